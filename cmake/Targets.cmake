@@ -1,0 +1,20 @@
+# Sets `variable` to every source file below the given folders.
+function(vexa_find_sources variable)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A versioned shared library whose calls to itself do not go through the dynamic linker.
+function(vexa_add_shared_library name)
+    add_library(${name} SHARED ${ARGN})
+    add_library(VEXAIges::${name} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+    # Clang leaves a sanitizer's runtime to the executable.
+    if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
+endfunction()

@@ -1,0 +1,6 @@
+#include "file/Version.h"
+
+const char* iges::version()
+{
+    return VEXAIGES_VERSION;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <vector>
+
+template <class T>
+using VEXADynamicArray = std::vector<T>;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace vexa {
+
+/// Items in the order they came, with an open-addressed index over their keys. Iteration thus never
+/// depends on addresses. Adding an item invalidates pointers to the others, as in a vector.
+template <class Key, class Item, class KeyOf, class Hash>
+class IndexedItems {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    [[nodiscard]] std::size_t size() const { return items_.size(); }
+    [[nodiscard]] bool empty() const { return items_.empty(); }
+    [[nodiscard]] bool contains(const Key& key) const { return indexOf(key) != npos; }
+    /// The key's 0-based position in the order of insertion, or npos.
+    [[nodiscard]] std::size_t indexOf(const Key& key) const
+    {
+        return slots_.empty() ? npos : std::size_t{slots_[slotOf(key)]} - 1;
+    }
+    [[nodiscard]] const std::vector<Item>& items() const { return items_; }
+    [[nodiscard]] auto begin() const { return items_.begin(); }
+    [[nodiscard]] auto end() const { return items_.end(); }
+    void clear() { *this = {}; }
+
+protected:
+    /// The key's item, built from the arguments if it is new; and whether it is.
+    template <class... Arguments>
+    std::pair<Item*, bool> findOrAdd(const Key& key, Arguments&&... arguments)
+    {
+        if (2 * items_.size() >= slots_.size())
+            grow();
+        std::uint32_t& slot = slots_[slotOf(key)];
+        if (slot != 0)
+            return {&items_[slot - 1], false};
+        items_.emplace_back(std::forward<Arguments>(arguments)...);
+        slot = static_cast<std::uint32_t>(items_.size());
+        return {&items_.back(), true};
+    }
+
+    std::vector<Item> items_;
+
+private:
+    [[nodiscard]] std::size_t slotOf(const Key& key) const
+    {
+        // std::hash leaves pointers and integers as they are; the golden ratio spreads them.
+        const std::uint64_t mixed = Hash()(key) * 0x9e3779b97f4a7c15U;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = (mixed >> 32) & mask;
+        while (slots_[slot] != 0 && !(KeyOf()(items_[slots_[slot] - 1]) == key))
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void grow()
+    {
+        slots_ = std::vector<std::uint32_t>(std::max<std::size_t>(16, 2 * slots_.size()));
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            slots_[slotOf(KeyOf()(items_[i]))] = static_cast<std::uint32_t>(i + 1);
+    }
+
+    std::vector<std::uint32_t> slots_; ///< 1-based positions in items_; 0 is free.
+};
+
+struct KeyIsItem {
+    const auto& operator()(const auto& item) const { return item; }
+};
+struct KeyIsFirst {
+    const auto& operator()(const auto& item) const { return item.first; }
+};
+
+} // namespace vexa
+
+/// A list of distinct values, in the order they were first added.
+template <class T, class Hash = std::hash<T>>
+class VEXAHashList : public vexa::IndexedItems<T, T, vexa::KeyIsItem, Hash> {
+public:
+    /// False when the value was there already.
+    bool insert(const T& value) { return this->findOrAdd(value, value).second; }
+    const T& operator[](std::size_t index) const { return this->items_[index]; }
+};
+
+/// A map that iterates over its (key, value) pairs in the order they were first added.
+template <class Key, class Value, class Hash = std::hash<Key>>
+class VEXAHashMap : public vexa::IndexedItems<Key, std::pair<Key, Value>, vexa::KeyIsFirst, Hash> {
+public:
+    /// The key's value, or null.
+    [[nodiscard]] const Value* find(const Key& key) const { return valueIn(*this, key); }
+    [[nodiscard]] Value* find(const Key& key) { return valueIn(*this, key); }
+    /// False, and no change, when the key was there already.
+    bool insert(const Key& key, Value value) { return this->findOrAdd(key, key, std::move(value)).second; }
+    Value& operator[](const Key& key)
+    {
+        return this->findOrAdd(key, std::piecewise_construct, std::tie(key), std::tuple<>()).first->second;
+    }
+
+private:
+    static auto* valueIn(auto& map, const Key& key)
+    {
+        const std::size_t index = map.indexOf(key);
+        return index == map.npos ? nullptr : &map.items_[index].second;
+    }
+};

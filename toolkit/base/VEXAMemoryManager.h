@@ -1,0 +1,19 @@
+#pragma once
+
+#include "toolkit/base/Export.h"
+
+#include <cstddef>
+
+/// The source of every counted object's memory.
+class VEXA_TOOLKIT_API VEXAMemoryManager {
+public:
+    /// Asked before each allocation; answering false makes that allocation fail.
+    using Gate = bool (*)(std::size_t bytes);
+
+    /// Never null: throws std::bad_alloc instead. A request for no bytes allocates one.
+    [[nodiscard]] static void* Allocate(std::size_t bytes);
+    static void Free(void* memory) noexcept;
+
+    /// Lets a host ration memory. Null, the default, allows everything.
+    static void SetGate(Gate gate);
+};
