@@ -1,0 +1,105 @@
+#pragma once
+
+#include "entities/iges_base_entity.h"
+#include "toolkit/base/FunctionRef.h"
+
+class iges_color_314;
+class iges_entity;
+class iges_entity_attribs;
+class iges_pd_record;
+class iges_xform_124;
+using iges_color_314Handle = VEXAHandle<iges_color_314>;
+using iges_entityHandle = VEXAHandle<iges_entity>;
+using iges_xform_124Handle = VEXAHandle<iges_xform_124>;
+
+namespace iges {
+class ParameterWriter;
+class Placement;
+} // namespace iges
+
+/// An entity that can carry a matrix and a colour definition.
+///
+/// Entities share their matrices, points and children freely, and never change one that has another
+/// holder: they replace it. The C++ copy constructor, like clone(), is therefore cheap and faithful.
+class VEXAIGES_API iges_entity : public iges_base_entity {
+public:
+    /// Moves the entity: every placed point p becomes matrix(p). No other entity moves.
+    void apply(const iges_xform_124& matrix);
+    /// Bakes the entity's own matrix into its data, in the classes that can, and detaches it.
+    void apply() { bake_matrix(); }
+
+    /// An unwritten twin with the same directory entry, matrix, data and children.
+    [[nodiscard]] virtual iges_entityHandle clone() const = 0;
+    /// A new entity of the same geometry, for writing; null in the classes that offer none.
+    [[nodiscard]] virtual iges_entityHandle copy() const { return {}; }
+
+    [[nodiscard]] const iges_xform_124Handle& get_xform() const { return matrix_; }
+    void setTransform(iges_xform_124Handle matrix) { matrix_ = std::move(matrix); }
+    [[nodiscard]] const iges_color_314Handle& get_colorEnt() const { return color_definition_; }
+    /// Also sets the colour number to iges::kColorByDefinition. Ignored under the JAMA flavour.
+    void setColorEnt(iges_color_314Handle definition);
+    /// Leaves the colour number as it is.
+    void dropColorEnt() { color_definition_.reset(); }
+
+    void getAttrib(iges_entity_attribs& attributes) const;
+    void setAttrib(const iges_entity_attribs& attributes);
+
+protected:
+    iges_entity() = default;
+    iges_entity(int de, iges_scan& scan) : iges_base_entity(de, scan) {}
+
+    /// The frame of every reading constructor. Opens the record, reads the matrix and the colour, and
+    /// calls `parse`; if that answers true, marks the entry read and the entity valid.
+    bool read_entity(iges_scan& scan, vexa::FunctionRef<bool(iges_pd_record&)> parse);
+    /// The frame of every writer. Writes the matrix and the colour, lets `print` add the parameters
+    /// after the type number, and writes the lines. Answers as write_to_iges_file does.
+    int write_entity(FILE* directory, FILE* parameters,
+                     vexa::FunctionRef<void(iges::ParameterWriter&)> print);
+
+    /// What apply(matrix) does in this class. Children are moved with Placement::move.
+    virtual void place(iges::Placement&) {}
+    /// What apply() does in this class.
+    virtual void bake_matrix() {}
+
+    /// Puts the placement, less its scale, in front of the own matrix. The caller scales the data.
+    void compose_matrix(const iges::Placement& placement);
+    /// Detaches the own matrix and applies it; for classes whose `place` moves the data.
+    void apply_own_matrix();
+    /// Turns a clone into a new entity: a fresh directory entry, no colour, a matrix of its own.
+    void make_fresh();
+
+private:
+    friend class iges::Placement;
+
+    iges_xform_124Handle matrix_;
+    iges_color_314Handle color_definition_;
+};
+
+namespace iges {
+
+/// Gives the class Derived, an entity of the kind Base, all that follows from its type alone.
+template <class Derived, class Base, EntityType::Number type>
+class VEXAIGES_API EntityOf : public Base {
+public:
+    static constexpr int kType = type;
+
+    [[nodiscard]] int entity_id() const override { return type; }
+    [[nodiscard]] iges_entityHandle clone() const override { return twin(); }
+
+protected:
+    using Base::Base;
+
+    [[nodiscard]] VEXAHandle<Derived> twin() const
+    {
+        return vexa::make<Derived>(static_cast<const Derived&>(*this));
+    }
+    /// A twin that is a new entity; see make_fresh.
+    [[nodiscard]] VEXAHandle<Derived> fresh_copy() const
+    {
+        VEXAHandle<Derived> result = twin();
+        result->make_fresh();
+        return result;
+    }
+};
+
+} // namespace iges

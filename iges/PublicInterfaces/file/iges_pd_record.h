@@ -1,0 +1,52 @@
+#pragma once
+
+#include "file/Export.h"
+#include "toolkit/base/VEXAPoint.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class iges_scan;
+
+/// The parameters of one entity, by index; index 0 is the type number.
+///
+/// A delimiter inside a string counts as one between parameters, so what follows a string stands at
+/// its IGES index plus getStringShift(). No index, however wild, reads outside the record.
+class VEXAIGES_API iges_pd_record {
+public:
+    /// Sets *ok to 1 when the record could be opened, else to 0. A lenient record supplies the
+    /// delimiter that the end of a line lacks.
+    iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, int de, int* ok, int lenient = 0);
+    iges_pd_record(const iges_pd_record&) = delete;
+    iges_pd_record& operator=(const iges_pd_record&) = delete;
+    ~iges_pd_record();
+
+    /// The highest valid index.
+    [[nodiscard]] int parameterCount() const;
+    /// True when `count` is not negative and that many groups of `width` parameters, starting at
+    /// `first`, lie in the record. Ask before a count from the file sizes a loop or an allocation.
+    [[nodiscard]] bool holds(std::int64_t first, std::int64_t count, std::int64_t width = 1) const;
+    /// True for a parameter that is blank or absent.
+    [[nodiscard]] bool isEmpty(int index) const;
+
+    /// These give 0, or the empty text, where there is no such value. Reals are always finite.
+    [[nodiscard]] int getInt(int index) const;
+    [[nodiscard]] double getReal(int index) const;
+    [[nodiscard]] VEXAPoint2D getPoint2(int first) const { return {getReal(first), getReal(first + 1)}; }
+    [[nodiscard]] VEXAPoint3D getPoint3(int first) const
+    {
+        return {getReal(first), getReal(first + 1), getReal(first + 2)};
+    }
+    /// At most 255 characters of a Hollerith string.
+    [[nodiscard]] std::string getString(int index) const;
+    /// By how much the whole string at `index` shifts the parameters after it.
+    [[nodiscard]] int getStringShift(int index) const;
+
+    /// False, with the value 0, when the parameter is absent or no number. An empty parameter passes
+    /// as a real and fails as an integer.
+    [[nodiscard]] bool getInt(int index, int& value) const;
+    [[nodiscard]] bool getReal(int index, double& value) const;
+    /// The checking getReal over a run of parameters, and much faster; true when all of them pass.
+    [[nodiscard]] bool getReals(int first, std::span<double> values) const;
+};
