@@ -89,9 +89,10 @@ struct Adoption {
     static void adopt(VEXAReferenceCount& object) noexcept { object.adopted_ = true; }
 };
 
-/// Makes a T that is owned through its base Counted; for classes with two counted bases.
+/// Makes a T, counted through its base Counted, that has no reference yet. It leaks unless the caller
+/// puts it into a handle.
 template <class Counted, class T, class... Arguments>
-[[nodiscard]] VEXAHandle<Counted> makeAs(Arguments&&... arguments)
+[[nodiscard]] Counted* makeUnreferenced(Arguments&&... arguments)
 {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     struct Free {
@@ -101,7 +102,28 @@ template <class Counted, class T, class... Arguments>
     Counted* object = ::new (memory.get()) T(std::forward<Arguments>(arguments)...);
     static_cast<void>(memory.release());
     Adoption::adopt(*object);
-    return VEXAHandle<Counted>(object);
+    return object;
+}
+
+/// Makes a T that is owned through its base Counted; for classes with two counted bases.
+template <class Counted, class T, class... Arguments>
+[[nodiscard]] VEXAHandle<Counted> makeAs(Arguments&&... arguments)
+{
+    return makeUnreferenced<Counted, T>(std::forward<Arguments>(arguments)...);
+}
+
+/// The body of an exported factory: stores a new T that has no reference yet, or null and answers
+/// false when memory runs out.
+template <class T, class Base, class... Arguments>
+[[nodiscard]] bool makeForHost(Base*& out, Arguments&&... arguments)
+{
+    out = nullptr;
+    try {
+        out = makeUnreferenced<T, T>(std::forward<Arguments>(arguments)...);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 /// Makes a counted object that dies with its last handle. Throws std::bad_alloc.
