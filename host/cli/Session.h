@@ -1,0 +1,42 @@
+#pragma once
+
+#include "file/verevMesg.h"
+#include "toolkit/base/VEXCEventBus.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// The started library, and what it has reported. There is one for each run of the command.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Call after a read, with whether the library answered success. Throws a `Failure` that names
+    /// the cause when it did not, or when the file was cut short.
+    void checkRead(const std::string& path, bool succeeded) const;
+
+    /// The numbered messages, in order.
+    [[nodiscard]] const std::vector<verevMesg>& messages() const { return messages_; }
+    /// One line for each piece of geometry lost, without repeats.
+    [[nodiscard]] std::vector<std::string> losses() const;
+
+private:
+    void listen(const VEXCEvent& event);
+    [[nodiscard]] std::string causeOfFailedRead(const std::string& path) const;
+
+    static inline Session* current_ = nullptr;
+
+    std::mutex mutex_;
+    std::vector<verevMesg> messages_;
+    std::vector<std::pair<int, std::string>> losses_;
+    bool isCutShort_ = false;
+    VEXCEventBus::Subscription subscription_;
+};
+
+} // namespace host

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "file/Export.h"
+#include "file/iges_results.h"
+#include "file/iges_scan_info.h"
+#include "toolkit/base/VEXAFilePath.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class VEXAIgesHeaderInfo;
+class iges_base_entity;
+class iges_entity;
+using iges_entityHandle = VEXAHandle<iges_entity>;
+
+/// The entity read for one directory entry.
+class VEXAIGES_API iges_entity_cache_entry {
+public:
+    void setEntity(iges_entityHandle entity);
+    [[nodiscard]] const iges_entityHandle& entity() const { return entity_; }
+    /// The entity's own DE number when it was stored; 0 without an entity.
+    [[nodiscard]] int DE() const { return de_; }
+
+private:
+    iges_entityHandle entity_;
+    int de_ = 0;
+};
+
+/// One IGES file, loaded into memory, checked and indexed; and, while it is being read, what has
+/// been made of each of its directory entries.
+///
+/// A DE pointer is the number of an entry's first line: 1, 3, 5 and so on. Every function that
+/// takes one accepts any int, and treats an invalid pointer as naming nothing.
+class VEXAIGES_API iges_scan final : public VEXAReferenceCount {
+public:
+    enum Section : int { Start = 0, Global = 1, Directory = 2, Parameter = 3 };
+    static constexpr int lineWidth = 80; ///< Without the line end.
+    static constexpr int textWidth = 72; ///< Before the section letter.
+
+    /// The stream stays the caller's. `file_check` loads all of it, and it is not used after that.
+    explicit iges_scan(FILE* stream = nullptr);
+    iges_scan(const iges_scan&) = default;
+    /// Takes the other's file and counts, but keeps its own path, entries and entities.
+    iges_scan& operator=(const iges_scan& other);
+
+    void set_filename(FILE* stream);
+    [[nodiscard]] FILE* iges_file_ptr() const { return file_.stream; }
+    /// Empty unless the file was opened by path.
+    [[nodiscard]] const VEXAFilePath& GetPath() const { return path_; }
+    void SetPath(const VEXAFilePath& path) { path_ = path; }
+
+    /// The next three steps in turn, with the events around the last. `header` may be null.
+    /// Gives an `iges::ReadResult`.
+    [[nodiscard]] int check_and_scan_file(iges_scan_infoHandle& list, int& independent,
+                                          VEXAIgesHeaderInfo* header);
+    /// Loads the file, and finds its kind, line ends and sections. Gives an `iges::ReadResult`.
+    [[nodiscard]] int file_check();
+    /// Finds the delimiters, keeps the Start text and reads the Global section. Gives 1 or 0.
+    [[nodiscard]] int read_header(VEXAIgesHeaderInfo& header);
+    /// Indexes the directory, and adds its independent entries to `independent`. Null on failure.
+    [[nodiscard]] iges_scan_infoHandle scan_file(int& independent);
+
+    [[nodiscard]] bool isValid() const;
+    [[nodiscard]] char param_delimitor() const { return file_.parameterDelimiter; }
+    [[nodiscard]] char record_delimitor() const { return file_.recordDelimiter; }
+    [[nodiscard]] int eol_char_len() const { return file_.lineEndLength; }
+    [[nodiscard]] int file_line_count() const { return file_.totalLines; }
+    [[nodiscard]] int get_no_of_entities() const { return file_.entryCount; }
+    /// Never more lines than the file holds; 0 for a number that is no `Section`.
+    [[nodiscard]] int section_line_count(int section) const
+    {
+        return section >= Start && section <= Parameter ? file_.lineCounts[section] : 0;
+    }
+
+    /// The whole file.
+    [[nodiscard]] std::string_view text() const { return file_.text; }
+    /// Where line `number` (from 1) of a section starts in `text()`, were all lines of full length.
+    [[nodiscard]] std::size_t lineOffset(Section section, int number) const;
+    /// The bytes of `text()` at an offset; fewer, or none, at the end of the file.
+    [[nodiscard]] std::string_view bytesAt(std::size_t offset, std::size_t count) const
+    {
+        return offset < file_.text.size() ? file_.text.substr(offset, count) : std::string_view();
+    }
+    /// Field 1 to 20 of the entry whose first line is `de`: its 8 characters, or fewer.
+    [[nodiscard]] std::string_view directoryField(int de, int field) const;
+
+    [[nodiscard]] bool IsValidDE(int de) const { return de > 0 && de % 2 == 1 && de / 2 < file_.entryCount; }
+    /// The type number of an entry; 0 when there is no such entry.
+    [[nodiscard]] int entryType(int de) const { return hasEntry(de) ? entry(de).type : 0; }
+    /// An entry is marked read once an entity has been read from it; the read passes skip it then.
+    [[nodiscard]] bool isMarkedRead(int de) const { return hasEntry(de) && entry(de).isRead; }
+    void markRead(int de)
+    {
+        if (hasEntry(de))
+            entry(de).isRead = true;
+    }
+    /// The entity cached for an entry, or null.
+    [[nodiscard]] iges_entityHandle IsAlreadyRead(int de) const
+    {
+        return hasEntry(de) ? entry(de).cache.entity() : iges_entityHandle();
+    }
+    /// Stores an entity, or null, in an entry's cache.
+    void cacheEntity(int de, iges_entityHandle entity);
+    /// Where the factory keeps a matrix or colour that several entities use, to copy it from.
+    [[nodiscard]] VEXAHandle<iges_base_entity>& prototype(int de) { return prototypes_[de]; }
+    /// Drops the entries and all entities kept for them.
+    void releaseEntries();
+
+    /// Marks an entry as being read until the scope ends. Everything that follows a pointer to
+    /// build an entity takes one first, and builds nothing when it is false: when the pointer is
+    /// invalid, closes a cycle or is nested too deeply. The last two are reported as a loss.
+    class VEXAIGES_API ReadingGuard {
+    public:
+        ReadingGuard(iges_scan& scan, int de);
+        ~ReadingGuard();
+        ReadingGuard(const ReadingGuard&) = delete;
+        ReadingGuard& operator=(const ReadingGuard&) = delete;
+        explicit operator bool() const { return scan_ != nullptr; }
+
+    private:
+        iges_scan* scan_ = nullptr;
+        int de_;
+    };
+
+    /// Tests on the 8 characters of an entry's status number.
+    [[nodiscard]] static bool isRoot(std::string_view status);
+    [[nodiscard]] static bool ishidden(std::string_view status) { return status.starts_with("01"); }
+    /// Whether entry number `index` (from 0) stands in a mask list, whatever the masks' sense.
+    [[nodiscard]] static bool ismasked(int type, int index);
+
+    /// Count an entry for the scan list, which knows type 0 and the types 100 to 598.
+    void increment_id_count(int type);
+    void add_ent_trait(int type, bool hidden, bool root, int masked);
+    [[nodiscard]] iges_scan_infoHandle make_scan_list() const;
+
+    /// A Global text from its third parameter on.
+    [[nodiscard]] std::string_view ignoreDelimitors(std::string_view global) const;
+
+private:
+    struct TypeCounts {
+        int count = 0, hidden = 0, roots = 0, masked = 0;
+    };
+    struct File {
+        FILE* stream = nullptr;
+        std::shared_ptr<const char> storage;
+        std::string_view text;
+        int lineEndLength = 0;
+        char parameterDelimiter = ',';
+        char recordDelimiter = ';';
+        std::array<int, 4> lineCounts{};
+        int totalLines = 0;
+        int entryCount = 0;
+        bool hasTerminateLine = false;
+        std::vector<TypeCounts> typeCounts;
+    };
+    struct Entry {
+        iges_entity_cache_entry cache;
+        int type = 0;
+        bool isRead = false;
+        bool isBeingRead = false;
+    };
+
+    bool hasEntry(int de) const
+    {
+        return de > 0 && de % 2 == 1 && static_cast<std::size_t>(de / 2) < entries_.size();
+    }
+    const Entry& entry(int de) const { return entries_[static_cast<std::size_t>(de / 2)]; }
+    Entry& entry(int de) { return entries_[static_cast<std::size_t>(de / 2)]; }
+
+    bool load();
+    bool determine_eol_char_length();
+    std::string sectionText(Section section) const;
+    bool hasMatchingLineEnds(int de) const;
+    bool indexEntry(int de, int& independent);
+    TypeCounts* countsOf(int type);
+    void reportMissingEnd() const;
+
+    File file_;
+    VEXAFilePath path_;
+    std::vector<Entry> entries_;
+    std::unordered_map<int, VEXAHandle<iges_base_entity>> prototypes_;
+};
+
+using iges_scanHandle = VEXAHandle<iges_scan>;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The corpus of real files lies in the folder named by VEXA_IGES_CORPUS, or in ../shared/corpus.
+
+bool haveCorpus();
+/// The path of a name such as "real/hammer.igs" or "expected.tsv".
+std::string corpusPath(const std::string& name);
+/// The names of all IGES files, sorted, in the form that `corpusPath` takes.
+std::vector<std::string> corpusFiles();
+
+#define SKIP_WITHOUT_CORPUS()                                                                                \
+    if (!haveCorpus())                                                                                       \
+    GTEST_SKIP() << "no corpus: set VEXA_IGES_CORPUS"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit/base/Export.h"
+
+#include <cstddef>
+#include <string_view>
+
+class VEXA_TOOLKIT_API VEXAFloatUtil {
+public:
+    /// Converts the decimal number at the start of `text`, correctly rounded and whatever the
+    /// locale. It takes leading blanks, a sign, "1.", ".5", and E or D before the exponent.
+    /// It refuses inf, nan, hexadecimal digits and numbers too large for a double, so the
+    /// result is always finite; numbers too small for one give 0.
+    ///
+    /// `length` receives the number of characters taken: 0, with a result of 0.0, when no number
+    /// stands there.
+    [[nodiscard]] static double vexastrtod(std::string_view text, std::size_t* length = nullptr);
+};
