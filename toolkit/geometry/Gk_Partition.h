@@ -1,0 +1,58 @@
+#pragma once
+
+#include "toolkit/base/Export.h"
+#include "toolkit/base/Gk_Domain.h"
+
+#include <span>
+#include <vector>
+
+/// A degree and a knot vector. Its breaks are the distinct knots; all indices start at 0.
+///
+/// A partition stores the knots it is given, except that those within the fuzz of the break before
+/// them become exactly that break. For n control points a full vector has n + degree + 1 knots; a
+/// short one lacks the first and the last, which have no influence. A spline's own is always full.
+class VEXA_TOOLKIT_API Gk_Partition {
+public:
+    Gk_Partition() = default;
+    /// No knots yet; see `insert`.
+    Gk_Partition(int degree, double fuzz) : degree_(degree), fuzz_(fuzz) {}
+    Gk_Partition(int degree, std::vector<double> knots, double fuzz = Gk_Def::FuzzKnot);
+    /// The flag has no effect.
+    Gk_Partition(int degree, const double* knots, int count, bool, double fuzz);
+    /// From breaks and their multiplicities. The flag has no effect.
+    Gk_Partition(int degree, const double* breaks, int breakCount, const int* multiplicities,
+                 int multiplicityCount, bool, double fuzz);
+
+    [[nodiscard]] int degree() const { return degree_; }
+    [[nodiscard]] double fuzz() const { return fuzz_; }
+    /// Every knot, repeated by its multiplicity. The flag has no effect.
+    [[nodiscard]] const std::vector<double>& knotList(bool = true) const { return knots_; }
+    [[nodiscard]] int knotCount() const { return static_cast<int>(knots_.size()); }
+    double operator[](int knotIndex) const { return knots_[knotIndex]; }
+    /// Where a spline over this full vector is defined: from knot `degree` to the same knot counted
+    /// from the end. Unbounded when there are too few knots.
+    [[nodiscard]] Gk_Domain domain() const;
+
+    struct Break {
+        double value;
+        int multiplicity;
+    };
+    [[nodiscard]] std::vector<Break> breaks() const;
+    /// The index of the break at t; -1 when there is none.
+    [[nodiscard]] int bsearch(double t) const;
+    /// How many knots lie at t.
+    [[nodiscard]] int multiplicityAt(double t) const;
+    /// True when both ends of the domain have a multiplicity of at least the degree, so that a
+    /// spline passes through a control point there.
+    [[nodiscard]] bool isClamped() const;
+
+    /// Adds `count` knots at t.
+    void insert(double t, int count = 1);
+
+private:
+    [[nodiscard]] std::span<const double> knotsAt(double t) const;
+
+    int degree_ = 0;
+    double fuzz_ = Gk_Def::FuzzKnot;
+    std::vector<double> knots_;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "toolkit/base/VEXABox.h"
+#include "toolkit/base/VEXAMorph.h"
+#include "toolkit/geometry/Derivatives.h"
+#include "toolkit/geometry/Gk_Partition.h"
+#include "toolkit/geometry/VEXAWeightPoint.h"
+
+#include <memory>
+
+namespace vexa {
+/// Splines of a higher degree are undefined. The limit lets evaluation work on the stack.
+inline constexpr int kMaxSplineDegree = 127;
+} // namespace vexa
+
+/// A rational B-spline curve. Copies are cheap: they share their data until one of them changes.
+///
+/// It always holds all its control points and the full knot vector, clamped or not; "periodic" only
+/// says that a parameter outside the domain is wrapped into it. Otherwise the curve goes on along
+/// its end tangent, for at most the length of the domain.
+///
+/// Data that describe no curve give an undefined spline, which has no knots and no points,
+/// evaluates to the origin and ignores every change. Such data are: a degree outside 1 to
+/// kMaxSplineDegree, too few points, a wrong number of knots, falling knots, a domain of no length,
+/// weights of 0 or of both signs, and numbers that are not finite.
+template <int N>
+class VEXA_TOOLKIT_API VEXABSplineDef {
+public:
+    using Point = VEXAPoint<N>;
+    using Polygon = VEXAPolygonWeight<N>;
+
+    VEXABSplineDef() = default;
+    /// The knot vector may be full or short.
+    VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, bool periodic = false);
+    /// From a host's arrays: N Cartesian coordinates a point, breaks with their multiplicities, and
+    /// weights or null.
+    VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,
+                   const double* breaks, const int* multiplicities, const double* weights, bool periodic);
+
+    [[nodiscard]] bool isDefined() const { return data_ != nullptr; }
+    [[nodiscard]] int degree() const { return knots().degree(); }
+    [[nodiscard]] const Gk_Partition& knots() const;
+    [[nodiscard]] const Polygon& controlPoints() const;
+    [[nodiscard]] Gk_Domain domain() const { return knots().domain(); }
+    [[nodiscard]] bool isPeriodic() const { return periodic_; }
+    /// True when some weight is not 1.
+    [[nodiscard]] bool isRational() const;
+    /// True when the curve starts at its first control point and ends at its last.
+    [[nodiscard]] bool isClampedEnds() const;
+    [[nodiscard]] VEXABSplineDef Copy() const { return *this; }
+
+    /// At a knot the derivatives are those of the span that follows it.
+    Point eval(double t, VEXACurveDerivatives<N>* derivatives = nullptr) const;
+    /// The parameter of the nearest point over the part that `subset` would give. Where a closed
+    /// curve's ends are nearest, it is the start.
+    [[nodiscard]] double invert(const Point& point, const Gk_Domain& range = {}) const;
+    /// Tight to 1e-7 of its own size, and never too small.
+    [[nodiscard]] VEXABox<N> boundingBox() const;
+
+    /// The part over the range, clamped, with the same parameterisation; the whole when the range is
+    /// unbounded. A periodic spline is continued across its seam, and the part stays periodic only
+    /// if it is one period long. Any other is cut to the part of the range inside its domain.
+    /// Undefined when that has no length.
+    [[nodiscard]] VEXABSplineDef subset(const Gk_Domain& range) const;
+
+    void setPeriodic(bool periodic) { periodic_ = periodic && isDefined(); }
+    /// The flag has no effect.
+    void Transform(const VEXAMorph<N>& morph, bool = false);
+    /// Carries a curve in a parameter plane through the map.
+    void Transform(const Gk_BiLinMap& map) requires(N == 2);
+    /// The point that was at t is then at map(t).
+    void apply(const Gk_LinMap& map);
+    /// The point that was at t is then at -t.
+    void reverse() { apply({-1, 0}); }
+    /// Stretches the knots so that the domain is exactly the given one.
+    void reparametrize(const Gk_Domain& target);
+
+    /// Raises the multiplicity at t, which lies in the domain, to the given one but not beyond the
+    /// degree. False when nothing was inserted. This and the next two keep the curve as it is.
+    bool insertKnot(double t, int multiplicity);
+    bool insertPeriodicKnots(double t, int multiplicity) { return insertKnot(t, multiplicity); }
+    /// Clamps the spline, and inserts those inner knots of `other` that it lacks.
+    void refineKnotVector(const Gk_Partition& other);
+    /// Raises the degree by the given amount, and clamps the spline.
+    void degreeElevate(int increase);
+
+    /// Continues the curve with another, whose parameter length is added to the domain. The two meet
+    /// halfway across any gap; the result has the higher degree and is not periodic. Appending to an
+    /// undefined spline gives the other. The cost is that of the appended part.
+    void append(const VEXABSplineDef& next);
+
+private:
+    struct Data;
+    Data& edit();
+
+    std::shared_ptr<Data> data_;
+    bool periodic_ = false;
+};
+
+extern template class VEXABSplineDef<2>;
+extern template class VEXABSplineDef<3>;
+
+using VEXABSplineDef2D = VEXABSplineDef<2>;
+using VEXABSplineDef3D = VEXABSplineDef<3>;
+using VEXABSpline2D = VEXABSplineDef<2>;
+using VEXABSpline3D = VEXABSplineDef<3>;
