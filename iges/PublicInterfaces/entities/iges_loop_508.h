@@ -1,0 +1,62 @@
+#pragma once
+
+#include "entities/iges_edgelist_504.h"
+
+#include <vector>
+
+class iges_loop_508;
+using iges_loop_508Handle = VEXAHandle<iges_loop_508>;
+
+/// An edge's curve in the parameter space of the face. Null when the pointer named no curve.
+struct iges_508_pcurve {
+    int isoparametric = 0;
+    iges_curveHandle curve;
+};
+
+/// One use of an edge by a loop.
+struct iges_508_edge {
+    iges_edgelist_504Handle list; ///< Null when the pointer named no edge list.
+    int index = 0;                ///< Into the list, from 1; not checked.
+    int orientation = 0;          ///< 1 when the loop runs with the edge's curve.
+    std::vector<iges_508_pcurve> pcurves;
+};
+
+/// The edges around a face, in order. The entries of a file that name a vertex are dropped, and a
+/// loop that is a single vertex is invalid.
+///
+/// Moving a loop gives it new edge and vertex lists, which hold only what was moved along with it.
+class VEXAIGES_API iges_loop_508 final
+    : public iges::EntityOf<iges_loop_508, iges_entity, iges::EntityType::Loop> {
+public:
+    /// Invalid until it has an edge.
+    iges_loop_508() { set_form(1); }
+    iges_loop_508(int de, iges_scan& scan);
+
+    int write_to_iges_file(FILE* directory, FILE* parameters) override;
+
+    /// `index` counts from 1.
+    void addEdge(iges_edgelist_504Handle list, int index, int orientation);
+    [[nodiscard]] const std::vector<iges_508_edge>& edges() const { return edges_; }
+    [[nodiscard]] int no_of_edges() const { return static_cast<int>(edges_.size()); }
+    /// The number of parameter-space curves of the file's first entry only.
+    [[nodiscard]] int no_of_2dCurves() const { return first_pcurve_count_; }
+    /// The type of the first entry: always 0, an edge.
+    [[nodiscard]] int getType() const { return 0; }
+
+    /// These count the loop's entries from 0, and give null, false or 0 out of range.
+    [[nodiscard]] iges_edgelist_504Handle getEdgeList(int i) const
+    {
+        return isEdge(i) ? edges_[i].list : nullptr;
+    }
+    [[nodiscard]] iges_vertlist_502Handle getVertexList(int) const { return {}; }
+    [[nodiscard]] bool isEdge(int i) const { return i >= 0 && i < no_of_edges(); }
+    [[nodiscard]] int listIndex(int i) const { return isEdge(i) ? edges_[i].index : 0; }
+    [[nodiscard]] int orientation_flag(int i) const { return isEdge(i) ? edges_[i].orientation : 0; }
+    [[nodiscard]] iges_curveHandle get_EdgeCurve(int i) const;
+
+private:
+    void place(iges::Placement& placement) override;
+
+    std::vector<iges_508_edge> edges_;
+    int first_pcurve_count_ = 0;
+};
