@@ -1,0 +1,72 @@
+#pragma once
+
+#include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/VEXADynamicArray.h"
+#include "toolkit/base/VEXAHashMap.h"
+#include "topology/Handles.h"
+
+class iges_edgelist_504;
+class iges_shell_514;
+using iges_edgelist_504Handle = VEXAHandle<iges_edgelist_504>;
+using iges_shell_514Handle = VEXAHandle<iges_shell_514>;
+
+/// One entry of an edge list.
+struct IGES_EdgeKey {
+    iges_edgelist_504Handle list;
+    int index = -1; ///< From 1, as in the file.
+
+    friend bool operator==(const IGES_EdgeKey&, const IGES_EdgeKey&) = default;
+    struct VEXAIGES_API Hash {
+        std::size_t operator()(const IGES_EdgeKey& key) const noexcept;
+    };
+};
+
+/// A set of faces: a shell 514 of a solid, or a holder of a sheet's faces. See Handles.h for ownership.
+class VEXAIGES_API IGES_ShellTag final : public IGES_EntityTag {
+public:
+    using EdgeMap = VEXAHashMap<IGES_EdgeKey, IGES_EdgeTagHandle, IGES_EdgeKey::Hash>;
+
+    /// An empty shell of a sheet.
+    explicit IGES_ShellTag(IGES_BodyTag* body = nullptr) : body_(body) {}
+    /// Builds the faces. One that fails is reported and left out. `orientation` is the 186's flag.
+    IGES_ShellTag(const iges_shell_514Handle& shell, const IGES_LumpTagHandle& lump, IGES_BodyTag* body,
+                  int orientation);
+
+    /// Null in a sheet.
+    [[nodiscard]] const IGES_LumpTagHandle& getLump() const { return lump_; }
+    [[nodiscard]] IGES_BodyTag* getBodyT() const { return body_; }
+    [[nodiscard]] const iges_shell_514Handle& getEnt() const { return shell_; }
+    /// Shells are not chained: always null.
+    [[nodiscard]] IGES_ShellTagHandle getNext() const { return {}; }
+    [[nodiscard]] bool GetFaceShellOrientation() const { return orientation_; }
+
+    [[nodiscard]] int getNumberOfFaces() const { return static_cast<int>(faces_.size()); }
+    [[nodiscard]] IGES_FaceTagHandle getFaceAt(int index) const;
+    [[nodiscard]] IGES_FaceTagHandle getFace() const { return getFaceAt(0); }
+    [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getFaces() const { return faces_; }
+    /// Lists the face, and leaves the face's own shell link as it is.
+    void addFace(IGES_FaceTagHandle face) { faces_.push_back(std::move(face)); }
+    /// The distinct edges of the faces, in the order met.
+    [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getEdges() const;
+
+    /// The edges made so far for entries of edge lists, through which the faces share them.
+    [[nodiscard]] EdgeMap& edgeMap() { return edgeMap_; }
+    /// IGES directs a loop 508 by its surface's normal, many writers by its face's. True when the shell
+    /// closes only by the standard's rule, so that the loops of its reversed faces are built backwards.
+    [[nodiscard]] bool turnsLoopsOfReversedFaces() const { return turnsLoops_; }
+
+    /// Detaches every face, and leaves the shell empty and without a lump.
+    void detach();
+    void unHook();
+
+private:
+    void setFaceTagVector();
+
+    bool orientation_ = true;
+    bool turnsLoops_ = false;
+    iges_shell_514Handle shell_;
+    IGES_LumpTagHandle lump_;
+    IGES_BodyTag* body_;
+    VEXADynamicArray<IGES_FaceTagHandle> faces_;
+    EdgeMap edgeMap_;
+};

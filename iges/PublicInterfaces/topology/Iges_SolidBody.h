@@ -1,0 +1,40 @@
+#pragma once
+
+#include "topology/BodyPart.h"
+
+/// The manifold solids 186 of a body.
+class VEXAIGES_API Iges_SolidBody final : public iges::BodyPart {
+public:
+    explicit Iges_SolidBody(IGES_BodyTag* owner) : BodyPart(owner) {}
+    Iges_SolidBody(const iges_entityHandle& element, IGES_BodyTag* owner) : BodyPart(element, owner) {}
+
+    /// Gathers a 186; builds nothing.
+    void addLump(const iges_entityHandle& solid) { elements_.push_back(solid); }
+    /// Builds the lump of a 186.
+    void CreateLump(const iges_entityHandle& solid);
+
+    /// Marks the topology bad unless every edge is used once in each direction and every loop runs from
+    /// vertex to vertex. A group's child is not checked.
+    void checkTopology();
+    [[nodiscard]] bool isTopologyBad() const { return topologyBad_; }
+    void SetGroupChildFlag(bool groupChild) { groupChild_ = groupChild; }
+
+    [[nodiscard]] int getNumberOfLumps() const { return static_cast<int>(lumps_.size()); }
+    [[nodiscard]] IGES_LumpTagHandle getLumpAt(int index) const;
+    [[nodiscard]] const VEXADynamicArray<IGES_LumpTagHandle>& getLumps() const { return lumps_; }
+    /// The distinct faces, and edges, of all shells in order. Listed on first use and kept.
+    [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getFaces() const;
+    [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& getEdges() const;
+
+    void move(iges::TagMover& mover) override;
+    void unHook();
+
+private:
+    [[nodiscard]] VEXADynamicArray<IGES_ShellTagHandle> shells() const;
+
+    VEXADynamicArray<IGES_LumpTagHandle> lumps_;
+    mutable VEXADynamicArray<IGES_FaceTagHandle> faces_;
+    mutable VEXADynamicArray<IGES_EdgeTagHandle> edges_;
+    bool topologyBad_ = false;
+    bool groupChild_ = false;
+};
