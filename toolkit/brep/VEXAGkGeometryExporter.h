@@ -7,9 +7,11 @@
 /// Gk_Surface3::GetIdentifier, and fails for any other, as it does when asked for data of the wrong
 /// kind. It keeps no state, so any number of threads may ask at once.
 ///
-/// A 3D curve is described as it was defined, also when it has been negated: the edge's sense tells
-/// of the negation. A 2D curve is described as it runs. Parameterisations are identities, except
-/// that a plane gives the lengths of its two axes as scales, and a cone the scale of its u.
+/// The curve of an edge is described without its negation, of which the edge's sense tells; a 2D
+/// curve and a surface's profile are described as they run. Parameterisations are identities, except
+/// that a plane gives the lengths of its two axes as scales, a cone the scale of its u, a mirrored
+/// cone, sphere or torus the negation of its angle, and a Gk_Surface3 its map and sense. A skew
+/// plane comes with the right points but other parameters.
 class VEXA_TOOLKIT_API VEXAGkGeometryExporter : public VEXAGeometryExporter {
 public:
     explicit VEXAGkGeometryExporter(VEXADocument* document) : VEXAGeometryExporter(document) {}

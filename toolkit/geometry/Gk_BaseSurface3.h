@@ -5,6 +5,8 @@
 
 class Gk_BaseSurface3;
 class Gk_SurfaceCallback3;
+class VEXAIdentifier;
+class VEXARepresentation;
 using Gk_BaseSurface3Handle = VEXAHandle<Gk_BaseSurface3>;
 
 struct Gk_SurfaceType3 {
@@ -112,6 +114,11 @@ public:
         bool sense = true;
     };
     [[nodiscard]] Geometry geometry() const;
+
+    /// Names the surface to a VEXAGkGeometryExporter, for as long as the surface lives.
+    [[nodiscard]] VEXAIdentifier GetIdentifier(VEXARepresentation* owner) const;
+    /// The surface that such an identifier names; null for any other identifier.
+    [[nodiscard]] static const Gk_BaseSurface3* Get(const VEXAIdentifier& identifier);
 
 private:
     [[nodiscard]] Gk_BaseSurface3Handle direct() const;

@@ -8,6 +8,8 @@
 
 class VEXACurveCallback2D;
 class VEXACurveCallback3D;
+class VEXAIdentifier;
+class VEXARepresentation;
 class VEXAStreamFormatter;
 
 template <int N>
@@ -91,6 +93,11 @@ public:
         Gk_LinMap map;
     };
     [[nodiscard]] Geometry geometry() const;
+
+    /// Names the curve to a VEXAGkGeometryExporter, for as long as the curve lives.
+    [[nodiscard]] VEXAIdentifier GetIdentifier(VEXARepresentation* owner) const;
+    /// The curve that such an identifier names; null for any other identifier.
+    [[nodiscard]] static const VEXABaseCurve* Get(const VEXAIdentifier& identifier);
 
 private:
     [[nodiscard]] Handle direct() const;
