@@ -27,6 +27,9 @@ public:
     /// Makes the curve run the other way, in the same place.
     virtual void reverse() = 0;
     [[nodiscard]] virtual bool isParametric() const { return false; }
+    /// The number of curves met on a walk down from this one, shared ones each time. The readers bound
+    /// it, so that a few nested records cannot ask for endless work.
+    [[nodiscard]] virtual std::int64_t expanded_size() const { return 1; }
 
     /// Gives up one instance; a class with bulky data frees them when no other holder can read them.
     virtual void ReleaseData() {}
@@ -40,3 +43,10 @@ protected:
 
     int instances_ = 1;
 };
+
+/// As make_copy, but for every type of curve, and a composite keeps its matrix. Null for a null handle.
+[[nodiscard]] VEXAIGES_API iges_curveHandle iges_copy_curve(const iges_curveHandle& curve);
+inline void iges_copy_curve(iges_curveHandle& copy, const iges_curveHandle& curve)
+{
+    copy = iges_copy_curve(curve);
+}
