@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/Model.h"
+#include "toolkit/brep/VEXABRepExporter.h"
+
+// The steps of readModel that walk a B-rep exporter, for a caller that drives the document itself.
+namespace host {
+
+/// Reads the attributes of the items of one exporter.
+class AttributeReader {
+public:
+    explicit AttributeReader(VEXAExportRepresentation& exporter)
+    {
+        (void)exporter.GetAttributeExporter(source_);
+    }
+
+    [[nodiscard]] Attributes of(const VEXAIdentifier& item) const;
+    [[nodiscard]] bool isUnbounded(const VEXAIdentifier& face) const;
+
+private:
+    VEXAAttributeExporter* source_ = nullptr;
+};
+
+/// Builds a body, copies it, and releases it in the source for good. The source's geometry must be
+/// toolkit objects, and its geometry exporter must have been asked for. Different bodies may be read
+/// on different threads at once.
+[[nodiscard]] Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body);
+
+[[nodiscard]] std::vector<Face> readFreeSurfaces(VEXABRepExporter& source);
+
+/// True for a body that has no face, no wire and no point.
+[[nodiscard]] bool isEmpty(const Body& body);
+
+/// Throws vexa::Aborted when either of the abort callbacks asks to stop.
+void stopIfAborted();
+
+} // namespace host
