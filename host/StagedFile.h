@@ -29,4 +29,7 @@ private:
     std::string stagedPath_;
 };
 
+/// "cannot be written", with the cause in `errno` if it holds one. Clear that before writing.
+[[nodiscard]] std::string causeOfFailedWrite();
+
 } // namespace host
