@@ -34,7 +34,7 @@ struct Gk_Flat3 {
     /// True where the tangents span no plane, as at a pole.
     [[nodiscard]] bool isSingular() const
     {
-        constexpr double flatness = 1e-12;
+        constexpr double flatness = 1e-6;
         const double scale = flatness * (du.SquaredLength() + dv.SquaredLength());
         return du.VectorProduct(dv).SquaredLength() <= scale * scale;
     }

@@ -38,11 +38,18 @@ public:
     void apply(const VEXAMorph3D& morph);
 
 private:
+    void findMeridianPlane();
+    [[nodiscard]] Gk_Domain uRange() const;
+    [[nodiscard]] VEXAPoint3D turned(const VEXAPoint3D& vector, double cosine, double sine) const;
+    [[nodiscard]] double nearestU(const VEXAPoint3D& point) const;
+
     VEXABaseCurve3DHandle curve_;
     VEXALineDef3D axis_;
     VEXAPoint3D unitAxis_;
     VEXAPoint3D xAxis_;
     Gk_Domain uRange_;
+    VEXAPoint3D outwards_;    ///< The unit vector from the axis to the furthest part of the curve.
+    bool isMeridian_ = false; ///< The curve lies in the plane of that vector and the axis.
 };
 
 /// The surface curve(u) + v V, with V as given.
@@ -67,6 +74,7 @@ public:
 private:
     VEXABaseCurve3DHandle curve_;
     VEXAPoint3D direction_;
+    VEXABaseCurve3DHandle shadow_; ///< The curve, projected along the direction.
 };
 
 /// A surface moved along its unit normal. It has the parameters and the poles of its base.
@@ -93,6 +101,8 @@ public:
     [[nodiscard]] VEXABSplineNetDef3D bspline(const Gk_Span& span, double tolerance, double& error) const;
 
 private:
+    [[nodiscard]] Gk_Flat3 tangentsAt(const VEXAPoint2D& uv) const;
+
     Gk_BaseSurface3Handle base_;
     double distance_ = 0;
 };

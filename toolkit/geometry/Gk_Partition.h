@@ -50,6 +50,9 @@ public:
     void insert(double t, int count = 1);
 
 private:
+    template <int N>
+    friend class VEXABSplineDef; // Appends to its knots in place.
+
     [[nodiscard]] std::span<const double> knotsAt(double t) const;
 
     int degree_ = 0;

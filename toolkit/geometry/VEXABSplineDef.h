@@ -81,7 +81,7 @@ public:
     bool insertPeriodicKnots(double t, int multiplicity) { return insertKnot(t, multiplicity); }
     /// Clamps the spline, and inserts those inner knots of `other` that it lacks.
     void refineKnotVector(const Gk_Partition& other);
-    /// Raises the degree by the given amount, and clamps the spline.
+    /// Raises the degree by the given amount, which also clamps the spline.
     void degreeElevate(int increase);
 
     /// Continues the curve with another, whose parameter length is added to the domain. The two meet

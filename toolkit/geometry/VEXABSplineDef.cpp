@@ -1,0 +1,386 @@
+#include "toolkit/geometry/VEXABSplineDef.h"
+
+#include "toolkit/geometry/detail/NearestPoint.h"
+#include "toolkit/geometry/detail/SplineRows.h"
+
+using namespace vexa;
+
+namespace {
+
+template <int N>
+VEXABox<N> boxOf(std::span<const VEXAWeightPoint<N>> points)
+{
+    VEXABox<N> box;
+    for (const VEXAWeightPoint<N>& point : points)
+        box.extend(point.GetCoords());
+    return box;
+}
+
+/// With positive weights, a span lies in the box of these.
+template <int N>
+std::span<const VEXAWeightPoint<N>> pointsOfSpan(const SplineView<N>& spline, int span)
+{
+    return spline.points.subspan(span - spline.degree, spline.degree + 1);
+}
+
+/// Finds the box of Bezier segments, halving those whose control points stick out of what the curve is
+/// known to reach.
+template <int N>
+class TightBox {
+public:
+    using Segment = std::span<const VEXAWeightPoint<N>>;
+
+    explicit TightBox(const SplineView<N>& bezier)
+    {
+        const VEXABox<N> loose = boxOf(bezier.points);
+        tolerance_ = 2e-8 * loose.diagonal() + 1e-14 * loose.maximum().Length();
+        for (const bool refine : {false, true})
+            for (int span = bezier.degree; span < bezier.rowCount(); ++span)
+                if (bezier.knots[span] < bezier.knots[span + 1])
+                    refine ? add(pointsOfSpan(bezier, span), 0) : reachEnds(pointsOfSpan(bezier, span));
+    }
+
+    [[nodiscard]] const VEXABox<N>& box() const { return result_; }
+
+private:
+    void reachEnds(Segment segment)
+    {
+        reached_.extend(segment.front().GetCoords());
+        reached_.extend(segment.back().GetCoords());
+    }
+
+    void add(Segment segment, int depth)
+    {
+        constexpr int maxDepth = 18;
+        const VEXABox<N> hull = boxOf(segment);
+        const double excess =
+            std::max(reached_.squaredDistanceTo(hull.minimum()), reached_.squaredDistanceTo(hull.maximum()));
+        if (depth == maxDepth || !(excess > tolerance_ * tolerance_)) {
+            result_.extend(hull);
+            return;
+        }
+        // De Casteljau's scheme, in place: the halves share the middle point.
+        const std::size_t degree = segment.size() - 1;
+        VEXAPolygonWeight<N> halves(2 * degree + 1);
+        for (std::size_t i = 0; i <= degree; ++i)
+            halves[2 * i] = segment[i];
+        for (std::size_t level = 1; level <= degree; ++level)
+            for (std::size_t i = level; i <= 2 * degree - level; i += 2)
+                halves[i] = 0.5 * (halves[i - 1] + halves[i + 1]);
+        reached_.extend(halves[degree].GetCoords());
+        add(Segment(halves).first(degree + 1), depth + 1);
+        add(Segment(halves).last(degree + 1), depth + 1);
+    }
+
+    double tolerance_;
+    VEXABox<N> reached_;
+    VEXABox<N> result_;
+};
+
+/// The nearest point over [low, high] inside the domain. Most calls are for an end, so the ends come
+/// first; then the most promising span, which leaves few others that could hold something nearer.
+template <int N>
+Probe nearestBetween(const VEXABSplineDef<N>& curve, const VEXAPoint<N>& point, double low, double high)
+{
+    const auto probe = probeOf(curve, point);
+    CurveSearch search(probe, resolutionAt(point), low);
+    if (!search.isDone())
+        search.lookAt(high);
+    if (search.isDone())
+        return search.nearest();
+
+    const SplineView<N> spline = viewOf(curve);
+    const auto lowerBound = [&](int span) {
+        return spline.knots[span] < spline.knots[span + 1]
+                   ? boxOf(pointsOfSpan(spline, span)).squaredDistanceTo(point)
+                   : std::numeric_limits<double>::infinity();
+    };
+    const auto searchSpan = [&](int span) {
+        search.search(std::max(spline.knots[span], low), std::min(spline.knots[span + 1], high),
+                      2 * spline.degree - 1);
+    };
+    const int first = findSpan(spline.knots, spline.degree, low);
+    const int last = findSpan(spline.knots, spline.degree, high);
+
+    int promising = first;
+    double least = std::numeric_limits<double>::infinity();
+    for (int span = first; span <= last && least > 0; ++span) {
+        if (const double bound = lowerBound(span); bound < least) {
+            least = bound;
+            promising = span;
+        }
+    }
+    searchSpan(promising);
+    for (int span = first; span <= last && !search.isDone(); ++span)
+        if (span != promising && lowerBound(span) < search.nearest().squaredDistance)
+            searchSpan(span);
+    return search.nearest();
+}
+
+/// The knots of `own`, with those inner ones of `other` that have no partner among them.
+std::vector<double> unitedKnots(const Gk_Partition& own, const Gk_Partition& other)
+{
+    const Gk_Domain domain = own.domain();
+    const double fuzz = std::max(own.fuzz(), other.fuzz());
+    std::vector<double> united;
+    auto next = own.knotList().begin();
+    for (const double knot : other.knotList()) {
+        if (!(knot > domain.low() + fuzz && knot < domain.high() - fuzz))
+            continue;
+        while (*next < knot - fuzz)
+            united.push_back(*next++);
+        if (*next <= knot + fuzz)
+            united.push_back(*next++);
+        else
+            united.push_back(knot <= united.back() + fuzz ? united.back() : knot);
+    }
+    united.insert(united.end(), next, own.knotList().end());
+    return united;
+}
+
+} // namespace
+
+template <int N>
+struct VEXABSplineDef<N>::Data {
+    Gk_Partition knots;
+    Polygon points;
+    bool rational;
+};
+
+template <int N>
+VEXABSplineDef<N>::VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, bool periodic)
+{
+    const Weights weights = normalizeWeights<N>(controlPoints);
+    if (weights == Weights::Invalid || !completeKnots(knots, controlPoints.size()))
+        return;
+    data_ = std::make_shared<Data>(
+        Data{std::move(knots), std::move(controlPoints), weights == Weights::Rational});
+    periodic_ = periodic;
+}
+
+template <int N>
+VEXABSplineDef<N>::VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,
+                                  const double* breaks, const int* multiplicities, const double* weights,
+                                  bool periodic)
+    : VEXABSplineDef(
+          Gk_Partition(degree, breaks, breakCount, multiplicities, breakCount, false, Gk_Def::FuzzKnot),
+          polygonOf<N>(std::max(pointCount, 0), coordinates, weights), periodic)
+{}
+
+template <int N>
+const Gk_Partition& VEXABSplineDef<N>::knots() const
+{
+    static const Gk_Partition none;
+    return data_ ? data_->knots : none;
+}
+
+template <int N>
+auto VEXABSplineDef<N>::controlPoints() const -> const Polygon&
+{
+    static const Polygon none;
+    return data_ ? data_->points : none;
+}
+
+template <int N>
+bool VEXABSplineDef<N>::isRational() const
+{
+    return data_ && data_->rational;
+}
+
+template <int N>
+bool VEXABSplineDef<N>::isClampedEnds() const
+{
+    const Gk_Partition& list = knots();
+    const int last = list.knotCount() - 1;
+    return data_ && list[1] == list[degree()] && list[last - 1] == list[last - degree()];
+}
+
+template <int N>
+auto VEXABSplineDef<N>::eval(double t, VEXACurveDerivatives<N>* derivatives) const -> Point
+{
+    VEXACurveDerivatives<N> result(derivatives ? derivatives->order : 0);
+    if (data_) {
+        const Basis basis(data_->knots, periodic_, t, result.order);
+        const auto sum = [&](const SpanFactors& factors) {
+            return combine(factors, basis.degree, &data_->points[basis.firstPoint]);
+        };
+        const VEXAWeightPoint<N> value = sum(basis.value);
+        const double scale = 1 / value.GetWeight();
+        result.location = value.GetCoords();
+        if (result.order >= 1 || basis.overshoot != 0) {
+            const VEXAWeightPoint<N> first = sum(basis.first);
+            result.first = scale * (first.weighted() - first.GetWeight() * result.location);
+            if (basis.overshoot != 0) {
+                result.location += basis.overshoot * result.first;
+            } else if (result.order >= 2) {
+                const VEXAWeightPoint<N> second = sum(basis.second);
+                result.second = scale * (second.weighted() - 2 * first.GetWeight() * result.first -
+                                         second.GetWeight() * result.location);
+            }
+        }
+    }
+    if (derivatives)
+        *derivatives = result;
+    return result.location;
+}
+
+template <int N>
+double VEXABSplineDef<N>::invert(const Point& point, const Gk_Domain& range) const
+{
+    if (!data_)
+        return 0;
+    std::optional<Probe> nearest;
+    for (const DomainPieces::Piece& piece : DomainPieces(domain(), periodic_, range)) {
+        const Probe found = nearestBetween(*this, point, piece.low, piece.high);
+        if (!nearest || found.squaredDistance < nearest->squaredDistance) {
+            nearest = found;
+            nearest->t += piece.shift;
+        }
+    }
+    return nearest ? range.clamp(nearest->t) : domain().low();
+}
+
+template <int N>
+VEXABox<N> VEXABSplineDef<N>::boundingBox() const
+{
+    if (!data_)
+        return {};
+    const SplineView<N> spline = viewOf(*this);
+    const VEXABox<N> loose = boxOf(spline.points);
+    const VEXABox<N> ends(spline.points.front().GetCoords(), spline.points.back().GetCoords());
+    if (spline.isClamped() && (spline.degree == 1 || ends.isContained(loose)))
+        return loose;
+    return TightBox<N>(spline.bezierForm().view()).box();
+}
+
+template <int N>
+VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
+{
+    if (!data_)
+        return {};
+    const Gk_Domain wanted = range.isFinite() ? range : domain();
+    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
+    if (whole && viewOf(*this).isClamped())
+        return *this;
+    auto part = viewOf(*this).subset(wanted, periodic_);
+    return part ? curveOf(std::move(*part), periodic_ && isOnePeriod(domain(), wanted)) : VEXABSplineDef();
+}
+
+template <int N>
+auto VEXABSplineDef<N>::edit() -> Data&
+{
+    if (data_.use_count() > 1)
+        data_ = std::make_shared<Data>(*data_);
+    return *data_;
+}
+
+template <int N>
+void VEXABSplineDef<N>::Transform(const VEXAMorph<N>& morph, bool)
+{
+    if (!data_)
+        return;
+    bool finite = true;
+    for (VEXAWeightPoint<N>& point : edit().points) {
+        point.SetCoords(morph.mapPoint(point.GetCoords()));
+        finite = finite && point.weighted().IsFinite();
+    }
+    if (!finite)
+        *this = {};
+}
+
+template <int N>
+void VEXABSplineDef<N>::Transform(const Gk_BiLinMap& map) requires(N == 2)
+{
+    if (map.isIdentity())
+        return;
+    VEXAAffine<2> matrix;
+    matrix.SetRow(0, map.u().gradient());
+    matrix.SetRow(1, map.v().gradient());
+    Transform(VEXAMorph2D(matrix, map.apply({})));
+}
+
+template <int N>
+void VEXABSplineDef<N>::apply(const Gk_LinMap& map)
+{
+    if (data_ && !map.isIdentity())
+        *this = curveOf(viewOf(*this).mapped(map), periodic_);
+}
+
+template <int N>
+void VEXABSplineDef<N>::reparametrize(const Gk_Domain& target)
+{
+    if (!data_ || domain().isSame(target, 0))
+        return;
+    const Gk_LinMap map = domain().mapTo(target);
+    SplineRows<N> rows = viewOf(*this).mapped(map);
+    const Gk_Domain rounded = rows.view().domain();
+    for (double& knot : rows.knots)
+        knot = knot == rounded.low() ? target.low() : knot == rounded.high() ? target.high() : knot;
+    *this = curveOf(std::move(rows), periodic_);
+}
+
+template <int N>
+bool VEXABSplineDef<N>::insertKnot(double t, int multiplicity)
+{
+    auto finer = data_ ? viewOf(*this).withKnot(t, multiplicity) : std::nullopt;
+    if (finer)
+        *this = curveOf(std::move(*finer), periodic_);
+    return finer.has_value();
+}
+
+template <int N>
+void VEXABSplineDef<N>::refineKnotVector(const Gk_Partition& other)
+{
+    *this = subset({});
+    if (!data_)
+        return;
+    std::vector<double> united = unitedKnots(knots(), other);
+    if (united.size() > knots().knotList().size())
+        *this = curveOf(viewOf(*this).resampled(std::move(united)), periodic_);
+}
+
+template <int N>
+void VEXABSplineDef<N>::degreeElevate(int increase)
+{
+    if (increase > kMaxSplineDegree - degree())
+        *this = {};
+    else if (data_ && increase > 0)
+        *this = curveOf(viewOf(*this).elevatedTo(degree() + increase), periodic_);
+}
+
+template <int N>
+void VEXABSplineDef<N>::append(const VEXABSplineDef& next)
+{
+    if (!next.data_)
+        return;
+    if (!data_) {
+        *this = next;
+        periodic_ = false;
+        return;
+    }
+    const int common = std::max(degree(), next.degree());
+    const SplineRows<N> tail = viewOf(next).elevatedTo(common);
+    if (degree() < common || !viewOf(*this).isClamped())
+        *this = curveOf(viewOf(*this).elevatedTo(common), false);
+    if (!data_)
+        return;
+
+    // Only the joint and what follows it are new, so only they are looked at.
+    Data& data = edit();
+    const std::size_t joint = data.points.size() - 1;
+    SplineRows<N> rows{common, std::move(data.knots.knots_), std::move(data.points)};
+    const double end = rows.knots.back();
+    rows.append(tail.view());
+    const Weights weights = normalizeWeights<N>(std::span(rows.points).subspan(joint));
+    const bool valid = weights != Weights::Invalid && rows.knots.back() > end &&
+                       std::isfinite(rows.knots.back() - rows.knots.front());
+    data.knots.knots_ = std::move(rows.knots);
+    data.points = std::move(rows.points);
+    data.rational = data.rational || weights == Weights::Rational;
+    periodic_ = false;
+    if (!valid)
+        *this = {};
+}
+
+template class VEXABSplineDef<2>;
+template class VEXABSplineDef<3>;
