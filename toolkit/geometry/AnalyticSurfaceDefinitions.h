@@ -155,8 +155,6 @@ public:
     void apply(const VEXAMorph3D& morph);
 
 private:
-    [[nodiscard]] double tubeCenter() const { return type_ == Lemon ? -majorRadius_ : majorRadius_; }
-
     VEXAEllipseDef3D base_;
     VEXAPoint3D axis_;
     double majorRadius_ = 1;

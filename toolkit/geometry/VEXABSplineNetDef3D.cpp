@@ -185,13 +185,20 @@ VEXABSplineDef3D VEXABSplineNetDef3D::isoCurve(bool alongU, double fixed) const
         return {};
     const VEXAPolygonNetWeight3D& net = data_->net;
     const Basis across(alongU ? vKnots() : uKnots(), alongU ? vPeriodic_ : uPeriodic_, fixed, 0);
-    VEXAPolygonWeight3D points(alongU ? uSize() : vSize(), VEXAWeightPoint3D::zero());
-    for (int k = 0; k <= across.degree; ++k) {
-        const int line = across.firstPoint + k;
-        for (int i = 0; i < static_cast<int>(points.size()); ++i)
-            points[i] += across.value[k] * (alongU ? net[i][line] : net[line][i]);
-    }
-    return {alongU ? uKnots() : vKnots(), std::move(points), alongU ? uPeriodic_ : vPeriodic_};
+    const auto curveAt = [&](double overshoot) {
+        VEXAPolygonWeight3D points(alongU ? uSize() : vSize(), VEXAWeightPoint3D::zero());
+        for (int k = 0; k <= across.degree; ++k) {
+            const int line = across.firstPoint + k;
+            const double factor = across.value[k] + (overshoot == 0 ? 0 : overshoot * across.first[k]);
+            for (int i = 0; i < static_cast<int>(points.size()); ++i)
+                points[i] += factor * (alongU ? net[i][line] : net[line][i]);
+        }
+        return VEXABSplineDef3D(alongU ? uKnots() : vKnots(), std::move(points),
+                                alongU ? uPeriodic_ : vPeriodic_);
+    };
+    // Far beyond the domain the weights may not stay positive.
+    const VEXABSplineDef3D curve = curveAt(across.overshoot);
+    return curve.isDefined() ? curve : curveAt(0);
 }
 
 VEXABSplineNetDef3D VEXABSplineNetDef3D::subsetU(const Gk_Domain& range) const

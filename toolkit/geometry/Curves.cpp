@@ -1,0 +1,113 @@
+#include "toolkit/geometry/Curves.h"
+
+#include "toolkit/geometry/VEXACurveCallback.h"
+
+namespace vexa {
+
+template <class Definition>
+auto DefinedCurve<Definition>::clone() const -> Handle
+{
+    return make<DefinedCurve>(definition_);
+}
+
+template <class Definition>
+auto DefinedCurve<Definition>::reversed() const -> Handle
+{
+    Definition backwards = definition_;
+    backwards.reverse();
+    return make<DefinedCurve>(std::move(backwards));
+}
+
+template <class Definition>
+std::vector<double> DefinedCurve<Definition>::breaks(const Gk_Domain& range) const
+{
+    return definition_.breaks(range);
+}
+
+template <class Definition>
+double DefinedCurve<Definition>::invert(const Point& point, Derivatives* derivatives) const
+{
+    const double t = definition_.invert(point);
+    if (derivatives)
+        definition_.eval(t, derivatives);
+    return t;
+}
+
+template <class Definition>
+double DefinedCurve<Definition>::invertWithin(const Point& point, const Gk_Domain& range) const
+{
+    return definition_.invert(point, range);
+}
+
+template <class Definition>
+VEXAResult DefinedCurve<Definition>::GetBoundingBox(const Gk_Domain& range, VEXABox<N>& box) const
+{
+    const VEXABox<N> found = definition_.boundingBox(range);
+    if (found.isEmpty() || !std::isfinite(found.diagonal()))
+        return VEXAResult::Failure;
+    box = found;
+    return VEXAResult::Success;
+}
+
+template <class Definition>
+auto DefinedCurve<Definition>::bspline(const Gk_Domain& range, double, double* error) const
+    -> VEXABSplineDef<N>
+{
+    if (error)
+        *error = 0;
+    return definition_.bspline(range);
+}
+
+template <class Definition>
+void DefinedCurve<Definition>::traverse(VEXACurveCallback<N>* callback) const
+{
+    if (!callback)
+        return;
+    callback->setCurve(this);
+    callback->doCallback(definition_);
+}
+
+template class DefinedCurve<VEXALineDef3D>;
+template class DefinedCurve<VEXAEllipseDef3D>;
+template class DefinedCurve<VEXABSCurveDef2D>;
+template class DefinedCurve<VEXABSCurveDef3D>;
+
+} // namespace vexa
+
+namespace {
+
+/// The middle control point of a conic arc: where the tangents cross, with the weight that takes the
+/// arc through the shoulder. Its weight is not a positive number when there is no such arc.
+VEXAWeightPoint3D middleOfConic(const VEXAPoint3D& start, const VEXAPoint3D& startTangent,
+                                const VEXAPoint3D& end, const VEXAPoint3D& endTangent,
+                                const VEXAPoint3D& shoulder)
+{
+    const VEXAPoint3D chord = end - start;
+    const auto followsChord = [&](const VEXAPoint3D& vector) {
+        return vector.VectorProduct(chord).Length() <= Gk_Def::FuzzReal * vector.Length() * chord.Length();
+    };
+    if (followsChord(shoulder - start))
+        return VEXAWeightPoint3D(start + chord / 2);
+
+    const VEXAPoint3D crossing =
+        start + VEXAEllipseDef3D(start, startTangent, endTangent).coordinatesOf(end).x() * startTangent;
+    const VEXAPoint2D barycentric =
+        VEXAEllipseDef3D(crossing, start - crossing, end - crossing).coordinatesOf(shoulder);
+    if (!(barycentric.x() > 0 && barycentric.y() > 0))
+        return VEXAWeightPoint3D::zero();
+    return VEXAWeightPoint3D(crossing, (1 - barycentric.x() - barycentric.y()) /
+                                           (2 * std::sqrt(barycentric.x() * barycentric.y())));
+}
+
+} // namespace
+
+VEXAHandle<VEXABSCurve3D> Bola_2_Spline(const VEXAPoint3D& start, const VEXAPoint3D& startTangent,
+                                        const VEXAPoint3D& end, const VEXAPoint3D& endTangent,
+                                        const VEXAPoint3D& shoulder)
+{
+    if (start == end)
+        return vexa::make<VEXABSCurve3D>();
+    const VEXAWeightPoint3D middle = middleOfConic(start, startTangent, end, endTangent, shoulder);
+    return vexa::make<VEXABSCurve3D>(VEXABSplineDef3D(
+        Gk_Partition(2, {0, 0, 0, 1, 1, 1}), {VEXAWeightPoint3D(start), middle, VEXAWeightPoint3D(end)}));
+}

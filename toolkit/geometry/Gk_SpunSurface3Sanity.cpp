@@ -1,0 +1,115 @@
+#include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
+
+namespace {
+
+struct Sample {
+    double u;
+    VEXAPoint3D radial;
+};
+
+Sample sampleAt(const Gk_SpunSurface3Def& surface, double u)
+{
+    return {u, surface.radialVector(surface.spinCurve()->eval(u))};
+}
+
+std::vector<Sample> samplesOf(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
+{
+    constexpr int samplesOfSpan = 16;
+    const std::vector<double> breaks = surface.spinCurve()->breaks(range);
+    std::vector<Sample> samples{sampleAt(surface, range.low())};
+    for (std::size_t i = 1; i < breaks.size(); ++i)
+        for (int k = 1; k <= samplesOfSpan; ++k)
+            samples.push_back(sampleAt(
+                surface, Gk_Domain(breaks[i - 1], breaks[i]).at(static_cast<double>(k) / samplesOfSpan)));
+    return samples;
+}
+
+/// The longest radial vector within the range.
+VEXAPoint3D furthestOf(const std::vector<Sample>& samples, const Gk_Domain& range)
+{
+    VEXAPoint3D furthest;
+    for (const Sample& sample : samples)
+        if (range.isInside(sample.u) && sample.radial.SquaredLength() > furthest.SquaredLength())
+            furthest = sample.radial;
+    return furthest;
+}
+
+/// Where the curve leaves the side of the axis that it is on at `before`, by bisection.
+Sample sideChange(const Gk_SpunSurface3Def& surface, const VEXAPoint3D& outwards, Sample before, Sample after)
+{
+    constexpr int halvings = 60;
+    for (int i = 0; i < halvings; ++i) {
+        const Sample middle = sampleAt(surface, 0.5 * (before.u + after.u));
+        (middle.radial.Dot(outwards) * before.radial.Dot(outwards) > 0 ? before : after) = middle;
+    }
+    return after;
+}
+
+std::vector<double> crossingsOf(const Gk_SpunSurface3Def& surface, const std::vector<Sample>& samples)
+{
+    const VEXAPoint3D furthest = furthestOf(samples, {});
+    const VEXAPoint3D outwards = furthest.Normalized();
+    // A curve that winds round the axis changes sides too, but stays away from it.
+    const double onAxis = Gk_Def::FuzzSnap + Gk_Def::FuzzPos * furthest.Length();
+
+    std::vector<double> crossings;
+    const Sample* lastOffAxis = nullptr;
+    for (const Sample& sample : samples) {
+        const double side = sample.radial.Dot(outwards);
+        if (!(std::abs(side) > Gk_Def::FuzzPos))
+            continue;
+        if (lastOffAxis && side * lastOffAxis->radial.Dot(outwards) < 0) {
+            const Sample change = sideChange(surface, outwards, *lastOffAxis, sample);
+            if (change.radial.Length() <= onAxis)
+                crossings.push_back(change.u);
+        }
+        lastOffAxis = &sample;
+    }
+    return crossings;
+}
+
+/// How far the point is from the part of the surface over a u range.
+double distanceFromPiece(const Gk_SpunSurface3Def& surface, const Gk_Domain& range, const VEXAPoint3D& point)
+{
+    const Gk_SpunSurface3Def piece(surface.spinCurve(), surface.axis().rootPoint(),
+                                   surface.axis().direction(), {}, range);
+    return piece.eval(piece.invert(point)).DistanceTo(point);
+}
+
+} // namespace
+
+void Gk_SpunSurface3Sanity::doDefaultCallback(const VEXABaseCurve3D*)
+{
+    pieces_.clear();
+    nearest_ = 0;
+    if (!surface_.isDefined() || !span_.u().isFinite())
+        return;
+    const std::vector<Sample> samples = samplesOf(surface_, span_.u());
+    std::vector<double> ends = crossingsOf(surface_, samples);
+    if (ends.empty())
+        return;
+    ends.push_back(span_.u().high());
+
+    // A curve that ends a hair beyond the axis leaves a speck there, which a point at that pole must not
+    // choose over the surface proper.
+    const double speck = 1e-4 * furthestOf(samples, {}).Length();
+    double start = span_.u().low();
+    double leastDistance = std::numeric_limits<double>::infinity();
+    for (const double end : ends) {
+        const Gk_Domain range(start, end);
+        const double distance = distanceFromPiece(surface_, range, point_);
+        if (distance < leastDistance - Gk_Def::FuzzPos && furthestOf(samples, range).Length() > speck) {
+            nearest_ = pieces_.size();
+            leastDistance = distance;
+        }
+        pieces_.emplace_back(range, span_.v());
+        start = end;
+    }
+}
+
+bool Gk_SpunSurface3Sanity::isCurveClosed() const
+{
+    return surface_.isDefined() &&
+           surface_.eval({span_.u().start(), 0}).DistanceTo(surface_.eval({span_.u().end(), 0})) <=
+               Gk_Def::FuzzPos;
+}
