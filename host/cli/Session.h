@@ -34,7 +34,7 @@ private:
 
     std::mutex mutex_;
     std::vector<verevMesg> messages_;
-    std::vector<std::pair<int, std::string>> losses_;
+    std::vector<std::string> losses_;
     bool isCutShort_ = false;
     VEXCEventBus::Subscription subscription_;
 };

@@ -73,7 +73,7 @@ public:
     {
         std::vector<int> pointers;
         for (const auto& entity : entities)
-            if (const int de = write(entity.get()))
+            if (const int de = writeOrReport(entity.get()))
                 pointers.push_back(de);
         return pointers;
     }
@@ -84,6 +84,8 @@ public:
     [[nodiscard]] bool finish(int& pdPointer, int& lineCount);
 
 private:
+    int writeOrReport(iges_base_entity* entity);
+
     FILE* directory_;
     FILE* parameters_;
     std::size_t start_; ///< Where this entity's text begins in the shared buffer.

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] std::vector<int> problemIds() const;
     /// The text of all numbered messages, a line each.
     [[nodiscard]] std::string log() const;
+    /// Forgets all but the assertions.
+    void clear();
     /// Gives the assertions raised so far, as "file:line", and excuses them.
     std::vector<std::string> takeAssertions() { return std::exchange(assertions_, {}); }
 

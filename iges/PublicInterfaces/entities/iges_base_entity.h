@@ -2,6 +2,7 @@
 
 #include "entities/EntityType.h"
 #include "file/Export.h"
+#include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/VEXAHandle.h"
 
 #include <array>
@@ -26,6 +27,8 @@ enum class Entity_Use_Status : short {
 };
 
 namespace iges {
+
+class ParameterWriter;
 
 /// The subordinate entity switch of a directory entry's status number.
 struct SubordinateSwitch {
@@ -182,6 +185,14 @@ protected:
 
     /// Gives a copy the directory entry of a new entity; its validity stays.
     void reset_directory_entry();
+
+    /// Lets `print` add the parameters after the type number, and writes the lines of both sections.
+    /// Answers as write_to_iges_file does.
+    int write_record(FILE* directory, FILE* parameters,
+                     vexa::FunctionRef<void(iges::ParameterWriter&)> print);
+    /// The same, unless the entity is invalid or stands in the file already.
+    int write_record_once(FILE* directory, FILE* parameters,
+                          vexa::FunctionRef<void(iges::ParameterWriter&)> print);
 
     int pd_pointer_ = 0;
     int pd_line_count_ = 0;

@@ -45,3 +45,7 @@ public:
 private:
     VEXAMorph3D morph_;
 };
+
+/// A matrix whose determinant is 1 comes back unchanged; any other is made orthonormal from its first
+/// two columns, and stays a mirror if it was one. Raises a Gk_Exception when these span no plane.
+[[nodiscard]] VEXAIGES_API VEXAAffine3D orthonormalRotation(const VEXAAffine3D& rotation);

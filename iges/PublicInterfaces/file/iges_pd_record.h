@@ -4,8 +4,10 @@
 #include "toolkit/base/VEXAPoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 class iges_scan;
 
@@ -22,8 +24,10 @@ public:
     iges_pd_record& operator=(const iges_pd_record&) = delete;
     ~iges_pd_record();
 
+    /// The whole record, with a parameter delimiter in place of its record delimiter.
+    [[nodiscard]] std::string_view text() const { return textFrom(0); }
     /// The highest valid index.
-    [[nodiscard]] int parameterCount() const;
+    [[nodiscard]] int parameterCount() const { return lastIndex_; }
     /// True when `count` is not negative and that many groups of `width` parameters, starting at
     /// `first`, lie in the record. Ask before a count from the file sizes a loop or an allocation.
     [[nodiscard]] bool holds(std::int64_t first, std::int64_t count, std::int64_t width = 1) const;
@@ -47,6 +51,17 @@ public:
     /// as a real and fails as an integer.
     [[nodiscard]] bool getInt(int index, int& value) const;
     [[nodiscard]] bool getReal(int index, double& value) const;
-    /// The checking getReal over a run of parameters, and much faster; true when all of them pass.
+    /// The checking getReal over a run of parameters; true when all of them pass.
     [[nodiscard]] bool getReals(int first, std::span<double> values) const;
+
+private:
+    struct Buffers;
+
+    /// Without its delimiter.
+    [[nodiscard]] std::string_view parameter(std::int64_t index) const;
+    [[nodiscard]] std::string_view textFrom(int index) const;
+
+    std::unique_ptr<Buffers> buffers_;
+    int lastIndex_ = -1;
+    char delimiter_;
 };

@@ -78,6 +78,11 @@ public:
 
     /// The whole file.
     [[nodiscard]] std::string_view text() const { return file_.text; }
+    /// The bytes from the start of one line to the start of the next.
+    [[nodiscard]] std::size_t lineStride() const
+    {
+        return static_cast<std::size_t>(lineWidth + file_.lineEndLength);
+    }
     /// Where line `number` (from 1) of a section starts in `text()`, were all lines of full length.
     [[nodiscard]] std::size_t lineOffset(Section section, int number) const;
     /// The bytes of `text()` at an offset; fewer, or none, at the end of the file.
@@ -132,7 +137,7 @@ public:
     /// Whether entry number `index` (from 0) stands in a mask list, whatever the masks' sense.
     [[nodiscard]] static bool ismasked(int type, int index);
 
-    /// Count an entry for the scan list, which knows type 0 and the types 100 to 598.
+    /// Count an entry for the scan list, in which any type outside 100 to 598 counts as type 0.
     void increment_id_count(int type);
     void add_ent_trait(int type, bool hidden, bool root, int masked);
     [[nodiscard]] iges_scan_infoHandle make_scan_list() const;
@@ -146,7 +151,7 @@ private:
     };
     struct File {
         FILE* stream = nullptr;
-        std::shared_ptr<const char> storage;
+        std::shared_ptr<const char[]> storage;
         std::string_view text;
         int lineEndLength = 0;
         char parameterDelimiter = ',';
@@ -171,12 +176,12 @@ private:
     const Entry& entry(int de) const { return entries_[static_cast<std::size_t>(de / 2)]; }
     Entry& entry(int de) { return entries_[static_cast<std::size_t>(de / 2)]; }
 
-    bool load();
-    bool determine_eol_char_length();
+    int load();
+    bool determine_eol_char_length(std::string_view head);
     std::string sectionText(Section section) const;
     bool hasMatchingLineEnds(int de) const;
     bool indexEntry(int de, int& independent);
-    TypeCounts* countsOf(int type);
+    TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
 
     File file_;

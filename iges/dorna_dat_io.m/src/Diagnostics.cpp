@@ -2,12 +2,6 @@
 
 #include "file/IGES_System.h"
 
-VEXAStreamFormatter& IGES_System::getSink()
-{
-    static VEXAStreamFormatter sink;
-    return sink;
-}
-
 namespace iges {
 
 void GeometryLostEvent::GetFormattedDescription(VEXAOutputStream& out) const

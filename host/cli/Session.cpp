@@ -1,0 +1,109 @@
+#include "host/cli/Session.h"
+
+#include "file/Diagnostics.h"
+#include "file/IGES_System.h"
+#include "file/verev_MesgMgr.h"
+#include "host/cli/Command.h"
+#include "toolkit/base/VEXAFilePath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
+
+namespace host {
+namespace {
+
+constexpr const char* kCutShort = "the file is cut short";
+
+/// What can be told about a file from its first line, without the library.
+std::optional<std::string> causeInFirstLine(const std::string& path)
+{
+    const vexa::OwnedFile file = VEXAFilePath(path).OpenFile("rb");
+    if (!file)
+        return errno == ENOENT ? "the file is missing"
+                               : std::string("cannot open the file: ") + std::strerror(errno);
+    std::string line(80, '\0');
+    line.resize(std::fread(line.data(), 1, line.size(), file.get()));
+    if (std::ferror(file.get()))
+        return std::string("cannot read the file: ") + std::strerror(errno);
+    if (line.empty())
+        return "not an IGES file: it is empty";
+    if (line.starts_with("\x1f\x8b") || line.starts_with("PK\x03\x04"))
+        return "the file is a compressed archive; unpack it first";
+    return std::nullopt;
+}
+
+} // namespace
+
+Session::Session()
+{
+    current_ = this;
+    verev_MesgMgr::InitDatMesg([](const verevMesg& message) {
+        if (current_) {
+            const std::lock_guard guard(current_->mutex_);
+            current_->messages_.push_back(message);
+        }
+        return 0;
+    });
+    subscription_ = VEXCEventBus::GetEventBus().Subscribe([this](const VEXCEvent& event) { listen(event); });
+    VEXAIgesLoader();
+}
+
+Session::~Session()
+{
+    VEXAIgesUnloader();
+    current_ = nullptr;
+}
+
+void Session::listen(const VEXCEvent& event)
+{
+    const std::lock_guard guard(mutex_);
+    if (const auto* loss = dynamic_cast<const iges::GeometryLostEvent*>(&event))
+        losses_.push_back(loss->text);
+    else if (dynamic_cast<const iges::FileCutShortEvent*>(&event))
+        isCutShort_ = true;
+}
+
+void Session::checkRead(const std::string& path, bool succeeded) const
+{
+    if (isCutShort_)
+        throw Failure(path, kCutShort);
+    if (!succeeded)
+        throw Failure(path, causeOfFailedRead(path));
+}
+
+std::string Session::causeOfFailedRead(const std::string& path) const
+{
+    const auto printed = [this](int id) {
+        return std::find(messages_.begin(), messages_.end(), id) != messages_.end();
+    };
+    // Opening a pipe a second time could wait for ever.
+    if (!printed(iges::Message::NoLineEndLength) || VEXAFilePath(path).IsRegularFile()) {
+        if (const std::optional<std::string> cause = causeInFirstLine(path))
+            return *cause;
+    }
+    if (printed(iges::Message::BinaryFile))
+        return "binary IGES files are not supported";
+    if (printed(iges::Message::CompressedFile))
+        return "compressed IGES files are not supported";
+    if (!printed(iges::Message::NoLineEndLength))
+        return "the IGES file is damaged, or holds no entities";
+    if (printed(iges::Message::NoStartSection))
+        return "not an IGES file";
+    return std::string(kCutShort) + ", or its lines are not 80 columns wide";
+}
+
+std::vector<std::string> Session::losses() const
+{
+    std::vector<std::string> lines;
+    std::set<std::string> seen;
+    for (const std::string& line : losses_) {
+        if (seen.insert(line).second)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace host

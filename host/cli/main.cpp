@@ -1,0 +1,106 @@
+#include "file/Version.h"
+#include "host/cli/Command.h"
+#include "host/cli/Session.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+namespace host {
+
+Verb::Verb(const char* verbName, const char* verbSummary, Declare declareVerb)
+    : name(verbName), summary(verbSummary), declare(declareVerb)
+{
+    const auto comesLater = [this](const Verb* other) { return std::strcmp(other->name, name) > 0; };
+    all().insert(std::find_if(all().begin(), all().end(), comesLater), this);
+}
+
+std::vector<const Verb*>& Verb::all()
+{
+    static std::vector<const Verb*> verbs;
+    return verbs;
+}
+
+namespace {
+
+constexpr const char* kName = "vexa-iges";
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done; 1 failed; 2 wrong usage; 3 done, but geometry that failed to convert\n"
+    "was left out, and is named on stderr.";
+
+void complain(std::string_view line)
+{
+    std::cerr << kName << ": " << line << '\n';
+}
+
+ExitCode complainOfUsage(const std::string& problem)
+{
+    complain(problem + " (see --help)");
+    return ExitCode::WrongUsage;
+}
+
+ExitCode perform(const Verb::Action& action)
+{
+    Session session;
+    action(session);
+    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw Failure("standard output", std::strerror(errno));
+
+    const std::vector<std::string> losses = session.losses();
+    for (const std::string& loss : losses)
+        complain("left out: " + loss);
+    return losses.empty() ? ExitCode::Done : ExitCode::GeometryLost;
+}
+
+ExitCode run(int argumentCount, char** arguments)
+{
+    CLI::App command("Reads, inspects and converts IGES CAD files.", kName);
+    command.set_version_flag("--version", std::string(kName) + ' ' + iges::version());
+    command.footer(kExitCodes);
+    command.require_subcommand(0, 1);
+    std::vector<std::pair<const CLI::App*, Verb::Action>> actions;
+    for (const Verb* verb : Verb::all()) {
+        CLI::App* verbArguments = command.add_subcommand(verb->name, verb->summary);
+        actions.emplace_back(verbArguments, verb->declare(*verbArguments));
+    }
+
+    try {
+        command.parse(argumentCount, arguments);
+    } catch (const CLI::Success& request) {
+        command.exit(request);
+        return ExitCode::Done;
+    } catch (const CLI::ParseError& error) {
+        return complainOfUsage(error.what());
+    }
+    for (const auto& [verbArguments, action] : actions) {
+        if (verbArguments->parsed())
+            return perform(action);
+    }
+    return complainOfUsage("a verb is required");
+}
+
+ExitCode runAndReport(int argumentCount, char** arguments)
+{
+    try {
+        return run(argumentCount, arguments);
+    } catch (const UsageError& error) {
+        return complainOfUsage(error.what());
+    } catch (const std::bad_alloc&) {
+        complain("out of memory");
+    } catch (const std::exception& error) {
+        complain(error.what());
+    }
+    return ExitCode::Failed;
+}
+
+} // namespace
+} // namespace host
+
+int main(int argumentCount, char** arguments)
+{
+    return static_cast<int>(host::runAndReport(argumentCount, arguments));
+}

@@ -1,0 +1,199 @@
+#include "entities/iges_base_entity.h"
+
+#include "PrivateInterfaces/DirectoryFields.h"
+#include "PrivateInterfaces/OutputFile.h"
+#include "PrivateInterfaces/ParameterWriter.h"
+#include "file/iges_options.h"
+
+using namespace iges;
+
+namespace {
+
+constexpr int kLastColorNumber = 8;
+
+bool isJama()
+{
+    return iges_options::iw_write_for_JAMA != 0;
+}
+
+/// 0 for a number that would not fit its field.
+int fitted(int number)
+{
+    constexpr int smallest = -9'999'999;
+    constexpr int largest = 99'999'999;
+    return number >= smallest && number <= largest ? number : 0;
+}
+
+/// A negative font or level is a pointer into the file that was read, which means nothing here.
+int withoutPointer(int number)
+{
+    return fitted(std::max(number, 0));
+}
+
+/// Two digits each: blank status, subordinate switch, use flag and hierarchy.
+int statusNumber(const iges_ent_info& entity, int type)
+{
+    if (isJama() && type == EntityType::TransformationMatrix)
+        return 0;
+    const int hierarchy = isJama() ? 0 : 1;
+    const int subordinate = entity.getIgesStatus();
+    if (subordinate < SubordinateSwitch::Independent || subordinate > SubordinateSwitch::Both)
+        return hierarchy;
+
+    const Entity_Use_Status use = entity.entity_use();
+    const bool writesUse = !entity.independent() &&
+                           (use == Entity_Use_Status::Definition || use == Entity_Use_Status::Parametric2D);
+    return (entity.hidden() ? 1'00'00'00 : 0) + subordinate * 1'00'00 +
+           (writesUse ? static_cast<int>(use) * 1'00 : 0) + hierarchy;
+}
+
+int colorField(const iges_base_entity& entity)
+{
+    if (entity.color() == kColorByDefinition)
+        return isJama() ? 0 : entity.get_colorEntityPtr();
+    return entity.color() > 0 && entity.color() <= kLastColorNumber ? entity.color() : 0;
+}
+
+void appendFields(std::string& line, std::initializer_list<int> fields)
+{
+    for (const int field : fields)
+        appendNumber(line, field, kDirectoryFieldWidth);
+}
+
+} // namespace
+
+void iges_ent_info::set_label(const char* label)
+{
+    if (!label)
+        return;
+    const std::string_view text = label;
+    decltype(label_) kept{};
+    text.copy(kept.data(), kLabelLength, text.size() - std::min<std::size_t>(text.size(), kLabelLength));
+    label_ = kept;
+}
+
+iges_base_entity::iges_base_entity(int de, iges_scan& scan)
+{
+    if (de < 1 || de > scan.section_line_count(iges_scan::Directory)) {
+        set_line_font(1);
+        set_line_weight(1);
+        return;
+    }
+    const auto number = [&](DirectoryField::Number field) { return directoryNumber(scan, de, field); };
+    set_DE(de);
+    set_line_font(number(DirectoryField::LineFont));
+    set_level(number(DirectoryField::Level));
+    set_line_weight(number(DirectoryField::LineWeight));
+    set_form(number(DirectoryField::Form));
+    pd_pointer_ = number(DirectoryField::ParameterData);
+    pd_line_count_ = number(DirectoryField::ParameterLineCount);
+    xform_pointer_ = number(DirectoryField::Matrix);
+
+    const int color = number(DirectoryField::Color);
+    color_pointer_ = std::min(color, 0);
+    set_color(color < 0 ? kColorByDefinition : color <= kLastColorNumber ? color : 0);
+
+    if (const std::string_view label = scan.directoryField(de, DirectoryField::Label);
+        !withoutLeadingBlanks(label).empty())
+        set_label(std::string(label).c_str());
+
+    const std::string_view status = scan.directoryField(de, DirectoryField::Status);
+    const auto digitPair = [status](std::size_t first) {
+        return toInteger(from(status, first).substr(0, 2));
+    };
+    set_blank_status(digitPair(0));
+    set_iges_status(digitPair(2));
+    set_entity_use(static_cast<Entity_Use_Status>(digitPair(4)));
+    root_ = independent() && entity_use() != Entity_Use_Status::Annotation;
+    ++iges_options::n_entities_processed;
+}
+
+void iges_base_entity::reset_directory_entry()
+{
+    static_cast<iges_ent_info&>(*this) = iges_ent_info();
+    pd_pointer_ = pd_line_count_ = xform_pointer_ = color_pointer_ = 0;
+    actual_status_ = ActualStatus::Unreached;
+    conversion_ = ConversionStatus::NotSet;
+    root_ = true;
+    in_list_ = attributes_set_ = false;
+}
+
+int iges_base_entity::write_record(FILE* directory, FILE* parameters,
+                                   vexa::FunctionRef<void(ParameterWriter&)> print)
+{
+    if (!ParameterWriter::fileIsOpen())
+        return 0;
+    ParameterWriter out(directory, parameters, entity_id());
+    print(out);
+    if (!out.finish(pd_pointer_, pd_line_count_))
+        return 0;
+    write_DE_section(directory, entity_id());
+    return 1;
+}
+
+int iges_base_entity::write_record_once(FILE* directory, FILE* parameters,
+                                        vexa::FunctionRef<void(ParameterWriter&)> print)
+{
+    if (!is_Valid() || !ParameterWriter::fileIsOpen())
+        return 0;
+    return isWritten() ? 1 : write_record(directory, parameters, print);
+}
+
+void iges_base_entity::write_DE_section(FILE* directory, int type)
+{
+    OutputFile& file = outputFile();
+    const int de = file.nextDE();
+    static std::string lines;
+    lines.clear();
+
+    appendFields(lines, {type, pd_pointer_, 0, isJama() ? 0 : withoutPointer(line_font()),
+                         withoutPointer(level()), 0, xform_pointer_, 0});
+    appendNumber(lines, statusNumber(*this, type), kDirectoryFieldWidth, '0');
+    appendLineEnd(lines, 'D', de);
+
+    appendFields(lines, {type, fitted(line_weight()), colorField(*this), pd_line_count_, form()});
+    if (isJama())
+        lines.append(2 * kDirectoryFieldWidth, ' ');
+    else
+        appendFields(lines, {0, 0});
+    const std::string_view label = name();
+    appendPrintable(lines.append(kDirectoryFieldWidth - label.size(), ' '), label);
+    appendFields(lines, {0});
+    appendLineEnd(lines, 'D', de + 1);
+    writeText(directory, lines);
+
+    set_DE(de);
+    written_.set();
+    ++file.entries;
+    ++iges_options::n_entities_processed;
+}
+
+void iges_base_entity::ir_get_DE_parameter(int field, const char* record, char* out, iges_scan& scan)
+{
+    constexpr int fieldsPerLine = 10;
+    std::string_view text;
+    if (field >= 1 && field <= 2 * fieldsPerLine) {
+        const int offset =
+            (field - 1) * kDirectoryFieldWidth + (field > fieldsPerLine ? scan.eol_char_len() : 0);
+        text = from(orEmpty(record), offset).substr(0, kDirectoryFieldWidth);
+        // The last field of a line is its letter and its number.
+        if (field % fieldsPerLine == 0)
+            text = from(text, 1);
+    }
+    out[text.copy(out, text.size())] = '\0';
+}
+
+void iges_base_entity::SetActualStatus(int status)
+{
+    if (status == ActualStatus::Root || status == ActualStatus::Child)
+        actual_status_ |= status;
+}
+
+bool iges_base_entity::IsNodeForConversion() const
+{
+    if (hidden() && !iges_options::ir_read_HiddenEnt)
+        return false;
+    const bool isPartOfAnother = physically_dependent() || logic_and_phy_dependent();
+    return !isPartOfAnother || actual_status_ == ActualStatus::Unreached ||
+           actual_status_ == ActualStatus::Child;
+}

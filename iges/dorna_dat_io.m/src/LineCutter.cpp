@@ -1,0 +1,149 @@
+#include "PrivateInterfaces/OutputFile.h"
+#include "PrivateInterfaces/TextFields.h"
+#include "file/iges_file_writer.h"
+
+using namespace iges;
+
+namespace {
+
+constexpr std::size_t kTextWidth = 72;
+constexpr std::size_t kParameterWidth = 64;
+/// Lines are handed to the stream in blocks of about this many bytes.
+constexpr std::size_t kBlockSize = 1 << 16;
+
+/// One parameter with its delimiter.
+struct Token {
+    std::string_view text;
+    std::size_t prefixLength = 0; ///< Of a string's "nH"; 0 for any other parameter.
+};
+
+Token takeToken(std::string_view& text)
+{
+    if (text.starts_with('*'))
+        text.remove_prefix(1);
+    Token token;
+    if (const auto prefix = hollerithPrefix(text)) {
+        token = {text.substr(0, prefix->stringEnd() + 1), prefix->length};
+    } else {
+        const auto delimiter =
+            std::find_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';'; });
+        token.text = text.substr(0, static_cast<std::size_t>(delimiter - text.begin()) + 1);
+    }
+    text.remove_prefix(token.text.size());
+    return token;
+}
+
+/// Lays the parameters of one text out in the lines of the Global or the Parameter section.
+class LineCutter {
+public:
+    enum class Section { Global, Parameter };
+
+    LineCutter(Section section, FILE* out)
+        : section_(section), width_(section == Section::Global ? kTextWidth : kParameterWidth), out_(out)
+    {
+        lines_.clear();
+    }
+
+    void write(std::string_view text)
+    {
+        while (!text.empty())
+            place(takeToken(text));
+        if (column_ > 0)
+            endLine();
+        writeText(out_, lines_);
+    }
+
+private:
+    /// How much of a token must fit for it to start on the current line.
+    [[nodiscard]] std::size_t unbreakableLength(const Token& token) const
+    {
+        if (token.prefixLength == 0)
+            return token.text.size();
+        return section_ == Section::Global ? token.prefixLength : 1;
+    }
+
+    void place(const Token& token)
+    {
+        if (column_ > 0 && column_ + unbreakableLength(token) > width_)
+            endLine();
+        for (std::string_view rest = token.text; !rest.empty();) {
+            if (column_ == width_)
+                endLine();
+            const std::string_view piece = rest.substr(0, width_ - column_);
+            if (token.prefixLength > 0)
+                appendPrintable(lines_, piece);
+            else
+                lines_ += piece;
+            column_ += piece.size();
+            rest.remove_prefix(piece.size());
+        }
+    }
+
+    void endLine()
+    {
+        OutputFile& file = outputFile();
+        lines_.append(width_ - std::exchange(column_, 0), ' ');
+        if (section_ == Section::Global) {
+            appendLineEnd(lines_, 'G', ++file.globalLines);
+        } else {
+            lines_ += ' ';
+            appendNumber(lines_, file.nextDE(), 7);
+            appendLineEnd(lines_, 'P', ++file.parameterLines);
+        }
+        if (lines_.size() >= kBlockSize) {
+            writeText(out_, lines_);
+            lines_.clear();
+        }
+    }
+
+    static inline std::string lines_;
+    Section section_;
+    std::size_t width_;
+    FILE* out_;
+    std::size_t column_ = 0;
+};
+
+} // namespace
+
+void iges::writeParameterLines(std::string_view text, FILE* parameters, int& pdPointer, int& lineCount)
+{
+    const int linesBefore = outputFile().parameterLines;
+    LineCutter(LineCutter::Section::Parameter, parameters).write(text);
+    pdPointer = linesBefore + 1;
+    lineCount = outputFile().parameterLines - linesBefore;
+}
+
+void iges_write_pd_lines(const char* text, FILE* parameters, int* pdPointer, int* lineCount)
+{
+    writeParameterLines(orEmpty(text), parameters, *pdPointer, *lineCount);
+}
+
+void iges_write_pd_lines_from_file(FILE* text, FILE* parameters, int* pdPointer, int* lineCount)
+{
+    std::rewind(text);
+    std::string line;
+    readLine(text, line);
+    writeParameterLines(line.substr(0, line.find_first_of("\r\n")), parameters, *pdPointer, *lineCount);
+}
+
+void iges_write_global_lines(const char* text, FILE* out)
+{
+    LineCutter(LineCutter::Section::Global, out).write(orEmpty(text));
+}
+
+int iges_write_start_section(const char* text, FILE* out)
+{
+    if (!text)
+        return -1;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view piece =
+            rest.substr(0, std::min(rest.substr(0, kTextWidth).find('\n'), kTextWidth));
+        std::string line;
+        appendPrintable(line, piece);
+        line.resize(kTextWidth, ' ');
+        appendLineEnd(line, 'S', ++outputFile().startLines);
+        writeText(out, line);
+        rest = from(rest, rest.find_first_not_of(" \t\n", piece.size()));
+    }
+    return 0;
+}

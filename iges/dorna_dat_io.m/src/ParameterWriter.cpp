@@ -1,0 +1,113 @@
+#include "PrivateInterfaces/ParameterWriter.h"
+
+#include "PrivateInterfaces/OutputFile.h"
+#include "file/Diagnostics.h"
+
+#include <charconv>
+
+namespace iges {
+namespace {
+
+std::string& text()
+{
+    return outputFile().parameterText;
+}
+
+void appendInteger(int value)
+{
+    std::array<char, 12> digits;
+    text().append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+}
+
+} // namespace
+
+ParameterWriter::ParameterWriter(FILE* directory, FILE* parameters, int type)
+    : directory_(directory), parameters_(parameters), start_(text().size())
+{
+    appendInteger(type);
+}
+
+ParameterWriter::~ParameterWriter()
+{
+    text().resize(start_);
+}
+
+bool ParameterWriter::fileIsOpen()
+{
+    return outputFile().takesEntities;
+}
+
+ParameterWriter& ParameterWriter::operator<<(int value)
+{
+    text() += ',';
+    appendInteger(value);
+    return *this;
+}
+
+ParameterWriter& ParameterWriter::operator<<(double value)
+{
+    appendReal(text() += ',', value);
+    return *this;
+}
+
+ParameterWriter& ParameterWriter::operator<<(std::span<const double> values)
+{
+    for (const double value : values)
+        *this << value;
+    return *this;
+}
+
+ParameterWriter& ParameterWriter::operator<<(std::string_view string)
+{
+    appendString(text() += ',', string);
+    return *this;
+}
+
+ParameterWriter& ParameterWriter::operator<<(Pointer pointer)
+{
+    const int de = pointer.required ? write(pointer.target) : writeOrReport(pointer.target);
+    if (de == 0 && pointer.required)
+        fail();
+    return *this << de;
+}
+
+ParameterWriter& ParameterWriter::operator<<(const std::vector<int>& pointers)
+{
+    for (const int de : pointers)
+        *this << de;
+    return *this;
+}
+
+ParameterWriter& ParameterWriter::verbatim(std::string_view parameter)
+{
+    (text() += ',') += parameter;
+    return *this;
+}
+
+int ParameterWriter::write(iges_base_entity* entity)
+{
+    const bool standsInFile =
+        entity && entity->write_to_iges_file(directory_, parameters_) == 1 && entity->isWritten();
+    return standsInFile ? entity->DE_line() : 0;
+}
+
+int ParameterWriter::writeOrReport(iges_base_entity* entity)
+{
+    if (!entity)
+        return 0;
+    if (entity->write_to_iges_file(directory_, parameters_) == 1)
+        return entity->isWritten() ? entity->DE_line() : 0;
+    reportLostGeometry(entity->DE_line(), "Entity could not be written.");
+    return 0;
+}
+
+bool ParameterWriter::finish(int& pdPointer, int& lineCount)
+{
+    if (failed_)
+        return false;
+    text() += ';';
+    writeParameterLines(std::string_view(text()).substr(start_), parameters_, pdPointer, lineCount);
+    return true;
+}
+
+} // namespace iges

@@ -1,0 +1,84 @@
+#include "PrivateInterfaces/ReadPass.h"
+
+#include "PrivateInterfaces/Masks.h"
+#include "file/Diagnostics.h"
+#include "file/iges_abort.h"
+#include "file/iges_options.h"
+#include "toolkit/base/Gk_ErrMgr.h"
+
+bool iges_is_selectable_root(const iges_entity& entity)
+{
+    if (entity.physically_dependent() || entity.logic_and_phy_dependent())
+        return true;
+    if (entity.hidden() && !iges_options::ir_read_HiddenEnt)
+        return false;
+    return !entity.logically_dependent() || iges_options::ir_read_GroupEnt;
+}
+
+bool iges_is_type_masked_out(const iges_scan& scan, int index)
+{
+    return iges::typeMask().excludes(scan.entryType(2 * index + 1));
+}
+
+bool iges_is_DE_masked_out(int index)
+{
+    return iges::deMask().excludes(2 * index + 1);
+}
+
+namespace iges {
+
+void forEachEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
+                  vexa::FunctionRef<void(int de)> read)
+{
+    for (int de = 1; scan.IsValidDE(de); de += 2) {
+        if (!isWanted(scan.entryType(de)))
+            continue;
+        if (!vexa::attempt([&] { read(de); }))
+            reportUnreadable(de);
+        static_cast<void>(VEXACallbackShared::IsAborted());
+    }
+}
+
+void forEachUnreadEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
+                        vexa::FunctionRef<void(int de)> read)
+{
+    forEachEntry(scan, isWanted, [&](int de) {
+        if (!scan.isMarkedRead(de))
+            read(de);
+    });
+}
+
+bool passRuns(int setting)
+{
+    return setting || !iges_options::ir_read_TranslateOnlyRootEntities;
+}
+
+bool isMaskedOut(const iges_scan& scan, int de)
+{
+    return iges_is_type_masked_out(scan, de / 2) || iges_is_DE_masked_out(de / 2);
+}
+
+bool isWantedRoot(const iges_entity& entity, const iges_scan& scan, int de)
+{
+    return entity.isa_root() && iges_is_selectable_root(entity) && !isMaskedOut(scan, de);
+}
+
+void countIfBlanked(const iges_entity& entity)
+{
+    if (entity.hidden())
+        ++iges_options::n_root_entities_hidden;
+}
+
+void append(EntityList& result, iges_entityHandle entity)
+{
+    entity->setInlist(true);
+    result.push_back(std::move(entity));
+}
+
+void reportUnreadable(int de)
+{
+    if (!iges_check_abort())
+        reportLostGeometry(de, "Entity could not be read.");
+}
+
+} // namespace iges

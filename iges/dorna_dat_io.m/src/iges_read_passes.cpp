@@ -1,0 +1,188 @@
+#include "file/iges_read_passes.h"
+
+#include "PrivateInterfaces/ReadPass.h"
+#include "document/IGES_OptionDoc.h"
+#include "file/IGES_Def.h"
+#include "file/iges_abort.h"
+#include "file/iges_entity_factory.h"
+#include "file/iges_options.h"
+#include "toolkit/base/ScopeExit.h"
+
+using namespace iges;
+
+namespace {
+
+using Options = iges_options;
+
+/// Takes stock of an entity that a pass has read for its own sake, and tells whether to append it.
+/// `wanted` is the setting for its kind.
+bool isToBeAppended(const iges_entityHandle& entity, const iges_scan& scan, int de, bool wanted)
+{
+    if (!entity || entity->isInList())
+        return false;
+    wanted = wanted && isWantedRoot(*entity, scan, de);
+    if (!entity->is_Valid()) {
+        if (wanted)
+            reportUnreadable(de);
+        return false;
+    }
+    entity->ForceActualStatus(ActualStatus::Unreached);
+    countIfBlanked(*entity);
+    return wanted;
+}
+
+void readEntry(iges_scan& scan, int de, EntityList& result, bool wanted)
+{
+    iges_entityHandle entity = iges_read_entity_by_DE(de, scan, false);
+    if (isToBeAppended(entity, scan, de, wanted))
+        append(result, std::move(entity));
+}
+
+void forgetIfInvalid(iges_scan& scan, int de)
+{
+    if (const iges_entityHandle entity = scan.IsAlreadyRead(de); entity && !entity->is_Valid())
+        scan.cacheEntity(de, nullptr);
+}
+
+void iges_read_point_entry(iges_scan& scan, int de, EntityList& result, bool wanted)
+{
+    readEntry(scan, de, result, wanted);
+    forgetIfInvalid(scan, de);
+}
+
+void iges_read_curve_entry(iges_scan& scan, int de, EntityList& result, bool wanted)
+{
+    const iges_curveHandle curve = iges_read_curve_by_DE(de, scan);
+    // The factory keeps an invalid curve to itself, but its loss must be reported.
+    wanted = isToBeAppended(curve ? iges_entityHandle(curve) : scan.IsAlreadyRead(de), scan, de, wanted);
+    forgetIfInvalid(scan, de);
+    if (!wanted || !curve || curve->isParametric() ||
+        iges_is_degenerate_curve(curve, IGES_Def::geomtolerance))
+        return;
+    append(result, curve);
+}
+
+/// The setting that asks for a type among the dependent entities that nothing has used.
+bool isWantedAsRemainder(int type)
+{
+    if (isCurveType(type))
+        return Options::ir_read_FreeCrv || Options::ir_read_Wires;
+    if (iges_is_surface_type(type))
+        return Options::ir_read_FreeSurf;
+    switch (type) {
+    case EntityType::Associativity: return Options::ir_read_GroupEnt;
+    case EntityType::Point: return Options::ir_read_FreePoint;
+    case EntityType::BoundedSurface:
+    case EntityType::TrimmedSurface: return Options::ir_read_TrimSurf;
+    case EntityType::ManifoldSolid:
+    case EntityType::Shell: return Options::ir_read_MSBO;
+    case EntityType::SubfigureInstance:
+    case EntityType::RectangularArray:
+    case EntityType::CircularArray: return Options::ir_read_Subfig;
+    case EntityType::Drawing:
+    case EntityType::View: return false;
+    default: return !iges_is_annotation_type(type);
+    }
+}
+
+bool isUnusedDependent(const iges_entity& entity)
+{
+    const Entity_Use_Status use = entity.entity_use();
+    const bool hasWantedUse = use == Entity_Use_Status::Geometry ||
+                              (use == Entity_Use_Status::Annotation && Options::ir_read_Dimension == 1);
+    return !entity.independent() && entity.GetActualStatus() == ActualStatus::Unreached &&
+           !entity.isInList() && hasWantedUse && (!entity.hidden() || Options::ir_read_HiddenEnt);
+}
+
+} // namespace
+
+int iges_read_trimmed_surfaces_and_solids(iges_scan& scan, EntityList& result)
+{
+    if (!passRuns(Options::ir_read_TrimSurf || Options::ir_read_MSBO))
+        return 1;
+    const auto isFaceOrSolid = [](int type) {
+        return type == EntityType::TrimmedSurface || type == EntityType::BoundedSurface ||
+               type == EntityType::ManifoldSolid;
+    };
+    forEachUnreadEntry(scan, isFaceOrSolid, [&](int de) {
+        const bool isSolid = scan.entryType(de) == EntityType::ManifoldSolid;
+        readEntry(scan, de, result, isSolid ? Options::ir_read_MSBO : Options::ir_read_TrimSurf);
+    });
+    return 1;
+}
+
+int iges_read_free_surfaces(iges_scan& scan, EntityList& result)
+{
+    if (!passRuns(Options::ir_read_FreeSurf))
+        return 1;
+    forEachUnreadEntry(
+        scan, [](int type) { return iges_is_surface_type(type); },
+        [&](int de) {
+            iges_entityHandle surface = iges_read_surface_by_DE(de, scan, false);
+            if (isToBeAppended(surface, scan, de, Options::ir_read_FreeSurf))
+                append(result, std::move(surface));
+        });
+    return 1;
+}
+
+int iges_read_curves_points_annotations(iges_scan& scan, EntityList& result)
+{
+    Options::ir_copious_to_many = 1;
+    const vexa::ScopeExit reset([] { Options::ir_copious_to_many = 0; });
+    const auto isWanted = [](int type) {
+        return isCurveType(type) || type == EntityType::Point || iges_is_annotation_type(type);
+    };
+    forEachUnreadEntry(scan, isWanted, [&](int de) {
+        if (isCurveType(scan.entryType(de)))
+            iges_read_curve_entry(scan, de, result, Options::ir_read_FreeCrv && Options::ir_read_Wires);
+        else if (scan.entryType(de) == EntityType::Point)
+            iges_read_point_entry(scan, de, result, Options::ir_read_FreePoint);
+    });
+    return 1;
+}
+
+int iges_read_remaining(iges_scan& scan, EntityList& result)
+{
+    bool onlyRoots = true;
+    IGES_OptionDoc::getOptTranslateOnlyRootEntities(onlyRoots);
+    if (onlyRoots)
+        return 1;
+
+    // Only when everything has been read is it known what nothing uses.
+    forEachEntry(
+        scan, [](int) { return true; },
+        [&](int de) {
+            if (scan.IsAlreadyRead(de))
+                return;
+            if (const iges_entityHandle entity = iges_read_entity_by_DE(de, scan, false))
+                entity->ForceActualStatus(ActualStatus::Unreached);
+        });
+    forEachEntry(
+        scan, [](int type) { return isWantedAsRemainder(type); },
+        [&](int de) {
+            const iges_entityHandle entity = scan.IsAlreadyRead(de);
+            if (!entity || isMaskedOut(scan, de) || !isUnusedDependent(*entity))
+                return;
+            if (entity->is_Valid())
+                append(result, entity);
+            else
+                reportUnreadable(de);
+        });
+    return 1;
+}
+
+int iges_read_entities(iges_scan& scan, EntityList& result)
+{
+    const vexa::ScopeExit release([&scan] { scan.releaseEntries(); });
+    for (const auto pass : {
+             iges_read_trimmed_surfaces_and_solids,
+             iges_read_free_surfaces,
+             iges_read_curves_points_annotations,
+             iges_read_remaining,
+         }) {
+        pass(scan, result);
+        if (iges_check_abort())
+            return ReadResult::Failed;
+    }
+    return ReadResult::Success;
+}

@@ -1,0 +1,377 @@
+#include "file/iges_scan.h"
+
+#include "PrivateInterfaces/DirectoryFields.h"
+#include "PrivateInterfaces/Masks.h"
+#include "PrivateInterfaces/ReadCall.h"
+#include "PrivateInterfaces/SectionCounts.h"
+#include "entities/iges_entity.h"
+#include "file/Diagnostics.h"
+#include "file/VEXAIgesHeaderInfo.h"
+#include "file/iges_abort.h"
+#include "file/iges_options.h"
+#include "file/verev_MesgMgr.h"
+#include "toolkit/base/Gk_ErrMgr.h"
+
+#include <numeric>
+
+using namespace iges;
+
+namespace {
+
+constexpr int kLongestLineEnd = 4;
+constexpr int kFirstCountedType = 100;
+constexpr int kLastCountedType = 598;
+constexpr int kFieldsPerLine = 10;
+
+/// How deeply entities may nest, over all files in a chain of external references. It keeps the
+/// stack small enough for a host's worker thread.
+constexpr int kDeepestNesting = 256;
+int nestingDepth = 0;
+
+/// The bytes of a stream, taken in steps so that a file which is not IGES is never loaded whole.
+class Loader {
+public:
+    explicit Loader(FILE* stream) : stream_(stream)
+    {
+        // A pipe has no size and cannot go back: it is read from where it stands.
+        if (fseeko(stream, 0, SEEK_END) == 0)
+            expectedSize_ = static_cast<std::size_t>(std::max<off_t>(ftello(stream), 0));
+        std::rewind(stream);
+    }
+
+    /// Enough to tell the kind of the file and its line ends.
+    std::string_view head() { return readUpTo(kHeadSize); }
+
+    std::string_view all()
+    {
+        while (size_ == capacity_)
+            readUpTo(std::max(expectedSize_ + 1, 2 * capacity_));
+        return {bytes_.get(), size_};
+    }
+
+    /// Prints a message when it answers true.
+    [[nodiscard]] bool failed() const
+    {
+        if (!std::ferror(stream_))
+            return false;
+        verev_MesgMgr::PrintMesg(Message::ReadingFailed, static_cast<long>(size_));
+        return true;
+    }
+
+    [[nodiscard]] std::shared_ptr<const char[]> release() { return std::move(bytes_); }
+
+private:
+    static constexpr std::size_t kHeadSize = 512;
+
+    std::string_view readUpTo(std::size_t capacity)
+    {
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy_n(bytes_.get(), size_, larger.get());
+        bytes_ = std::move(larger);
+        capacity_ = capacity;
+        size_ += std::fread(bytes_.get() + size_, 1, capacity_ - size_, stream_);
+        return {bytes_.get(), size_};
+    }
+
+    FILE* stream_;
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t expectedSize_ = 0;
+};
+
+int checkKind(std::string_view head)
+{
+    const std::string_view letter = from(head, iges_scan::textWidth);
+    switch (letter.empty() ? '\0' : toUpper(letter.front())) {
+    case 'B': verev_MesgMgr::PrintMesg(Message::BinaryFile); return ReadResult::BinaryFile;
+    case 'C': verev_MesgMgr::PrintMesg(Message::CompressedFile); return ReadResult::CompressedFile;
+    case 'S': return ReadResult::Success;
+    default: verev_MesgMgr::PrintMesg(Message::NoStartSection); return ReadResult::Success;
+    }
+}
+
+/// True when lines 2 to 6 have a section letter in place, given this length of a line end.
+bool fitsLineEndLength(std::string_view head, int length)
+{
+    for (int line = 1; line <= 5; ++line) {
+        const std::string_view letter =
+            from(head, (iges_scan::lineWidth + length) * line + iges_scan::textWidth).substr(0, 1);
+        if (letter.empty() || !contains("SGDPT", letter))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void iges_entity_cache_entry::setEntity(iges_entityHandle entity)
+{
+    de_ = entity ? entity->DE_line() : 0;
+    entity_ = std::move(entity);
+}
+
+iges_scan::iges_scan(FILE* stream)
+{
+    file_.stream = stream;
+}
+
+iges_scan& iges_scan::operator=(const iges_scan& other)
+{
+    file_ = other.file_;
+    return *this;
+}
+
+void iges_scan::set_filename(FILE* stream)
+{
+    VEXA_ASSERT(stream);
+    file_.stream = stream;
+}
+
+bool iges_scan::isValid() const
+{
+    return file_.stream && file_.lineEndLength != 0 && file_.parameterDelimiter != ' ' &&
+           file_.recordDelimiter != ' ' && file_.entryCount != 0 &&
+           std::count(file_.lineCounts.begin(), file_.lineCounts.end(), 0) == 0;
+}
+
+std::size_t iges_scan::lineOffset(Section section, int number) const
+{
+    const auto before =
+        std::accumulate(file_.lineCounts.begin(), file_.lineCounts.begin() + section, std::size_t{0});
+    return (before + static_cast<std::size_t>(number) - 1) * lineStride();
+}
+
+std::string_view iges_scan::directoryField(int de, int field) const
+{
+    if (de < 1 || de > section_line_count(Directory) || field < 1 || field > 2 * kFieldsPerLine)
+        return {};
+    const std::size_t line = lineOffset(Directory, de) + (field > kFieldsPerLine ? lineStride() : 0);
+    return bytesAt(line + (field - 1) % kFieldsPerLine * kDirectoryFieldWidth, kDirectoryFieldWidth);
+}
+
+int iges_scan::check_and_scan_file(iges_scan_infoHandle& list, int& independent, VEXAIgesHeaderInfo* header)
+{
+    if (iges_check_abort())
+        return ReadResult::Failed;
+    if (const int result = file_check(); result != ReadResult::Success)
+        return result;
+    VEXAIgesHeaderInfo unwanted;
+    if (const int result = read_header(header ? *header : unwanted); result != ReadResult::Success)
+        return result;
+
+    VEXCEventBus::Fire(IGES_ReadStartEvent());
+    list = scan_file(independent);
+    if (!list)
+        return ReadResult::Failed;
+    iges_print_read_options();
+    VEXCEventBus::Fire(IGES_ReadEndEvent(VEXAResult::Success, list));
+    return ReadResult::Success;
+}
+
+int iges_scan::file_check()
+{
+    if (!file_.storage) {
+        if (const int result = load(); result != ReadResult::Success)
+            return result;
+    }
+    const std::optional<SectionCounts> counts = countSections(file_.text, lineStride());
+    if (!counts)
+        return ReadResult::Failed;
+    file_.lineCounts = counts->lines;
+    file_.hasTerminateLine = counts->hasTerminateLine;
+    file_.entryCount = (counts->lines[Directory] + 1) / 2;
+    file_.totalLines = std::accumulate(counts->lines.begin(), counts->lines.end(), 1);
+    if (!counts->hasTerminateLine && !iges_check_abort())
+        reportMissingEnd();
+    return ReadResult::Success;
+}
+
+int iges_scan::load()
+{
+    if (!file_.stream)
+        return ReadResult::Failed;
+    Loader loader(file_.stream);
+    const std::string_view head = loader.head();
+    if (loader.failed())
+        return ReadResult::Failed;
+    if (const int kind = checkKind(head); kind != ReadResult::Success)
+        return kind;
+    if (!determine_eol_char_length(head))
+        return ReadResult::Failed;
+
+    const std::string_view text = loader.all();
+    if (loader.failed())
+        return ReadResult::Failed;
+    file_.storage = loader.release();
+    file_.text = text;
+    return ReadResult::Success;
+}
+
+bool iges_scan::determine_eol_char_length(std::string_view head)
+{
+    if (iges_check_abort())
+        return false;
+    int& length = file_.lineEndLength;
+    length = kLongestLineEnd;
+    while (length >= 0 && !fitsLineEndLength(head, length))
+        --length;
+    if (length < 0) {
+        verev_MesgMgr::PrintMesg(Message::NoLineEndLength);
+        return false;
+    }
+    verev_MesgMgr::PrintMesg(Message::LineEndLength, length);
+    iges_options::ir_eol_char_length = length;
+    return true;
+}
+
+void iges_scan::reportMissingEnd() const
+{
+    const std::int64_t parameterLines = section_line_count(Parameter);
+    bool lacksData = parameterLines == 0;
+    for (int de = 1; IsValidDE(de) && !lacksData; de += 2) {
+        const std::int64_t first = directoryNumber(*this, de, DirectoryField::ParameterData);
+        lacksData =
+            first + directoryNumber(*this, de, DirectoryField::ParameterLineCount) - 1 > parameterLines;
+    }
+    if (!lacksData)
+        return reportDiagnostic("The file has no Terminate line.");
+    reportDiagnostic("The file is cut short after line " + std::to_string(file_.totalLines - 1) + '.');
+    if (!ReadCall::isNested())
+        VEXCEventBus::Fire(FileCutShortEvent());
+}
+
+iges_scan_infoHandle iges_scan::scan_file(int& independent)
+{
+    if (iges_check_abort())
+        return {};
+    iges_options::ir_no_lines_scanned = section_line_count(Start) + section_line_count(Global);
+    file_.typeCounts.clear();
+    entries_.assign(static_cast<std::size_t>(file_.entryCount), {});
+
+    verev_MesgMgr::PrintMesg(Message::LinesSummary);
+    for (const Section section : {Start, Global, Directory, Parameter})
+        verev_MesgMgr::PrintMesg(Message::StartLineCount + int{section}, section_line_count(section));
+    verev_MesgMgr::PrintMesg(Message::TerminateLineCount);
+
+    bool hasImpossibleType = false;
+    for (int de = 1; IsValidDE(de); de += 2) {
+        static_cast<void>(VEXACallbackShared::IsAborted());
+        ++iges_options::ir_no_lines_scanned;
+        if (!hasMatchingLineEnds(de)) {
+            reportLostGeometry(de, "Directory entry is damaged.");
+        } else if (!indexEntry(de, independent)) {
+            reportDiagnostic("Error in IGES file");
+            return {};
+        }
+        hasImpossibleType |= entryType(de) != 0 && entryType(de) < kFirstCountedType;
+    }
+    // Such a type suggests lines out of place, and a walk tells which.
+    if (hasImpossibleType)
+        walkSections(file_.text, lineStride());
+
+    iges_options::ir_no_lines_scanned = file_.totalLines;
+    static_cast<void>(VEXACallbackShared::IsAborted());
+    return make_scan_list();
+}
+
+bool iges_scan::hasMatchingLineEnds(int de) const
+{
+    const std::string_view first = bytesAt(lineOffset(Directory, de + 1) - 1, 1);
+    const std::string_view second = bytesAt(lineOffset(Directory, de + 2) - 1, 1);
+    return file_.lineEndLength == 0 || (first == second && (first == "\n" || first == "\r"));
+}
+
+bool iges_scan::indexEntry(int de, int& independent)
+{
+    const std::optional<int> type = leadingInteger(directoryField(de, DirectoryField::Type));
+    if (!type)
+        return false;
+    const std::string_view status = directoryField(de, DirectoryField::Status);
+    increment_id_count(*type);
+    add_ent_trait(*type, ishidden(status), isRoot(status), ismasked(*type, de / 2));
+    entry(de).type = *type;
+    if (from(status, 3).starts_with('0'))
+        ++independent;
+    return true;
+}
+
+bool iges_scan::isRoot(std::string_view status)
+{
+    return status.size() >= 4 && (status[2] == ' ' || status[2] == '0') &&
+           (status[3] == ' ' || status[3] == '0');
+}
+
+bool iges_scan::ismasked(int type, int index)
+{
+    return deMask().lists(2 * index + 1) || typeMask().lists(type);
+}
+
+iges_scan::TypeCounts& iges_scan::countsOf(int type)
+{
+    file_.typeCounts.resize(kLastCountedType + 1);
+    return file_.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
+}
+
+void iges_scan::increment_id_count(int type)
+{
+    ++countsOf(type).count;
+}
+
+void iges_scan::add_ent_trait(int type, bool hidden, bool root, int masked)
+{
+    TypeCounts& counts = countsOf(type);
+    counts.hidden += hidden;
+    counts.roots += root;
+    counts.masked += masked && (root || type == 0);
+}
+
+iges_scan_infoHandle iges_scan::make_scan_list() const
+{
+    iges_scan_infoHandle head;
+    for (int type = static_cast<int>(file_.typeCounts.size()) - 1; type >= 0; --type) {
+        const TypeCounts& counts = file_.typeCounts[type];
+        if (counts.count == 0)
+            continue;
+        auto link =
+            vexa::make<iges_scan_info>(type, counts.count, counts.hidden, counts.roots, counts.masked);
+        link->set_next(std::move(head));
+        head = std::move(link);
+    }
+    return head;
+}
+
+void iges_scan::cacheEntity(int de, iges_entityHandle entity)
+{
+    if (hasEntry(de))
+        entry(de).cache.setEntity(std::move(entity));
+}
+
+void iges_scan::releaseEntries()
+{
+    entries_ = std::vector<Entry>();
+    prototypes_.clear();
+}
+
+iges_scan::ReadingGuard::ReadingGuard(iges_scan& scan, int de) : de_(de)
+{
+    if (!scan.hasEntry(de))
+        return;
+    if (scan.entry(de).isBeingRead) {
+        reportLostGeometry(de, "Entity refers to itself; the cycle is cut.");
+    } else if (nestingDepth >= kDeepestNesting) {
+        reportLostGeometry(de, "Entity is nested too deeply.");
+    } else {
+        scan_ = &scan;
+        scan.entry(de).isBeingRead = true;
+        ++nestingDepth;
+    }
+}
+
+iges_scan::ReadingGuard::~ReadingGuard()
+{
+    if (!scan_)
+        return;
+    scan_->entry(de_).isBeingRead = false;
+    --nestingDepth;
+}
