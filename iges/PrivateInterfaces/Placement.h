@@ -6,6 +6,7 @@
 #include "toolkit/base/VEXAHashMap.h"
 
 #include <memory>
+#include <span>
 
 namespace iges {
 
@@ -29,6 +30,11 @@ public:
             child = vexa::handle_cast<T>(moved(*child));
     }
     void move(iges_genpoint3Handle& point);
+    void move(std::span<VEXAPoint3D> points) const
+    {
+        for (VEXAPoint3D& point : points)
+            point = morph().mapPoint(point);
+    }
 
     /// Only scales a child or point about the origin: for the data of an entity whose matrix has
     /// taken the rest of the placement (see iges_entity::compose_matrix).
@@ -38,10 +44,11 @@ public:
         if (scale() != 1.0)
             scaling().move(child);
     }
+    /// The placement's scale alone.
+    [[nodiscard]] Placement& scaling();
 
 private:
     [[nodiscard]] iges_entityHandle moved(iges_entity& entity);
-    [[nodiscard]] Placement& scaling();
 
     /// A copy, because the caller's matrix may belong to an entity that is about to replace it.
     iges_xform_124 matrix_;

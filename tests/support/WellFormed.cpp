@@ -74,6 +74,14 @@ private:
         return *this;
     }
 
+    /// A pointer whose default the library writes as the real 0, or leaves out at the end of a record.
+    RecordCheck& defaultedPointer(const Types& types)
+    {
+        if (next_ == entity_.parameters.size())
+            return *this;
+        return entity_.parameters[next_] == "0." ? skip(1) : pointerOrZero(types);
+    }
+
     /// A pointer to a vertex or edge list, and a position in it.
     RecordCheck& listItem(int type)
     {
@@ -119,7 +127,7 @@ private:
         }
         case 110: skip(6); break;
         case 112: skip(13 * (skip(3).integer() + 1)); break;
-        case 116: skip(3).pointerOrZero({308}); break;
+        case 116: skip(3).defaultedPointer({308}); break;
         case 123: skip(3); break;
         case 124: skip(12); break;
         case 126: {
@@ -144,7 +152,12 @@ private:
     {
         const bool hasDirections = entity_.form == 1;
         switch (entity_.type) {
-        case 108: skip(4).pointerOrZero(kCurves).skip(4); break;
+        case 108: skip(4).defaultedPointer(kCurves).skip(4); break;
+        case 114: {
+            const int columns = skip(2).integer() + 1, rows = integer() + 1;
+            skip(columns + rows + 48 * columns * rows);
+            break;
+        }
         case 118: pointer(kCurvesAndPoints).pointer(kCurvesAndPoints).skip(2); break;
         case 120: pointer({110}).pointer(kCurves).skip(2); break;
         case 122: pointer(kCurves).skip(3); break;

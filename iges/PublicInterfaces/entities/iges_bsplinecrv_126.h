@@ -91,7 +91,7 @@ public:
 
 private:
     void place(iges::Placement& placement) override;
-    [[nodiscard]] bool read_parameters(const iges_pd_record& in);
+    [[nodiscard]] bool read_definition(const iges_pd_record& in);
 
     iges::SharedData<iges_bsplinecrv_126_data> data_;
     double start_ = 0;

@@ -105,7 +105,7 @@ private:
     };
 
     void place(iges::Placement& placement) override;
-    [[nodiscard]] bool read_parameters(const iges_pd_record& in);
+    [[nodiscard]] bool read_net(const iges_pd_record& in, iges_bsplinesurf_128_data data);
 
     iges::SharedData<iges_bsplinesurf_128_data> data_;
     Range u_;

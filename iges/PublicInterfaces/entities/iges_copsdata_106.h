@@ -33,6 +33,7 @@ struct CopiousForm {
     {
         return form == Points3D || form == Path3D || form == PathWithVectors;
     }
+    [[nodiscard]] static constexpr bool isPath(int form) { return isPlanarPath(form) || isSpatialPath(form); }
     /// The forms of a drawing whose points pair up into separate lines.
     [[nodiscard]] static constexpr bool isSection(int form)
     {
@@ -79,7 +80,9 @@ protected:
     [[nodiscard]] bool read_points(const iges_pd_record& in, int stride);
     /// False for exactly two points that coincide.
     [[nodiscard]] bool has_extent() const;
-    void place(Placement& placement) override;
+    /// Scales the points, and puts the rest into the matrix.
+    void place(Placement& placement) override { move_points(placement_of_data(placement, true)); }
+    void move_points(const Placement* placement);
 
     SharedData<Data> data_;
 
@@ -181,6 +184,9 @@ public:
     iges_copsdata_106_form12(int interpretation, int count,
                              const VEXADynamicArray<iges_genpoint3Handle>& points,
                              iges_xform_124Handle matrix = {});
+
+private:
+    void place(iges::Placement& placement) override { move_points(placement_of_data(placement)); }
 };
 
 /// Form 13: a path in space with a vector at each point. The vectors are not kept, so it is written as

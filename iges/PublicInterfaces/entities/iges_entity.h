@@ -2,6 +2,7 @@
 
 #include "entities/iges_base_entity.h"
 #include "toolkit/base/FunctionRef.h"
+#include "toolkit/base/VEXAPoint.h"
 
 class iges_color_314;
 class iges_entity;
@@ -35,6 +36,8 @@ public:
 
     [[nodiscard]] const iges_xform_124Handle& get_xform() const { return matrix_; }
     void setTransform(iges_xform_124Handle matrix) { matrix_ = std::move(matrix); }
+    /// A point of the entity's own coordinates, moved by its matrix.
+    [[nodiscard]] VEXAPoint3D placed(const VEXAPoint3D& point) const;
     [[nodiscard]] const iges_color_314Handle& get_colorEnt() const { return color_definition_; }
     /// Also sets the colour number to iges::kColorByDefinition. Ignored under the JAMA flavour.
     void setColorEnt(iges_color_314Handle definition);
@@ -60,6 +63,12 @@ protected:
     int write_entity(FILE* directory, FILE* parameters,
                      vexa::FunctionRef<void(iges::ParameterWriter&)> print);
 
+    /// The writer's answer once the entity has released its data.
+    [[nodiscard]] int answer_without_data(int failure) const
+    {
+        return isWritten() ? 1 : is_Valid() ? failure : 0;
+    }
+
     /// What apply(matrix) does in this class. Children are moved with Placement::move.
     virtual void place(iges::Placement&) {}
     /// What apply() does in this class.
@@ -67,6 +76,11 @@ protected:
 
     /// Puts the placement, less its scale, in front of the own matrix. The caller scales the data.
     void compose_matrix(const iges::Placement& placement);
+    /// What the entity's data have to take of a placement; null when that is nothing. An entity that
+    /// holds a matrix, or asks for one, takes all but the scale into the matrix, which acts last.
+    [[nodiscard]] iges::Placement* placement_of_data(iges::Placement& placement, bool intoMatrix = false);
+    /// Makes the own matrix start with the half turn that exchanges x with y and negates z.
+    void turn_matrix_over();
     /// Detaches the own matrix and applies it; for classes whose `place` moves the data.
     void apply_own_matrix();
     /// Turns a clone into a new entity: a fresh directory entry, no colour, a matrix of its own.

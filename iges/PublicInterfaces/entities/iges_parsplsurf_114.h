@@ -111,6 +111,7 @@ private:
     [[nodiscard]] int largest_order(Direction direction) const;
     [[nodiscard]] int order(Direction direction, int patch) const;
     [[nodiscard]] double break_point(Direction direction, int index) const;
+    void set_count(Direction direction, int count);
     void set_order(Direction direction, int patch, int order);
     void set_break_point(Direction direction, int index, double value);
     void set_coefficient(int patch, int coordinate, int index, double value);

@@ -86,10 +86,7 @@ void iges_arc_100::setEndPoint(const iges_genpoint3& point)
 void iges_arc_100::reverse()
 {
     // The half turn is its own inverse: with it in both the matrix and the data, nothing moves.
-    const iges_xform_124Handle matrix =
-        get_xform() ? vexa::make<iges_xform_124>(*get_xform()) : vexa::make<iges_xform_124>(VEXAMorph3D());
-    matrix->reverse();
-    setTransform(matrix);
+    turn_matrix_over();
 
     zt_ = -zt_;
     center_ = swapped(center_);

@@ -101,6 +101,25 @@ void iges_entity::compose_matrix(const iges::Placement& placement)
     }
 }
 
+iges::Placement* iges_entity::placement_of_data(iges::Placement& placement, bool intoMatrix)
+{
+    if (!matrix_ && !intoMatrix)
+        return &placement;
+    compose_matrix(placement);
+    return placement.scale() == 1.0 ? nullptr : &placement.scaling();
+}
+
+void iges_entity::turn_matrix_over()
+{
+    matrix_ = matrix_ ? vexa::make<iges_xform_124>(*matrix_) : vexa::make<iges_xform_124>(VEXAMorph3D());
+    matrix_->reverse();
+}
+
+VEXAPoint3D iges_entity::placed(const VEXAPoint3D& point) const
+{
+    return matrix_ ? matrix_->morph().mapPoint(point) : point;
+}
+
 void iges_entity::apply_own_matrix()
 {
     if (const iges_xform_124Handle own = std::exchange(matrix_, nullptr))

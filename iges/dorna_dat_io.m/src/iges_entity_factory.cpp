@@ -2,7 +2,10 @@
 
 #include "PrivateInterfaces/DirectoryFields.h"
 #include "PrivateInterfaces/EntityTable.h"
+#include "entities/CurveConversions.h"
 #include "entities/iges_color_314.h"
+#include "entities/iges_copsdata_106.h"
+#include "entities/iges_plane_108.h"
 #include "entities/iges_xform_124.h"
 #include "file/Diagnostics.h"
 #include "file/iges_options.h"
@@ -45,6 +48,32 @@ iges_entityHandle readByType(int de, iges_scan& scan)
     return {};
 }
 
+/// Null for a path that the settings ask to convert, and that has no segment.
+iges_curveHandle readCopiousAsSet(int de, iges_scan& scan)
+{
+    iges_curveHandle copious = iges_read_copious_by_DE(de, scan);
+    if (!copious || !copious->is_Valid() || !iges_options::ir_copious_to_many ||
+        !CopiousForm::isPath(copious->form()))
+        return copious;
+    return iges_options::ir_copious_to_str ? iges_copious_to_line_composite(copious)
+                                           : iges_copious_to_spline_composite(copious);
+}
+
+iges_entityHandle readCurve(int de, iges_scan& scan)
+{
+    return scan.entryType(de) == EntityType::CopiousData ? readAndCache(de, scan, readCopiousAsSet)
+                                                         : readByType(de, scan);
+}
+
+/// So that ReleaseData by one holder leaves the data to the others.
+void countAnotherHolder(iges_entity& entity)
+{
+    if (auto* curve = dynamic_cast<iges_curve*>(&entity))
+        curve->incrCurInsCount();
+    else if (auto* surface = dynamic_cast<iges_surface*>(&entity))
+        surface->incrSrfInstCount();
+}
+
 /// A matrix or colour. Each user gets its own, but one with many users is parsed only twice.
 template <class T>
 VEXAHandle<T> readOwnCopy(int de, iges_scan& scan, int type)
@@ -76,7 +105,9 @@ iges_entityHandle iges_read_entity_by_DE(int de, iges_scan& scan, bool child)
     if (!scan.IsValidDE(de))
         return {};
     iges_entityHandle entity = scan.IsAlreadyRead(de);
-    if (!entity)
+    if (entity)
+        countAnotherHolder(*entity);
+    else
         entity = readByType(de, scan);
     if (entity)
         entity->SetActualStatus(statusOfRequest(child));
@@ -88,7 +119,7 @@ iges_curveHandle iges_read_curve_by_DE(int de, iges_scan& scan)
     if (!isCurveType(scan.entryType(de)))
         return {};
     const iges_entityHandle cached = scan.IsAlreadyRead(de);
-    iges_curveHandle curve = vexa::handle_cast<iges_curve>(cached ? cached : readByType(de, scan));
+    iges_curveHandle curve = vexa::handle_cast<iges_curve>(cached ? cached : readCurve(de, scan));
     if (!curve)
         return {};
     curve->SetActualStatus(ActualStatus::Root);
@@ -116,6 +147,34 @@ iges_surfaceHandle iges_read_surface_by_DE(int de, iges_scan& scan, bool child)
     }
     surface->SetActualStatus(statusOfRequest(child));
     return surface;
+}
+
+iges_surfaceHandle iges_read_plane_by_DE(int de, iges_scan& scan)
+{
+    if (scan.entryType(de) != EntityType::Plane)
+        return {};
+    const iges_entityHandle cached = scan.IsAlreadyRead(de);
+    const auto readBase = [](int at, iges_scan& in) { return vexa::make<iges_plane_108>(at, in, true); };
+    return vexa::handle_cast<iges_surface>(cached ? cached : readAndCache(de, scan, readBase));
+}
+
+iges_curveHandle iges_read_copious_by_DE(int de, iges_scan& scan)
+{
+    if (scan.entryType(de) != EntityType::CopiousData)
+        return {};
+    const int form = directoryNumber(scan, de, DirectoryField::Form);
+    if (form == CopiousForm::PathWithVectors)
+        return vexa::make<iges_copsdata_106_form3_13>(de, scan);
+    if (CopiousForm::isSpatialPath(form))
+        return vexa::make<iges_copsdata_106_form12>(de, scan);
+    if (CopiousForm::isPlanarPath(form))
+        return vexa::make<iges_copsdata_106_form11_63>(de, scan);
+    if (CopiousForm::isCentreOrSection(form))
+        return vexa::make<iges_copsdata_106_form20_38>(de, scan);
+    if (form == CopiousForm::WitnessLine)
+        return vexa::make<iges_copsdata_106_form40>(de, scan);
+    verev_MesgMgr::PrintMesg(Message::UnsupportedCopiousForm, de, form);
+    return {};
 }
 
 iges_color_314Handle iges_read_color_by_DE(int de, iges_scan& scan)

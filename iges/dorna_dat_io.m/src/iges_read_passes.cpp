@@ -2,6 +2,8 @@
 
 #include "PrivateInterfaces/ReadPass.h"
 #include "document/IGES_OptionDoc.h"
+#include "entities/CurveConversions.h"
+#include "entities/iges_copsdata_106.h"
 #include "file/IGES_Def.h"
 #include "file/iges_abort.h"
 #include "file/iges_entity_factory.h"
@@ -59,7 +61,13 @@ void iges_read_curve_entry(iges_scan& scan, int de, EntityList& result, bool wan
     if (!wanted || !curve || curve->isParametric() ||
         iges_is_degenerate_curve(curve, IGES_Def::geomtolerance))
         return;
-    append(result, curve);
+    if (curve->entity_id() != EntityType::CopiousData || !CopiousForm::isCentreOrSection(curve->form())) {
+        append(result, curve);
+    } else if (Options::ir_read_Dimension == 1) {
+        for (iges_entityHandle& line : iges_copious_to_lines(curve))
+            append(result, std::move(line));
+        curve->setInlist(true);
+    }
 }
 
 /// The setting that asks for a type among the dependent entities that nothing has used.

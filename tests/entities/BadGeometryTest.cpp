@@ -1,0 +1,194 @@
+#include "GeometryTest.h"
+
+#include "entities/iges_compcur_102.h"
+#include "file/iges_abort.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Starts with a line at DE 1, a point at 3, a direction at 5, a net at 7 and a composite at 9.
+IgesFile fileWithChildren()
+{
+    IgesFile file;
+    for (const char* parameters : {kLine, kPoint, "123,0,0,1;", kNet, "102,1,1;"})
+        file.addChild(parameters);
+    return file;
+}
+
+using BadGeometry = LibraryTest;
+
+TEST_F(BadGeometry, IsInvalid)
+{
+    struct Case {
+        const char* fault;
+        std::string parameters; ///< Of the entity at DE 11.
+        int form = 0;
+    };
+    const std::vector<double> patch(48, 1.0);
+    const Case cases[] = {
+        {"no real points", "104,1,0,1,0,0,1,0,1,0,1,0;"},
+        {"no real points, off the origin", "104,1,0,1,-4,0,5,0,1,0,1,0;"},
+        {"huge count", "106,1,2000000000,0,0,0,1,1;", 11},
+        {"huge count", "106,2,2000000000,0,0,0,1,1,1;", 12},
+        {"huge count", "106,3,2000000000,0,0,0,1,1,1;", 13},
+        {"two equal points", "106,1,2,0,1,1,1,1;", 11},
+        {"two equal points", "106,2,2,1,1,0,1,1,0;", 12},
+        {"free and unbounded", "108,0,0,1,0,0;", 1},
+        {"negative count", "112,3,0,3,-1,0,1;"},
+        {"huge count", "112,3,0,3,2147483647,0,1;"},
+        {"huge coefficient", "112,3,0,3,1,0,1,-1E200;"},
+        {"overflow on rescaling", "112,3,0,3,1,0,1E200,0,0,1,1;"},
+        {"negative count", "114,3,0,-1,1,0,1,0,1;"},
+        {"huge counts", "114,3,0,2147483647,2147483647,0,1,0,1;"},
+        {"short", record(114, 3, 0, 1, 1, 0, 1, 0, 1, std::vector<double>(31, 1.0))},
+        {"falling breaks", record(114, 3, 0, 1, 1, 0, 1, 1, 0, patch)},
+        {"overflow on rescaling", record(114, 3, 0, 1, 1, 0, 1e200, 0, 1, patch)},
+        {"two points", "118,3,3,0,0;"},
+        {"a surface for a rail", "118,1,7,0,0;"},
+        {"its own rail", "118,1,11,0,0;"},
+        {"a point for the axis", "120,3,1,0,1;"},
+        {"even pointer", "120,1,2,0,1;"},
+        {"turns its axis", "120,1,1,0,1;"},
+        {"pointer past the end", "122,99,0,0,1;"},
+        {"one point", "126,0,1,0,0,1,0,0,0,1,1,0,0,0,0,1;"},
+        {"degree 0", "126,1,0,0,0,1,0,0,1,2,1,1,0,0,0,1,0,0,0,1;"},
+        {"degree too high", "126,1,3,0,0,1,0,0,0,0,1,1,1,1,1,0,0,0,1,0,0,0,1;"},
+        {"huge counts", "126,2147483647,2147483647,0,0,1,0,0,0,1,1;"},
+        {"falling knots", "126,1,1,0,0,1,0,0,1,0.999999999999,1,1,1,0,0,0,1,0,0,0,1;"},
+        {"no V1", "126,1,1,0,0,1,0,0,0,1,1,1,1,0,0,0,1,0,0,0;"},
+        {"text for a number", "126,1,1,0,0,1,0,0,0,1,1,1,1,0,0,X,1,0,0,0,1;"},
+        {"two equal points", "126,1,1,0,0,1,0,0,0,1,1,1,1,1,0,0,1,0,0,0,1;"},
+        {"negative count", "128,-2,-2,1,1,0,0,1,0,0,0,0,1,1,0,0,1,1;"},
+        {"huge counts", "128,2147483647,2147483647,1,1,0,0,1,0,0,0,0,1,1;"},
+        {"huge degree", "128,1,1,2147483647,1,0,0,1,0,0,0,0,1,1;"},
+        {"no V1", "128,1,1,1,1,0,0,1,0,0,0,0,1,1,0,0,1,1,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0;"},
+        {"constant knots", "128,1,1,1,1,0,0,1,0,0,0,0,0,0,5,5,5,5,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0,1;"},
+        {"a curve for the base", "140,0,0,1,1,1;"},
+        {"its own base", "140,0,0,1,1,11;"},
+        {"no curve", "141,0,1,7,1,3,1,0;"},
+        {"huge counts", "141,0,1,7,2147483647,3,1,2147483647;"},
+        {"no surface", "141,0,1,1,1,1,1,0;"},
+        {"no curve", "142,1,7,3,11,1;"},
+        {"a curve for the surface", "144,1,0,0,0;"},
+        {"its own surface", "144,11,0,0,0;"},
+        {"a direction for the location", "190,5,5;"},
+        {"a point for the axis", "192,3,3,1;"},
+        {"short", "194,3;"},
+        {"form 1 without an axis", "196,3,1;", 1},
+        {"negative pointer", "198,-3,5,2,1;"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.parameters.substr(0, 4) + bad.fault);
+        IgesFile file = fileWithChildren();
+        file.add(bad.parameters, {.form = bad.form});
+        const iges_entityHandle entity = readLast(file);
+        EXPECT_FALSE(entity->is_Valid());
+        // What is left of it is still safe to use.
+        entity->apply(iges_xform_124(VEXAMorph3D::scaling(2)));
+        static_cast<void>(entity->copy());
+    }
+    EXPECT_THAT(
+        reports.warnings,
+        testing::AllOf(testing::SizeIs(2),
+                       testing::Each(testing::StartsWith(
+                           "112 enitty type having invlaid double values. Hence, ignoring this entity"))));
+}
+
+TEST_F(BadGeometry, IsToleratedWhereSomethingCanBeMadeOfIt)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"102,-1;", 0},
+        {"102,2147483647,1;", 0},
+        {"104,1,0,1,-4,0,1,0,1,0,1,0;", 0}, // A circle that does not enclose the origin.
+        {"106,1,3,0,1,1;", 11},
+        {"106,1,-5,0;", 11},
+        {"106,1,2,0,1,1,1,1;", 20},
+        {"112,3,0,3,1,0,1;", 0},
+        {"112,3,0,3,0,0;", 0},
+        {record(114, 3, "", 1, 1, 0, 0, 0, 1, std::vector<double>(32, 1.0)), 0},
+        {"122,9,0,0,1;", 0},
+        {"126,1,2,,,,,0,0,0,1,1,1,1,0,0,0,1,0,0,0,1;", 0},
+        {"128,1,1,1,1,,,,,,0,0,0,0,0,0,1,1,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0,1;", 0},
+        {"141,0,1,7,2,1,1,-4,1,1,2147483647;", 0},
+        {"142,1,7,3,1,1;", 0},
+        {"143,0,7,2147483647,0,1;", 0},
+        {"144,7,1,2147483647,1,99;", 0},
+        {"192,3,5,-1;", 0},
+    };
+    for (const auto& [parameters, form] : cases) {
+        SCOPED_TRACE(parameters);
+        IgesFile file = fileWithChildren();
+        file.add(parameters, {.form = form});
+        const iges_entityHandle entity = readLast(file);
+        ASSERT_TRUE(entity->is_Valid());
+        EXPECT_TRUE(readLast(writeAlone(entity))->is_Valid());
+    }
+}
+
+TEST_F(BadGeometry, LeavesAnEntryOfTheWrongTypeUnread)
+{
+    for (const char* parameters : {"118,7,7;", "192,7,7,1;", "144,1,1,0,1;", "102,1,7;", "130,7,1,7;"}) {
+        SCOPED_TRACE(parameters);
+        IgesFile file = fileWithChildren();
+        const int de = file.add(parameters);
+        ScannedFile scanned(file);
+        scanned.read(de);
+        for (const int child : {1, 7})
+            EXPECT_FALSE(scanned.scan.isMarkedRead(child) || scanned.scan.IsAlreadyRead(child)) << child;
+    }
+}
+
+TEST_F(BadGeometry, GetsItsMessage)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"120,1,3,0,1;", 830}, {"122,9,0,0,1;", 838}, {"108,0,0,1,0,0;", 834}};
+    for (const auto& [parameters, message] : cases) {
+        IgesFile file = fileWithChildren();
+        file.add(parameters, {.status = kLogicallyDependent});
+        EXPECT_FALSE(readLast(file)->is_Valid());
+        EXPECT_THAT(reports.problemIds(), ElementsAre(message));
+        reports.messages.clear();
+    }
+}
+
+TEST_F(BadGeometry, CompositesThatContainEachOtherAreCut)
+{
+    IgesFile file = fileWithChildren();
+    file.addChild("102,2,1,13;");
+    file.add("102,2,11,1;");
+    EXPECT_EQ(placedPoints(readLast(file)).size(), 4u);
+    EXPECT_THAT(reports.lostDEs, testing::Contains(11));
+}
+
+TEST_F(BadGeometry, CurvesThatDoubleAtEveryLevelAreCut)
+{
+    for (const int type : {102, 130}) {
+        IgesFile file;
+        int below = file.addChild(kLine);
+        for (int level = 0; level < 24; ++level) {
+            const int moved = file.addChild(record(102, 1, below), {.matrix = file.addShift(1, 0, 0)});
+            below = file.addChild(type == 102 ? record(102, 2, below, moved) : record(130, below, 3, moved));
+        }
+        const auto curve = readLast<iges_curve>(file);
+        EXPECT_LE(curve->expanded_size(), std::ssize(file.text()));
+        EXPECT_TRUE(iges_copy_curve(curve));
+    }
+}
+
+TEST_F(BadGeometry, ACancelledReadSkipsTheBulkyEntities)
+{
+    IgesFile file = fileWithChildren();
+    const std::vector<int> des{7,
+                               file.add(kSpline),
+                               file.add(kCubic),
+                               file.add(record(114, 3, 0, 2, 3, patchGridValues())),
+                               file.add("143,0,7,0;"),
+                               file.add("144,7,0,0,0;")};
+    ScannedFile scanned(file);
+    iges_set_callback_function([] { return 1; });
+    for (const int de : des)
+        EXPECT_FALSE(scanned.read(de)->is_Valid()) << de;
+}
+
+} // namespace
