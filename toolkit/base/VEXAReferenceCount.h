@@ -25,8 +25,12 @@ public:
         if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1 && adopted_)
             destroy();
     }
+    [[nodiscard]] unsigned GetReferenceCount() const noexcept
+    {
+        return count_.load(std::memory_order_acquire);
+    }
     /// True when more than one handle refers to the object.
-    [[nodiscard]] bool IsShared() const noexcept { return count_.load(std::memory_order_acquire) > 1; }
+    [[nodiscard]] bool IsShared() const noexcept { return GetReferenceCount() > 1; }
 
     /// Use vexa::make.
     static void* operator new(std::size_t) = delete;

@@ -37,6 +37,12 @@ VEXAIGES_API void iges_copy_entity_attributes(const iges_entityHandle& source,
                                               const iges_entityHandle& target);
 
 [[nodiscard]] VEXAIGES_API bool isCurveType(int type);
+/// A surface that can be a face by itself, which the analytic surfaces 190 to 198 cannot.
+[[nodiscard]] VEXAIGES_API bool isSurfaceType(int type);
+[[nodiscard]] VEXAIGES_API bool isAnalyticSurfaceType(int type);
+/// What isSurfaceType accepts, and the bounded and trimmed surfaces; not the face 510.
+[[nodiscard]] VEXAIGES_API bool isFaceType(int type);
+/// A surface of either kind.
 [[nodiscard]] VEXAIGES_API bool iges_is_surface_type(int type);
 [[nodiscard]] VEXAIGES_API bool iges_is_annotation_type(int type);
 

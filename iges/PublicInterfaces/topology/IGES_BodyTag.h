@@ -13,6 +13,10 @@
 class IGES_BodyVertexMap;
 class VEXAStreamFormatter;
 
+namespace iges {
+class BodyPart;
+}
+
 /// One body of a file, with up to three parts: solid, sheet and wire. See Handles.h for ownership.
 ///
 /// A body first gathers entities, then builds their topology once (Preprocess), and is released at
@@ -158,7 +162,9 @@ public:
     /// \}
 
 private:
-    Iges_SheetBody& ensureSheet();
+    /// Solid, sheet and wire; null where missing.
+    [[nodiscard]] std::array<iges::BodyPart*, 3> parts() const;
+    [[nodiscard]] iges_entityHandle firstElement(bool ofSolid) const;
     IGES_BodyVertexMap& ensureVertexMap();
     void buildSolid();
     [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& presentedEdges() const;

@@ -36,7 +36,7 @@ public:
                    const IGES_LoopTagHandle& loop, const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body,
                    bool sense, bool makeG1);
     /// A use of entry `index` (from 1) of an edge list. The faces of one shell share that edge, and its
-    /// coedges become partners.
+    /// coedges become partners. Invalid, and unlinked, when the list has no such entry.
     IGES_CoedgeTag(const iges_curveHandle& trimmingCurve, const IGES_LoopTagHandle& loop,
                    const iges_edgelist_504Handle& list, int index, int orientation,
                    const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body);

@@ -12,6 +12,9 @@
 #include <optional>
 
 class IGES_SurfaceTag;
+class iges_bddsurf_143;
+class iges_face_510;
+class iges_trimsurf_144;
 using IGES_SurfaceTagHandle = VEXAHandle<IGES_SurfaceTag>;
 
 /// A surface bounded by loops: a trimmed surface 144, a bounded surface 143, a face 510, a bounded
@@ -104,13 +107,13 @@ public:
 
 private:
     [[nodiscard]] IGES_SurfaceTagHandle createSurface() const;
-    bool buildLoops();
+    void buildLoops();
     bool addBoundary(const iges_entityHandle& boundary, bool outer);
-    void setBddLoopTagVector();
-    void setTrimLoopTagVector();
-    void setMSBOLoopTagVector();
+    void setBddLoopTagVector(const iges_bddsurf_143& face);
+    void setTrimLoopTagVector(const iges_trimsurf_144& face);
+    void setMSBOLoopTagVector(const iges_face_510& face);
     void setFreePlaneSurf();
-    void setFreeSurfTagVector(const iges_surfaceHandle& surface);
+    void setFreeSurfTagVector();
     void addNaturalBoundary(const Gk_Span& bounds);
     void subsetSurface();
     void applySenseRulesOfSender();

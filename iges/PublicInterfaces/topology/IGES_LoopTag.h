@@ -106,6 +106,7 @@ private:
                       const VEXADynamicArray<int>& senses);
     bool checkModelChain(Curves& curves) const;
     bool checkParameterChain(Curves& curves) const;
+    void distrustLinesOnTwistedPatch(const Entities& modelCurves);
     [[nodiscard]] bool DoThreeDCrvsLieOnSurf(const Entities& curves) const;
     void keepCoedgesWithPreferredCurve();
     void linkRing();

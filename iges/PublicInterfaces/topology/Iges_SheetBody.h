@@ -17,7 +17,7 @@ public:
     /// element that fails is reported and left out.
     void createFaces();
     /// Builds one face, or reports the entity and answers false.
-    bool createFace(const iges_entityHandle& entity, bool sense = true);
+    bool createFace(const iges_entityHandle& entity);
     /// Takes over a finished face. The entity becomes an element only when it is a 510.
     void addFreeSurfaceFace(const IGES_FaceTagHandle& face, const iges_entityHandle& entity);
     /// Shares the shells of the other body's solid. Releasing either body unhooks them.
@@ -39,6 +39,7 @@ public:
     void unHook();
 
 private:
+    [[nodiscard]] std::vector<const iges_entityHandle*> elementsWithoutFaces() const;
     void createFacesOf(const iges_entityHandle& entity);
     void addShell(IGES_ShellTagHandle shell);
 

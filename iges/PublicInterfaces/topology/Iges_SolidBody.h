@@ -22,6 +22,7 @@ public:
     [[nodiscard]] int getNumberOfLumps() const { return static_cast<int>(lumps_.size()); }
     [[nodiscard]] IGES_LumpTagHandle getLumpAt(int index) const;
     [[nodiscard]] const VEXADynamicArray<IGES_LumpTagHandle>& getLumps() const { return lumps_; }
+    [[nodiscard]] VEXADynamicArray<IGES_ShellTagHandle> getShells() const;
     /// The distinct faces, and edges, of all shells in order. Listed on first use and kept.
     [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getFaces() const;
     [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& getEdges() const;
@@ -30,8 +31,6 @@ public:
     void unHook();
 
 private:
-    [[nodiscard]] VEXADynamicArray<IGES_ShellTagHandle> shells() const;
-
     VEXADynamicArray<IGES_LumpTagHandle> lumps_;
     mutable VEXADynamicArray<IGES_FaceTagHandle> faces_;
     mutable VEXADynamicArray<IGES_EdgeTagHandle> edges_;

@@ -32,9 +32,8 @@ public:
     void unHook();
 
 private:
-    void addDotVertex(const iges_entityHandle& point);
-    void addEdgesOfSpline(const iges_curveHandle& spline);
-    void addEdgesOfComposite(const iges_curveHandle& composite);
+    void addEdgesOf(const iges_curveHandle& curve);
+    void addEdgesOfMembers(const iges_curveHandle& curve);
     bool addEdge(const iges_curveHandle& curve);
 
     VEXADynamicArray<IGES_EdgeTagHandle> edges_;

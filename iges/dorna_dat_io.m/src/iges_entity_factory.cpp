@@ -235,12 +235,28 @@ bool isCurveType(int type)
                           BSplineCurve, OffsetCurve});
 }
 
-bool iges_is_surface_type(int type)
+bool isSurfaceType(int type)
 {
     using enum EntityType::Number;
     return isOneOf(type, {Plane, ParametricSplineSurface, RuledSurface, SurfaceOfRevolution,
-                          TabulatedCylinder, BSplineSurface, OffsetSurface, PlaneSurface, CylindricalSurface,
-                          ConicalSurface, SphericalSurface, ToroidalSurface});
+                          TabulatedCylinder, BSplineSurface, OffsetSurface});
+}
+
+bool isAnalyticSurfaceType(int type)
+{
+    using enum EntityType::Number;
+    return isOneOf(type,
+                   {PlaneSurface, CylindricalSurface, ConicalSurface, SphericalSurface, ToroidalSurface});
+}
+
+bool isFaceType(int type)
+{
+    return isSurfaceType(type) || type == EntityType::BoundedSurface || type == EntityType::TrimmedSurface;
+}
+
+bool iges_is_surface_type(int type)
+{
+    return isSurfaceType(type) || isAnalyticSurfaceType(type);
 }
 
 bool iges_is_annotation_type(int type)
