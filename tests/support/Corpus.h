@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ bool haveCorpus();
 std::string corpusPath(const std::string& name);
 /// The names of all IGES files, sorted, in the form that `corpusPath` takes.
 std::vector<std::string> corpusFiles();
+/// What an independent reader measured in a file: a column of expected.tsv, in millimetres. Nothing
+/// where it gives no value.
+std::optional<double> expectedValue(const std::string& name, const std::string& column);
 
 #define SKIP_WITHOUT_CORPUS()                                                                                \
     if (!haveCorpus())                                                                                       \

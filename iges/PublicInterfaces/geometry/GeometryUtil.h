@@ -44,7 +44,7 @@ parSplineToPPSurface(const iges_surfaceHandle& surface);
                                                            const VEXAHandle<iges_point_116>& point);
 
 /// Appends the members of a composite 102 and of those nested in it, the 126 of a 106, or any other curve
-/// itself. A composite that expands beyond all reason is reported as lost and appends nothing.
+/// itself.
 VEXAIGES_API void flattenCompositeCurve(const iges_curveHandle& curve,
                                         VEXADynamicArray<iges_curveHandle>& curves);
 

@@ -12,7 +12,7 @@
 /// The tag is owned as an IGES_CurveTag is, and reports no entity to the attribute queries.
 class VEXAIGES_API IGES_PCurveTag : public IGES_EntityTag, public VEXASequenceBaseCurve {
 public:
-    /// The entity is one that IGES_CurveTag takes.
+    /// Any curve entity; the members of a composite are merged.
     explicit IGES_PCurveTag(iges_curveHandle curve);
 
     [[nodiscard]] static VEXASequenceBaseCurveHandle create(iges_curveHandle curve);

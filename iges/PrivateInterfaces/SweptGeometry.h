@@ -1,0 +1,50 @@
+#pragma once
+
+#include "entities/iges_curve.h"
+#include "toolkit/base/VEXADynamicArray.h"
+#include "toolkit/geometry/VEXABSplineNetDef3D.h"
+#include "toolkit/geometry/VEXABaseCurve.h"
+
+#include <optional>
+
+// The steps from curves to the surfaces that they sweep, for whole surfaces and for their pieces.
+
+class IGES_SurfaceTag;
+class Gk_SweptSurface3Def;
+class iges_ruledsurf_118;
+class iges_tabcyl_122;
+
+/// The straight lines between the points of equal relative parameter, over [0, 1]^2: v = 0 is the first
+/// rail. Undefined when a rail is.
+[[nodiscard]] VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D second);
+/// The same for any two curves. A direction flag of 1 reverses the second.
+[[nodiscard]] VEXABSplineNetDef3D ruledNetFromCurves(const iges_curveHandle& first,
+                                                     const iges_curveHandle& second, int direction);
+/// The net of a 118, before its matrix.
+[[nodiscard]] VEXABSplineNetDef3D makeRuledNet(const iges_ruledsurf_118& ruled);
+
+/// Appends the B-spline of each curve; for a direction other than 0 from last to first, each reversed.
+void curvesToBSplines(const VEXADynamicArray<iges_curveHandle>& curves, int direction,
+                      VEXADynamicArray<VEXABSpline3D>& splines);
+
+namespace iges {
+
+/// The placed point of a rail that is a 116.
+[[nodiscard]] std::optional<VEXAPoint3D> railPoint(const iges_entityHandle& rail);
+
+/// A generatrix or a directrix. Lines and composites become B-splines; the curve is null without geometry.
+struct Profile {
+    explicit Profile(const iges_curveHandle& entity);
+
+    [[nodiscard]] VEXAPoint3D start() const { return curve->eval(domain.low()); }
+
+    VEXABaseCurve3DHandle curve;
+    Gk_Domain domain;
+};
+
+/// The profile moved along the vector and placed by the 122's matrix. Gives the tag the span of the
+/// result, and the maps that carry [0, 1]^2 onto it.
+[[nodiscard]] Gk_SweptSurface3Def sweep(const Profile& profile, const VEXAPoint3D& vector,
+                                        const iges_tabcyl_122& entity, IGES_SurfaceTag& tag);
+
+} // namespace iges

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/geometry/VEXABSplineDef.h"
+#include "toolkit/geometry/VEXABSplineNetDef3D.h"
+
+// What it takes to turn the B-splines that files hold into those that the toolkit wants.
+
+/// Drops the knots that repeat more often than a continuous spline allows, each with one control point:
+/// more than degree + 1 at an end of the vector, more than the degree inside. Data whose counts do not
+/// match stay as they are.
+void removeSurplusKnots(std::vector<double>& knots, VEXAPolygonWeight3D& points, int degree);
+/// The same in both directions, with a row or a column for each knot.
+void removeSurplusNetKnots(std::vector<double>& uKnots, std::vector<double>& vKnots,
+                           VEXAPolygonNetWeight3D& net, int uDegree, int vDegree);
+
+/// Raises the multiplicity of a break of the domain. False when nothing was inserted.
+bool insertKnotAtBreak(VEXABSplineDef3D& spline, int breakIndex, int multiplicity);
+
+/// Whether the control points close in u and in v, within the tolerance of the file in hand.
+void computeNetClosure(const Gk_Partition& uKnots, const Gk_Partition& vKnots,
+                       const VEXAPolygonNetWeight3D& net, bool& closedU, bool& closedV);
+
+namespace iges {
+
+/// The same test for a curve.
+[[nodiscard]] bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points);
+
+/// Tells the diagnostics sink that a 126 or 128 is flagged closed but is open, or the other way round.
+void reportWrongClosedFlag(int de);
+
+} // namespace iges

@@ -1,0 +1,135 @@
+#include "geometry/IGES_PCurveTag.h"
+
+#include "file/IGES_Def.h"
+#include "geometry/GeometryUtil.h"
+#include "toolkit/geometry/Curves.h"
+
+namespace {
+
+VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
+{
+    VEXAPolygonWeight2D points;
+    points.reserve(spline.controlPoints().size());
+    for (const VEXAWeightPoint3D& point : spline.controlPoints())
+        points.emplace_back(VEXAPoint2D(point[0], point[1]), point.GetWeight(), false);
+    return {spline.knots(), std::move(points), spline.isPeriodic()};
+}
+
+} // namespace
+
+IGES_PCurveTag::IGES_PCurveTag(iges_curveHandle curve) : entity_(std::move(curve))
+{
+    const VEXABSplineDef3D spline = iges::mergedBSpline(entity_);
+    setSpline(withoutZ(spline), spline.domain());
+}
+
+VEXASequenceBaseCurveHandle IGES_PCurveTag::create(iges_curveHandle curve)
+{
+    return vexa::makeAs<VEXASequenceBaseCurve, IGES_PCurveTag>(std::move(curve));
+}
+
+IGES_PCurveTag* IGES_PCurveTag::getTagPointer(const VEXASequenceBaseCurveHandle& handle)
+{
+    return dynamic_cast<IGES_PCurveTag*>(handle.get());
+}
+
+void IGES_PCurveTag::setSpline(VEXABSplineDef2D spline, const Gk_Domain& domain)
+{
+    if (!spline.isDefined())
+        return;
+    curve_ = VEXACurve2D::Create(vexa::make<VEXABSCurve2D>(std::move(spline)));
+    start_ = domain.start();
+    end_ = domain.end();
+}
+
+VEXAPoint2D IGES_PCurveTag::eval(double t, VEXACurveDerivatives2D* derivatives) const
+{
+    return curve_ ? curve_->eval(t, derivatives) : VEXAPoint2D();
+}
+
+std::optional<VEXAPoint3D> IGES_PCurveTag::evaluate(double t) const
+{
+    if (!curve_)
+        return std::nullopt;
+    const VEXAPoint2D point = curve_->eval(t);
+    return VEXAPoint3D(point.x(), point.y(), 0);
+}
+
+double IGES_PCurveTag::invert(const VEXAPoint2D& point, VEXACurveDerivatives2D* derivatives) const
+{
+    return curve_ ? curve_->invert(point, derivatives) : 0;
+}
+
+Gk_Domain IGES_PCurveTag::principalRange() const
+{
+    return curve_ ? curve_->principalRange() : Gk_Domain();
+}
+
+VEXABSplineDef2D IGES_PCurveTag::bspline(const Gk_Domain& range) const
+{
+    return curve_ ? curve_->bspline(range) : VEXABSplineDef2D();
+}
+
+VEXAResult IGES_PCurveTag::GetBoundingBox(const Gk_Domain& range, VEXABox2D& box) const
+{
+    return curve_ ? curve_->GetBoundingBox(range, box) : VEXAResult::Failure;
+}
+
+double IGES_PCurveTag::getUArea() const
+{
+    constexpr int steps = 8;
+    double area = 0;
+    VEXAPoint2D from = eval(start_);
+    for (int step = 1; step <= steps; ++step) {
+        const VEXAPoint2D to = eval(getDomain().at(static_cast<double>(step) / steps));
+        area += (to.x() - from.x()) * (from.y() + to.y()) / 2;
+        from = to;
+    }
+    return area;
+}
+
+bool IGES_PCurveTag::IsPCurveSmall(const VEXAPoint2D& a, const VEXAPoint2D& b, const VEXAPoint2D& c)
+{
+    const double reach = std::max(a.DistanceTo(b), a.DistanceTo(c));
+    return reach <= 1e-8 ||
+           (IGES_Def::sending_system_id == IGES_Def::Tessorak && reach < IGES_Def::tolerance);
+}
+
+void IGES_PCurveTag::setParams(double start, double end)
+{
+    const Gk_Domain target(Gk_Func::equal(start, start_) ? start_ : start,
+                           Gk_Func::equal(end, end_) ? end_ : end);
+    if (target.isSame(getDomain(), 0))
+        return;
+    VEXABSplineDef2D spline = bspline(getDomain());
+    spline.reparametrize(target);
+    setSpline(std::move(spline), target);
+}
+
+void IGES_PCurveTag::reverse()
+{
+    VEXABSplineDef2D spline = bspline(getDomain());
+    spline.reverse();
+    setSpline(std::move(spline), getDomain().negated());
+}
+
+void IGES_PCurveTag::apply(const Gk_BiLinMap& map)
+{
+    if (map.isIdentity())
+        return;
+    VEXABSplineDef2D spline = bspline(getDomain());
+    spline.Transform(map);
+    setSpline(std::move(spline), getDomain());
+}
+
+void IGES_PCurveTag::traverse(VEXACurveCallback2D* callback) const
+{
+    if (curve_)
+        curve_->traverse(callback);
+}
+
+void IGES_PCurveTag::dump(VEXAStreamFormatter& out) const
+{
+    if (curve_)
+        curve_->dump(out);
+}

@@ -1,0 +1,223 @@
+// The curve tag's conversions that give a line or an ellipse, and the offsets of curves.
+
+#include "PrivateInterfaces/TagConversion.h"
+#include "entities/iges_arc_100.h"
+#include "entities/iges_compcur_102.h"
+#include "entities/iges_conicarc_104.h"
+#include "entities/iges_line_110.h"
+#include "entities/iges_offsetcrv_130.h"
+#include "file/Diagnostics.h"
+#include "geometry/GeometryUtil.h"
+#include "geometry/IGES_CurveTag.h"
+#include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Interpolation.h"
+
+using iges::entityAs;
+using iges::placed;
+
+namespace {
+
+VEXALineDef3D lineBetween(const VEXAPoint3D& start, const VEXAPoint3D& end, const iges_line_110& source)
+{
+    if (start.DistanceTo(end) > Gk_Def::FuzzReal)
+        return {start, end - start};
+    iges::reportAbout(source, "Degenerate 3D line. DE: ");
+    return {start, {1, 0, 0}};
+}
+
+/// Counter-clockwise from start to end; a full turn when they coincide.
+Gk_Domain arcDomain(const VEXAEllipseDef3D& ellipse, const VEXAPoint3D& start, const VEXAPoint3D& end)
+{
+    const double from = ellipse.invert(start);
+    const double to = ellipse.invert(end);
+    return {from, Gk_Func::lesseq(to, from) ? to + Gk_Def::TwoPi : to};
+}
+
+/// Undefined when the conic has no real points, or only one.
+VEXAEllipseDef3D ellipseOf(const iges_conicarc_104& conic)
+{
+    const double* k = conic.getCoeff();
+    const double A = k[0], B = k[1], C = k[2], D = k[3], E = k[4], F = k[5];
+
+    // Along the principal axes x and y the equation has no mixed term.
+    const double angle = B == 0                               ? 0
+                         : std::abs(A - C) < Gk_Def::FuzzReal ? Gk_Def::VEXAPI / 4
+                                                              : std::atan(B / (A - C)) / 2;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const VEXAPoint3D x(c, s, 0), y(-s, c, 0);
+    const double xx = A * c * c + B * c * s + C * s * s;
+    const double yy = A * s * s - B * c * s + C * c * c;
+    const double centerX = -(D * c + E * s) / (2 * xx);
+    const double centerY = -(E * c - D * s) / (2 * yy);
+    const double constant = F - xx * centerX * centerX - yy * centerY * centerY;
+    if (!(-constant / xx > 0 && -constant / yy > 0))
+        return {};
+
+    const double a = std::sqrt(-constant / xx), b = std::sqrt(-constant / yy);
+    const VEXAPoint3D center = centerX * x + centerY * y + VEXAPoint3D(0, 0, conic.getZT());
+    return a >= b ? VEXAEllipseDef3D(center, a * x, b * y) : VEXAEllipseDef3D(center, b * y, -a * x);
+}
+
+/// How an offset curve moves the points of its base curve.
+class Offset {
+public:
+    explicit Offset(const iges_offsetcrv_130& entity) : normal_(entity.get_normal().coordinates())
+    {
+        // A distance that a function gives is not followed; files leave D2 of a uniform offset at 0.
+        const int flag = entity.get_distance_flag();
+        if (flag != iges_offsetcrv_130::ByFunction) {
+            atStart_ = entity.get_start_distance();
+            atEnd_ = flag == iges_offsetcrv_130::Uniform ? atStart_ : entity.get_end_distance();
+        }
+    }
+
+    [[nodiscard]] VEXAPoint3D atStart(const VEXAPoint3D& tangent) const { return atStart_ * side(tangent); }
+    [[nodiscard]] VEXAPoint3D atEnd(const VEXAPoint3D& tangent) const { return atEnd_ * side(tangent); }
+
+private:
+    [[nodiscard]] VEXAPoint3D side(const VEXAPoint3D& tangent) const
+    {
+        return normal_.VectorProduct(tangent.Normalized());
+    }
+
+    VEXAPoint3D normal_;
+    double atStart_ = 0;
+    double atEnd_ = 0;
+};
+
+IGES_CurveTag tagOfAnyCurve(const iges_curveHandle& curve)
+{
+    if (!entityAs<iges_compcur_102>(curve))
+        return IGES_CurveTag(curve);
+    const VEXABSplineDef3D merged = iges::mergedBSpline(curve);
+    return {merged.isDefined() ? VEXACurve3D::Create(vexa::make<VEXABSCurve3D>(merged)) : nullptr,
+            merged.domain()};
+}
+
+/// Over [0, 1], with the points spaced by their chords. Undefined when all of them coincide.
+VEXABSplineDef3D cubicThrough(const VEXAPolygonWeight3D& points)
+{
+    std::vector<double> parameters{0};
+    VEXAPolygonWeight3D distinct{points.front()};
+    for (const VEXAWeightPoint3D& point : points) {
+        if (const double chord = point.GetCoords().DistanceTo(distinct.back().GetCoords());
+            chord > Gk_Def::FuzzReal) {
+            parameters.push_back(parameters.back() + chord);
+            distinct.push_back(point);
+        }
+    }
+    const double total = parameters.back();
+    if (distinct.size() < 2 || !std::isfinite(total))
+        return {};
+    for (double& parameter : parameters)
+        parameter /= total;
+
+    constexpr int degree = 3;
+    Gk_Partition knots(degree, std::move(parameters));
+    knots.insert(0, degree - 1);
+    knots.insert(1, degree - 1);
+    VEXABInterpWeightPoint3D interpolator(knots, distinct);
+    interpolator.fixTangents(interpolator.computeBeginTangent(), interpolator.computeEndTangent());
+    return interpolator.bspline();
+}
+
+} // namespace
+
+VEXALineDef3D IGES_CurveTag::getLine()
+{
+    const auto* line = entityAs<iges_line_110>(entity_);
+    if (!line)
+        return {};
+    domain_ = {0, 1};
+    return placed(lineBetween(line->getStartPoint().coordinates(), line->getEndPoint().coordinates(), *line),
+                  *line);
+}
+
+VEXAEllipseDef3D IGES_CurveTag::getEllipse()
+{
+    const auto* arc = entityAs<iges_arc_100>(entity_);
+    if (!arc)
+        return {};
+    const VEXAPoint2D center = arc->getCenter().coordinates();
+    const double radius = center.DistanceTo(arc->getStart().coordinates());
+    const VEXAEllipseDef3D circle({center.x(), center.y(), arc->getZT()}, {radius, 0, 0}, {0, radius, 0});
+    if (!circle.isDefined())
+        return {};
+    domain_ = arcDomain(circle, arc->getStartPoint().coordinates(), arc->getEndPoint().coordinates());
+    return placed(circle, *arc);
+}
+
+VEXAEllipseDef3D IGES_CurveTag::getConicEllipse()
+{
+    if (igesTypeId() != EllipticArc)
+        return {};
+    const auto& conic = *entityAs<iges_conicarc_104>(entity_);
+    const VEXAEllipseDef3D ellipse = ellipseOf(conic);
+    if (!ellipse.isDefined()) {
+        iges::reportDiagnostic("Warning: degenerate or bad ellipse data");
+        valid_ = false;
+        return {};
+    }
+    domain_ = arcDomain(ellipse, conic.getStartPoint().coordinates(), conic.getEndPoint().coordinates());
+    return placed(ellipse, conic);
+}
+
+VEXALineDef3D IGES_CurveTag::getOffsetLine()
+{
+    const auto* entity = entityAs<iges_offsetcrv_130>(entity_);
+    const auto* base = entity ? entityAs<iges_line_110>(entity->get_base_curve()) : nullptr;
+    if (!base)
+        return {};
+    const VEXAPoint3D start = placed(base->getStartPoint().coordinates(), *base);
+    const VEXAPoint3D end = placed(base->getEndPoint().coordinates(), *base);
+    const Offset offset(*entity);
+    domain_ = {0, 1};
+    return placed(lineBetween(start + offset.atStart(end - start), end + offset.atEnd(end - start), *base),
+                  *entity);
+}
+
+VEXAEllipseDef3D IGES_CurveTag::getOffsetArc()
+{
+    const auto* entity = entityAs<iges_offsetcrv_130>(entity_);
+    if (!entity || !entityAs<iges_arc_100>(entity->get_base_curve()))
+        return {};
+    IGES_CurveTag baseTag(entity->get_base_curve());
+    const VEXAEllipseDef3D base = baseTag.getEllipse();
+    if (!base.isDefined())
+        return {};
+
+    const Offset offset(*entity);
+    VEXACurveDerivatives3D first, last;
+    base.eval(baseTag.domain_.low(), &first);
+    base.eval(baseTag.domain_.high(), &last);
+    const VEXAPoint3D start = first.location + offset.atStart(first.first);
+    const VEXAPoint3D end = last.location + offset.atEnd(last.first);
+
+    const double growth = start.DistanceTo(base.center()) / base.majorRadius();
+    const VEXAEllipseDef3D circle(base.center(), growth * base.majorAxis(), growth * base.minorAxis());
+    if (!circle.isDefined())
+        return {};
+    domain_ = arcDomain(circle, start, end);
+    return placed(circle, *entity);
+}
+
+VEXABSplineDef3D IGES_CurveTag::getOffsetSpline()
+{
+    const auto* entity = entityAs<iges_offsetcrv_130>(entity_);
+    if (!entity)
+        return {};
+    const IGES_CurveTag base = tagOfAnyCurve(entity->get_base_curve());
+    if (!base.curve_)
+        return {};
+
+    constexpr int steps = 20;
+    const Offset offset(*entity);
+    VEXAPolygonWeight3D points;
+    for (int step = 0; step <= steps; ++step) {
+        VEXACurveDerivatives3D at;
+        base.eval(base.domain_.at(static_cast<double>(step) / steps), &at);
+        points.emplace_back(at.location + offset.atStart(at.first));
+    }
+    domain_ = {0, 1};
+    return placed(cubicThrough(points), *entity);
+}

@@ -1,0 +1,161 @@
+// The conversions of the ruled surface 118, the surface of revolution 120 and the tabulated cylinder 122.
+
+#include "PrivateInterfaces/SweptGeometry.h"
+#include "PrivateInterfaces/TagConversion.h"
+#include "entities/iges_bsplinecrv_126.h"
+#include "entities/iges_compcur_102.h"
+#include "entities/iges_line_110.h"
+#include "entities/iges_point_116.h"
+#include "entities/iges_revsurf_120.h"
+#include "entities/iges_ruledsurf_118.h"
+#include "entities/iges_tabcyl_122.h"
+#include "geometry/GeometryUtil.h"
+#include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_SurfaceTag.h"
+#include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Surfaces.h"
+
+using iges::entityAs;
+using iges::placed;
+
+namespace iges {
+
+std::optional<VEXAPoint3D> railPoint(const iges_entityHandle& rail)
+{
+    const auto* point = entityAs<iges_point_116>(rail);
+    return point ? std::optional(placed(point->getPoint().coordinates(), *point)) : std::nullopt;
+}
+
+Profile::Profile(const iges_curveHandle& entity)
+{
+    if (entityAs<iges_line_110>(entity) || entityAs<iges_compcur_102>(entity)) {
+        if (const VEXABSplineDef3D spline = mergedBSpline(entity); spline.isDefined()) {
+            curve = vexa::make<VEXABSCurve3D>(spline);
+            domain = spline.domain();
+        }
+    } else if (const IGES_CurveTag tag(entity); tag.getGkCurve()) {
+        curve = tag.getGkCurve()->getBase();
+        domain = tag.getDomain();
+    }
+}
+
+Gk_SweptSurface3Def sweep(const Profile& profile, const VEXAPoint3D& vector, const iges_tabcyl_122& entity,
+                          IGES_SurfaceTag& tag)
+{
+    const Gk_Domain unit(0, 1);
+    const Gk_Domain height(0, vector.Length());
+    tag.getUMap() = unit.mapTo(profile.domain);
+    tag.getVMap() = unit.mapTo(height);
+    tag.getSpan().extend(Gk_Span(profile.domain, height));
+    return placed(Gk_SweptSurface3Def(profile.curve, vector.Normalized()), entity);
+}
+
+} // namespace iges
+
+VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D second)
+{
+    const int degree = std::max(first.degree(), second.degree());
+    for (VEXABSpline3D* rail : {&first, &second}) {
+        if (rail->degree() < degree)
+            rail->degreeElevate(degree - rail->degree());
+        rail->reparametrize({0, 1});
+    }
+    first.refineKnotVector(second.knots());
+    second.refineKnotVector(first.knots());
+    if (!first.isDefined() || first.controlPoints().size() != second.controlPoints().size())
+        return {};
+
+    VEXAPolygonNetWeight3D net(static_cast<int>(first.controlPoints().size()), 2);
+    for (int i = 0; i < net.rows(); ++i) {
+        net[i][0] = first.controlPoints()[i];
+        net[i][1] = second.controlPoints()[i];
+    }
+    return {first.knots(), Gk_Partition(1, std::vector<double>{0, 0, 1, 1}), std::move(net)};
+}
+
+VEXABSplineNetDef3D ruledNetFromCurves(const iges_curveHandle& first, const iges_curveHandle& second,
+                                       int direction)
+{
+    VEXABSpline3D opposite = iges::mergedBSpline(second);
+    if (direction == 1)
+        opposite.reverse();
+    return ruledNetFromBSplines(iges::mergedBSpline(first), std::move(opposite));
+}
+
+VEXABSplineNetDef3D makeRuledNet(const iges_ruledsurf_118& ruled)
+{
+    const auto first = vexa::handle_cast<iges_curve>(ruled.get_first_entity());
+    const auto second = vexa::handle_cast<iges_curve>(ruled.get_second_entity());
+    if (const auto apex = iges::railPoint(ruled.get_first_entity())) {
+        const VEXABSpline3D rail = iges::mergedBSpline(second);
+        return ruledNetFromBSplines(iges::collapsedOnto(*apex, rail), rail);
+    }
+    if (const auto apex = iges::railPoint(ruled.get_second_entity())) {
+        const VEXABSpline3D rail = iges::mergedBSpline(first);
+        return ruledNetFromBSplines(rail, iges::collapsedOnto(*apex, rail));
+    }
+    return ruledNetFromCurves(first, second, ruled.get_direction());
+}
+
+VEXABSplineNetDef3D IGES_SurfaceTag::getRuledSurface(VEXACurveCallback3D*)
+{
+    const auto* ruled = entityAs<iges_ruledsurf_118>(entity_);
+    VEXA_ASSERT(ruled);
+    if (!ruled)
+        return {};
+    VEXABSplineNetDef3D net = makeRuledNet(*ruled);
+    span_.extend(net.span());
+    return placed(std::move(net), *ruled);
+}
+
+Gk_SpunSurface3Def IGES_SurfaceTag::getSpunSurface(VEXACurveCallback3D*)
+{
+    const auto* revolution = entityAs<iges_revsurf_120>(entity_);
+    if (!revolution)
+        return {};
+    const iges::Profile generatrix(revolution->get_directrix());
+    if (!generatrix.curve)
+        return {};
+    const VEXAPoint3D axisStart = curveStartPoint(revolution->get_axis()).coordinates();
+    const VEXAPoint3D axisEnd = curveEndPoint(revolution->get_axis()).coordinates();
+    span_.extend(Gk_Span(generatrix.domain, Gk_Domain::fullTurn()));
+    return placed(Gk_SpunSurface3Def(generatrix.curve, axisStart, axisEnd - axisStart, {}, generatrix.domain),
+                  *revolution);
+}
+
+Gk_SweptSurface3Def IGES_SurfaceTag::getSweptSurface(VEXACurveCallback3D*)
+{
+    const auto* cylinder = entityAs<iges_tabcyl_122>(entity_);
+    if (!cylinder)
+        return {};
+    const iges::Profile directrix(cylinder->get_directrix());
+    if (!directrix.curve)
+        return {};
+    return iges::sweep(directrix, cylinder->get_term_Pt().coordinates() - directrix.start(), *cylinder,
+                       *this);
+}
+
+bool IGES_SurfaceTag::isLineOrDeg1Spline(const iges_curveHandle& curve)
+{
+    const auto* spline = entityAs<iges_bsplinecrv_126>(curve);
+    return entityAs<iges_line_110>(curve) || (spline && spline->getDegree() == 1 && spline->getIndex() == 2);
+}
+
+bool IGES_SurfaceTag::simplifySweep()
+{
+    const auto* cylinder = entityAs<iges_tabcyl_122>(entity_);
+    if (!cylinder || !isLineOrDeg1Spline(cylinder->get_directrix()))
+        return false;
+    const IGES_CurveTag directrix(cylinder->get_directrix());
+    const VEXAPoint3D start = directrix.eval(directrix.getDomain().low());
+    const VEXAPoint3D along = directrix.eval(directrix.getDomain().high()) - start;
+    const VEXAPoint3D across = cylinder->get_term_Pt().coordinates() - start;
+    const Gk_Plane3Def plane = placed(Gk_Plane3Def(start, along, across), *cylinder);
+    if (along.VectorProduct(across).Length() <= Gk_Def::FuzzPos || !plane.isDefined())
+        return false;
+
+    surface_ = vexa::make<Gk_Plane3>(plane);
+    type_ = Gk_SurfaceType3::Plane;
+    span_.extend(Gk_Span(Gk_Domain(0, 1), Gk_Domain(0, 1)));
+    return true;
+}
