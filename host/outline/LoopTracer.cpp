@@ -1,0 +1,328 @@
+#include "host/outline/LoopTracer.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+/// A gap of more than this part of a face is a missing edge, not an inaccuracy.
+constexpr double kLargestGap = 1e-2;
+
+/// A piece of a curve in space that runs along the loop.
+struct Path {
+    VEXABaseCurve3DHandle curve;
+    Gk_Domain range;
+    int edge;
+
+    [[nodiscard]] VEXAPoint3D at(double fraction) const { return curve->eval(range.at(fraction)); }
+    void reverse() { *this = {curve->reversed(), range.negated(), edge}; }
+};
+
+bool hasCurve(const Edge& edge)
+{
+    return edge.curve && edge.domain.length() > Gk_Def::FuzzKnot;
+}
+
+std::optional<Path> pathOf(const Body& body, const Coedge& coedge)
+{
+    const Edge& edge = body.edges[coedge.edge];
+    if (!hasCurve(edge))
+        return std::nullopt;
+    return Path{edge.forward == coedge.forward ? edge.curve : edge.curve->reversed(),
+                coedge.forward ? edge.domain : edge.domain.negated(), coedge.edge};
+}
+
+/// The widest gap in a ring of pieces, whose points in space `pointOf(piece, fraction)` gives.
+template <class Piece, class PointOf>
+double widestGap(const std::vector<Piece>& ring, PointOf pointOf)
+{
+    double widest = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        widest = std::max(widest, pointOf(ring[i], 1).DistanceTo(pointOf(ring[(i + 1) % ring.size()], 0)));
+    return widest;
+}
+
+double widestGap(const std::vector<Path>& paths)
+{
+    return widestGap(paths, [](const Path& path, double fraction) { return path.at(fraction); });
+}
+
+/// Turns those paths round that join their neighbours better so.
+void joinHeadToTail(std::vector<Path>& paths)
+{
+    if (paths.size() < 2)
+        return;
+    const auto distanceToSecond = [&](const VEXAPoint3D& point) {
+        return std::min(point.DistanceTo(paths[1].at(0)), point.DistanceTo(paths[1].at(1)));
+    };
+    if (distanceToSecond(paths[0].at(0)) < distanceToSecond(paths[0].at(1)) / 2)
+        paths[0].reverse();
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const VEXAPoint3D joint = paths[i - 1].at(1);
+        if (joint.DistanceTo(paths[i].at(1)) < joint.DistanceTo(paths[i].at(0)) / 2)
+            paths[i].reverse();
+    }
+}
+
+class LoopTracer {
+public:
+    LoopTracer(const Body& body, const Face& face, const SurfaceChart& chart, LoopSense sense)
+        : body_(body), face_(face), chart_(chart), sense_(sense)
+    {}
+
+    TracedLoop trace(const Loop& loop)
+    {
+        const bool given = takeGivenCurves(loop);
+        if (!given)
+            projectEdges(loop);
+        std::erase_if(result_.traces, [](const Trace& trace) { return !trace.pcurve.isDefined(); });
+        if (result_.traces.empty())
+            return {};
+        if (face_.forward == (sense_ == LoopSense::MaterialRight))
+            result_.reverse();
+        result_.reversed = false;
+        join(given);
+        if (!given && sense_ == LoopSense::Unknown && turnClosedEdge())
+            join(given);
+        bridgeGaps();
+        return std::move(result_);
+    }
+
+private:
+    [[nodiscard]] VEXAPoint3D pointOf(const Trace& trace, double fraction) const
+    {
+        return chart_.pointAt(trace.at(fraction));
+    }
+    [[nodiscard]] bool isGap(double distance) const { return distance > kLargestGap * chart_.size(); }
+
+    /// True when the path is the pcurve's image, in the same direction.
+    [[nodiscard]] bool follows(const Path& path, const Trace& trace, double tolerance) const
+    {
+        double last = path.range.low();
+        for (const double fraction : {0.0, 0.35, 0.7, 1.0}) {
+            const VEXAPoint3D point = pointOf(trace, fraction);
+            double t = path.range.at(fraction);
+            if (fraction > 0 && fraction < 1 && path.curve->eval(t).DistanceTo(point) > tolerance)
+                t = path.curve->invertWithin(point, path.range);
+            if (t < last || path.curve->eval(t).DistanceTo(point) > tolerance)
+                return false;
+            last = t;
+        }
+        return true;
+    }
+
+    /// Takes the file's own pcurves, unless the edges are to be believed and say otherwise.
+    bool takeGivenCurves(const Loop& loop)
+    {
+        const bool preferred = face_.preference == TrimPreference::ParameterSpace;
+        const double tolerance = preferred ? 10 * chart_.pointTolerance() : chart_.pointTolerance();
+        bool agree = true;
+        bool anyEdge = false;
+        for (const Coedge& coedge : loop.coedges) {
+            anyEdge = anyEdge || hasCurve(body_.edges[coedge.edge]);
+            if (!coedge.pcurve.isDefined())
+                continue;
+            Trace& trace = result_.traces.emplace_back(Trace{coedge.pcurve, {}, coedge.edge});
+            if (const std::optional<Path> path = pathOf(body_, coedge);
+                path && follows(*path, trace, tolerance)) {
+                trace.curve = path->curve;
+                trace.pcurve.reparametrize(path->range);
+            } else if (path) {
+                agree = false;
+            }
+        }
+        if (!anyEdge)
+            return true;
+        if (result_.traces.empty())
+            return false;
+        const double gap =
+            widestGap(result_.traces, [this](const Trace& t, double f) { return pointOf(t, f); });
+        const bool complete = result_.traces.size() == loop.coedges.size();
+        if (preferred ? complete || !isGap(gap) : agree && (complete || gap <= tolerance))
+            return true;
+        // Edges that do not close are no better.
+        return !isGap(gap) && isGap(widestGap(pathsOf(loop)));
+    }
+
+    [[nodiscard]] std::vector<Path> pathsOf(const Loop& loop) const
+    {
+        std::vector<Path> paths;
+        paths.reserve(loop.coedges.size());
+        for (const Coedge& coedge : loop.coedges)
+            if (std::optional<Path> path = pathOf(body_, coedge))
+                paths.push_back(std::move(*path));
+        if (sense_ == LoopSense::Unknown && isGap(widestGap(paths)))
+            joinHeadToTail(paths);
+        return paths;
+    }
+
+    void projectEdges(const Loop& loop)
+    {
+        result_.traces.clear();
+        result_.traces.reserve(loop.coedges.size());
+        for (const Path& path : pathsOf(loop)) {
+            const std::vector<double> poles = polesWithin(path);
+            double from = path.range.low();
+            for (const double to : poles)
+                project(path, {std::exchange(from, to), to});
+            project(path, {from, path.range.high()});
+        }
+    }
+
+    /// The rising parameters at which the path passes through a pole.
+    [[nodiscard]] std::vector<double> polesWithin(const Path& path) const
+    {
+        std::vector<double> parameters;
+        for (const SurfaceChart::Pole& pole : chart_.poles()) {
+            const auto isAtPole = [&](const VEXAPoint3D& point) { return chart_.poleAt(point) == &pole; };
+            if (isAtPole(path.at(0)) || isAtPole(path.at(1)))
+                continue;
+            if (const double t = path.curve->invertWithin(pole.point, path.range);
+                isAtPole(path.curve->eval(t)))
+                parameters.push_back(t);
+        }
+        std::ranges::sort(parameters);
+        return parameters;
+    }
+
+    void project(const Path& path, const Gk_Domain& range)
+    {
+        if (chart_.poleAt(path.curve->eval(range.at(0.3))) && chart_.poleAt(path.curve->eval(range.at(0.6))))
+            return; // An edge that only sits at a pole; joining decides how far it runs.
+        const bool follows = !result_.traces.empty();
+        const VEXAPoint2D near = follows ? result_.traces.back().at(0.9) : VEXAPoint2D();
+        result_.traces.push_back(
+            {chart_.project(*path.curve, range, follows ? &near : nullptr), path.curve, path.edge});
+    }
+
+    /// The pole at which the trace starts, if a loop can leave it in any period.
+    [[nodiscard]] const SurfaceChart::Pole* poleBefore(const Trace& trace) const
+    {
+        const SurfaceChart::Pole* pole = chart_.poles().empty() ? nullptr : chart_.poleAt(pointOf(trace, 0));
+        return pole && chart_.period(pole->axis) > 0 ? pole : nullptr;
+    }
+
+    /// The periods by which `next` must move to continue a loop that has reached `end`.
+    [[nodiscard]] VEXAPoint2D stepTo(const VEXAPoint2D& end, const Trace& next, bool given) const
+    {
+        VEXAPoint2D step = chart_.periodsBetween(next.start(), end);
+        const SurfaceChart::Pole* pole = poleBefore(next);
+        if (!pole)
+            return step;
+        const int axis = pole->axis;
+        const double period = chart_.period(axis);
+        if (given) {
+            step[axis] = 0;
+        } else if (const Gk_Domain& range = face_.span[axis];
+                   range.isFinite() && range.length() < 0.999 * period) {
+            // The face stays within its span, so it goes round the pole on that side.
+            const Gk_Domain near = range.mapped({1, chart_.periodsBetween(face_.span.middle(), end)[axis]});
+            step[axis] = period * std::round((near.middle() - next.start()[axis]) / period);
+        } else {
+            // With the material on its left, a loop runs along each pole in a known direction.
+            const double direction = (axis == 0) == pole->high ? -1 : 1;
+            if (direction * (next.start()[axis] + step[axis] - end[axis]) < 1e-3 * period)
+                step[axis] += direction * period;
+        }
+        return step;
+    }
+
+    /// Moves each trace into the period where the one before it ends, and finds the winding.
+    void join(bool given)
+    {
+        if (chart_.period(0) == 0 && chart_.period(1) == 0)
+            return;
+        std::vector<Trace>& traces = result_.traces;
+        const auto fromPole =
+            std::ranges::find_if(traces, [this](const Trace& t) { return poleBefore(t) != nullptr; });
+        if (fromPole != traces.end())
+            std::rotate(traces.begin(), fromPole, traces.end());
+        for (std::size_t i = 1; i < traces.size(); ++i)
+            if (const VEXAPoint2D step = stepTo(traces[i - 1].end(), traces[i], given); step != VEXAPoint2D())
+                traces[i].pcurve.Transform(shiftBy(step));
+        result_.winding = stepTo(traces.back().end(), traces.front(), given);
+        // Unless the loop's direction must pick one of two finite sides, close it along the pole.
+        const SurfaceChart::Pole* pole = poleBefore(traces.front());
+        if (pole && (sense_ == LoopSense::Unknown || !chart_.isBoundless()))
+            result_.winding[pole->axis] = 0;
+    }
+
+    /// A full circle joins its neighbours either way round. When a loop goes twice round the surface,
+    /// one of its circles was given backwards.
+    bool turnClosedEdge()
+    {
+        for (const int axis : kAxes) {
+            if (!(std::abs(result_.winding[axis]) > 1.5 * chart_.period(axis)))
+                continue;
+            for (Trace& trace : result_.traces)
+                if (std::abs(trace.end()[axis] - trace.start()[axis]) > 0.99 * chart_.period(axis)) {
+                    trace.reverse();
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    /// Adds a straight trace along each pole, and wherever else an edge is missing.
+    void bridgeGaps()
+    {
+        std::vector<Trace>& traces = result_.traces;
+        VEXABox2D box;
+        for (const Trace& trace : traces)
+            for (const VEXAWeightPoint2D& point : trace.pcurve.controlPoints())
+                box.extend(point.GetCoords());
+        const VEXAPoint2D extent = box.maximum() - box.minimum();
+        const VEXAPoint2D home = traces.front().start() + result_.winding;
+
+        std::vector<Trace> bridged;
+        bridged.reserve(traces.size());
+        for (std::size_t i = 0; i < traces.size(); ++i) {
+            const VEXAPoint2D from = traces[i].end();
+            const VEXAPoint2D to = i + 1 < traces.size() ? traces[i + 1].start() : home;
+            bridged.push_back(std::move(traces[i]));
+            const auto isWiderThan = [&](double part) {
+                return std::ranges::any_of(kAxes, [&](int axis) {
+                    return std::abs(to[axis] - from[axis]) >
+                           part * std::max(extent[axis], 1e-3 * extent[1 - axis]);
+                });
+            };
+            if (isWiderThan(Gk_Def::FuzzPos) &&
+                (isWiderThan(kLargestGap) || chart_.poleAt(chart_.pointAt(from))))
+                bridged.push_back({straightLine(from, to)});
+        }
+        traces = std::move(bridged);
+    }
+
+    const Body& body_;
+    const Face& face_;
+    const SurfaceChart& chart_;
+    LoopSense sense_;
+    TracedLoop result_;
+};
+
+} // namespace
+
+double sizeOf(const Body& body, const Face& face)
+{
+    VEXABox3D box;
+    for (const Loop& loop : face.loops)
+        for (const Coedge& coedge : loop.coedges)
+            for (const double fraction : {0.0, 0.4, 0.8}) {
+                if (const Edge& edge = body.edges[coedge.edge]; hasCurve(edge))
+                    box.extend(edge.curve->eval((edge.forward ? 1 : -1) * edge.domain.at(fraction)));
+                else if (coedge.pcurve.isDefined())
+                    box.extend(face.surface->eval(coedge.pcurve.eval(coedge.pcurve.domain().at(fraction))));
+            }
+    if (face.loops.empty())
+        for (const double fraction : {0.0, 0.3, 0.6, 1.0})
+            box.extend(face.surface->eval(face.span.at(fraction, fraction)));
+    return box.diagonal();
+}
+
+TracedLoop traceLoop(const Body& body, const Face& face, const Loop& loop, const SurfaceChart& chart,
+                     LoopSense sense)
+{
+    return LoopTracer(body, face, chart, sense).trace(loop);
+}
+
+} // namespace host

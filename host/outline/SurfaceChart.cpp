@@ -1,0 +1,187 @@
+#include "host/outline/SurfaceChart.h"
+
+#include "toolkit/geometry/Interpolation.h"
+#include "toolkit/geometry/Surfaces.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+/// A plane's parameters are linear in space, so the image of a spline is that of its control points.
+VEXABSplineDef2D projectOntoPlane(const Gk_BaseSurface3& plane, const VEXABSplineDef3D& spline)
+{
+    VEXAPolygonWeight2D points;
+    points.reserve(spline.controlPoints().size());
+    for (const VEXAWeightPoint3D& point : spline.controlPoints())
+        points.emplace_back(plane.invert(point.GetCoords()), point.GetWeight());
+    return {spline.knots(), std::move(points)};
+}
+
+/// At least four intervals, and at least one to each smooth piece of the curve.
+std::vector<double> sampleParameters(const VEXABaseCurve3D& curve, const Gk_Domain& range)
+{
+    constexpr std::size_t kFewestIntervals = 4;
+    std::vector<double> parameters = curve.breaks(range);
+    if (parameters.size() <= kFewestIntervals) {
+        parameters.clear();
+        for (std::size_t i = 0; i <= kFewestIntervals; ++i)
+            parameters.push_back(range.at(static_cast<double>(i) / kFewestIntervals));
+    }
+    return parameters;
+}
+
+VEXAPoint2D scaled(const VEXAPoint2D& uv, const VEXAPoint2D& factors)
+{
+    return {uv.x() * factors.x(), uv.y() * factors.y()};
+}
+
+} // namespace
+
+VEXABSplineDef2D straightLine(const VEXAPoint2D& from, const VEXAPoint2D& to, const Gk_Domain& range)
+{
+    return {Gk_Partition(1, {range.low(), range.low(), range.high(), range.high()}),
+            {VEXAWeightPoint2D(from), VEXAWeightPoint2D(to)}};
+}
+
+SurfaceChart::SurfaceChart(Gk_BaseSurface3Handle surface, double size)
+    : surface_(std::move(surface)), span_(surface_->principalSpan()), size_(size)
+{
+    if (surface_->GetGkSurfaceType3() == Gk_SurfaceType3::Plane)
+        return;
+    if (surface_->isUPeriodic() || surface_->isUClosed(pointTolerance()))
+        period_[0] = span_.u().length();
+    if (surface_->isVPeriodic() || surface_->isVClosed(pointTolerance()))
+        period_[1] = span_.v().length();
+    for (const Gk_SurfacePole& pole : surface_->getPoles()) {
+        const int across = pole.alongU ? 1 : 0;
+        const bool high = span_[across].isFinite() && pole.uv[across] > span_[across].middle();
+        poles_.push_back({1 - across, pole.uv[across], high, surface_->eval(pole.uv)});
+    }
+}
+
+VEXAPoint2D SurfaceChart::periodsBetween(const VEXAPoint2D& from, const VEXAPoint2D& to) const
+{
+    VEXAPoint2D offset;
+    for (const int axis : kAxes)
+        if (period_[axis] > 0)
+            offset[axis] = period_[axis] * std::round((to[axis] - from[axis]) / period_[axis]);
+    return offset;
+}
+
+const SurfaceChart::Pole* SurfaceChart::poleAt(const VEXAPoint3D& point) const
+{
+    const auto pole = std::ranges::find_if(
+        poles_, [&](const Pole& p) { return p.point.DistanceTo(point) <= pointTolerance(); });
+    return pole == poles_.end() ? nullptr : &*pole;
+}
+
+bool SurfaceChart::isBoundless() const
+{
+    return std::ranges::all_of(kAxes, [this](int axis) {
+        return period_[axis] > 0 || std::ranges::count(poles_, 1 - axis, &Pole::axis) == 2;
+    });
+}
+
+VEXAPoint2D SurfaceChart::wrapped(VEXAPoint2D uv) const
+{
+    for (const int axis : kAxes)
+        if (period_[axis] > 0)
+            uv[axis] = span_[axis].principalParam(uv[axis]);
+    return uv;
+}
+
+VEXAPoint2D SurfaceChart::locate(const VEXAPoint3D& point, const VEXAPoint2D& guess) const
+{
+    VEXAPoint2D uv = surface_->isAnalytic() ? surface_->invert(point)
+                                            : surface_->invertNear(point, wrapped(guess), pointTolerance());
+    // So close to a pole the angle is only noise.
+    if (const Pole* pole = poleAt(point))
+        uv[pole->axis] = guess[pole->axis];
+    return uv + periodsBetween(uv, guess);
+}
+
+/// Continues the samples up to t, in steps short enough to tell which way round the curve goes.
+void SurfaceChart::march(const VEXABaseCurve3D& curve, double t, std::vector<Sample>& samples,
+                         int depth) const
+{
+    constexpr int kDeepest = 16;
+    constexpr double kLongestStep = 0.2;
+    const Sample last = samples.back();
+    const VEXAPoint3D point = curve.eval(t);
+    const VEXAPoint2D uv = locate(point, last.uv);
+    const bool leaps = std::ranges::any_of(kAxes, [&](int axis) {
+        return period_[axis] > 0 && std::abs(uv[axis] - last.uv[axis]) > kLongestStep * period_[axis];
+    });
+    // A pole takes its angle from the sample before it, which must therefore be close.
+    const bool nearsPole = poleAt(point) && !poleAt(curve.eval(last.t + 0.99 * (t - last.t))) && depth == 0;
+    if (nearsPole || (leaps && depth < kDeepest)) {
+        march(curve, last.t + (nearsPole ? 0.99 : 0.5) * (t - last.t), samples, depth + 1);
+        march(curve, t, samples, leaps ? depth + 1 : kDeepest);
+    } else {
+        samples.push_back({t, uv});
+    }
+}
+
+std::vector<SurfaceChart::Sample> SurfaceChart::sample(const VEXABaseCurve3D& curve, const Gk_Domain& range,
+                                                       const VEXAPoint2D* near) const
+{
+    // Work outwards from the middle, since the ends are where seams and poles are.
+    const std::vector<double> parameters = sampleParameters(curve, range);
+    const std::size_t middle = parameters.size() / 2;
+    const VEXAPoint3D point = curve.eval(parameters[middle]);
+    std::vector<Sample> samples{{parameters[middle], near ? locate(point, *near) : surface_->invert(point)}};
+    for (std::size_t i = middle; i-- > 0;)
+        march(curve, parameters[i], samples);
+    std::ranges::reverse(samples);
+    for (std::size_t i = middle + 1; i < parameters.size(); ++i)
+        march(curve, parameters[i], samples);
+    return samples;
+}
+
+/// The length in space of a unit step in u and in v.
+VEXAPoint2D SurfaceChart::stretchAlong(const std::vector<Sample>& samples) const
+{
+    VEXAPoint2D stretch(Gk_Def::FuzzReal, Gk_Def::FuzzReal);
+    for (const std::size_t i : {samples.size() / 4, samples.size() * 3 / 4}) {
+        Gk_Flat3 flat;
+        surface_->eval(wrapped(samples[i].uv), &flat);
+        stretch = {std::max(stretch.x(), flat.du.Length()), std::max(stretch.y(), flat.dv.Length())};
+    }
+    return stretch;
+}
+
+VEXABSplineDef2D SurfaceChart::project(const VEXABaseCurve3D& curve, const Gk_Domain& range,
+                                       const VEXAPoint2D* near) const
+{
+    if (surface_->GetGkSurfaceType3() == Gk_SurfaceType3::Plane)
+        return projectOntoPlane(*surface_, curve.bspline(range));
+
+    const std::vector<Sample> samples = sample(curve, range, near);
+    const VEXAPoint2D stretch = stretchAlong(samples);
+    const auto between = [](const Sample& a, const Sample& b, double t) {
+        return a.uv + (b.uv - a.uv) * ((t - a.t) / (b.t - a.t));
+    };
+    const auto isOnChord = [&](const Sample& s) {
+        return scaled(s.uv - between(samples.front(), samples.back(), s.t), stretch).Length() <=
+               fitTolerance();
+    };
+    const auto exact = [&](double t) {
+        const auto after =
+            std::ranges::lower_bound(samples.begin() + 1, samples.end() - 1, t, {}, &Sample::t);
+        return locate(curve.eval(t), between(*(after - 1), *after, t));
+    };
+    // The samples can all be knots, where a conic's spline and its angle agree; so try one other place.
+    const double offKnot = range.at(0.3183);
+    if (std::ranges::all_of(samples, isOnChord) && isOnChord({offKnot, exact(offKnot)}))
+        return straightLine(samples.front().uv, samples.back().uv, range);
+
+    std::vector<double> parameters(samples.size());
+    std::ranges::transform(samples, parameters.begin(), &Sample::t);
+    VEXABSplineDef2D image = vexa::approximateCurve<2>([&](double t) { return scaled(exact(t), stretch); },
+                                                       std::move(parameters), fitTolerance());
+    image.Transform(Gk_BiLinMap(Gk_LinMap(1 / stretch.x(), 0), Gk_LinMap(1 / stretch.y(), 0)));
+    return image;
+}
+
+} // namespace host

@@ -1,0 +1,259 @@
+#include "support/Measure.h"
+
+#include "host/outline/FaceOutline.h"
+#include "toolkit/geometry/CurveDefinitions.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace host;
+
+/// Calls `term(x, weight)` at the nodes of the four-point Gauss rule from `from` to `to`.
+template <class Term>
+void gauss(double from, double to, Term term)
+{
+    constexpr double kRule[][2] = {{0.3399810435848563, 0.6521451548625461},
+                                   {0.8611363115940526, 0.3478548451374538}};
+    const double half = (to - from) / 2;
+    for (const auto& [node, weight] : kRule)
+        for (const double side : {-1.0, 1.0})
+            term(from + half * (1 + side * node), half * weight);
+}
+
+/// An amount of something, and the sum of its positions.
+struct Mass {
+    double amount = 0;
+    VEXAPoint3D moment;
+
+    void add(double part, const VEXAPoint3D& position)
+    {
+        amount += part;
+        moment += part * position;
+    }
+    void add(const Mass& other, const VEXAMorph3D& placement, int dimension)
+    {
+        if (other.amount != 0)
+            add(other.amount * std::pow(std::abs(placement.scaleFactor()), dimension),
+                placement.mapPoint(other.moment / other.amount));
+    }
+};
+
+struct Sums {
+    int solids = 0;
+    int faces = 0;
+    double volume = 0;
+    Mass area, wire, points;
+    VEXAPoint3D areaVector;
+
+    void add(const Sums& other, const VEXAMorph3D& placement)
+    {
+        const double scale = std::abs(placement.scaleFactor());
+        solids += other.solids;
+        faces += other.faces;
+        volume += other.volume * scale * scale * scale;
+        area.add(other.area, placement, 2);
+        wire.add(other.wire, placement, 1);
+        points.add(other.points, placement, 0);
+        areaVector += placement.mapVector(other.areaVector) * scale;
+    }
+};
+
+/// Parameters that cut the range into pieces on which the surface is smooth: enough, and not too many.
+std::vector<double> gridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
+{
+    constexpr std::size_t kFewest = 4;
+    constexpr std::size_t kMost = 32;
+    const Gk_Domain& range = span[axis];
+    const auto curve = surface.isoCurve(axis == 0, span[1 - axis].at(0.43), range);
+    std::vector<double> breaks =
+        curve && curve->isDefined() ? curve->breaks(range) : std::vector{range.low(), range.high()};
+    if (surface.isAnalytic() && breaks.size() > 1)
+        return breaks;
+    if (breaks.size() < 2)
+        breaks = {range.low(), range.high()};
+    const std::size_t pieces = breaks.size() - 1;
+    const std::size_t parts = (kFewest + pieces - 1) / pieces;
+    const std::size_t stride = (pieces + kMost - 1) / kMost;
+    std::vector<double> grid;
+    for (std::size_t i = 0; i < pieces; i += stride)
+        for (std::size_t k = 0; k < parts; ++k)
+            grid.push_back(std::lerp(breaks[i], breaks[i + 1], static_cast<double>(k) / parts));
+    grid.push_back(breaks.back());
+    return grid;
+}
+
+/// The integral of f over a region is that of F dv along its boundary, where F is f integrated in u.
+class RegionIntegral {
+public:
+    RegionIntegral(const FaceOutline& outline, const FaceOutline::Region& region, double side,
+                   const VEXAPoint3D* apex, Sums& sums)
+        : surface_(*outline.surface), side_(side), apex_(apex), sums_(sums)
+    {
+        const Gk_Span span = outline.spanOf(region);
+        for (const int axis : kAxes)
+            grid_[axis] = gridOf(surface_, span, axis);
+    }
+
+    void add(const TracedLoop& loop)
+    {
+        VEXAPoint2D last = loop.traces.back().end();
+        for (const Trace& trace : loop.traces) {
+            add(straightLine(last, trace.start()));
+            add(trace.pcurve);
+            last = trace.end();
+        }
+    }
+
+private:
+    [[nodiscard]] int cellOf(const VEXAPoint2D& uv, int axis) const
+    {
+        return static_cast<int>(std::ranges::upper_bound(grid_[axis], uv[axis]) - grid_[axis].begin());
+    }
+
+    void add(const VEXABSplineDef2D& curve)
+    {
+        const std::vector<double> breaks = VEXABSCurveDef2D(curve).breaks(curve.domain());
+        for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+            const Gk_Domain piece(breaks[i], breaks[i + 1]);
+            int parts = breaks.size() <= 4 && curve.degree() > 1 ? 2 : 1;
+            for (const int axis : kAxes)
+                parts +=
+                    std::abs(cellOf(curve.eval(piece.low()), axis) - cellOf(curve.eval(piece.high()), axis));
+            for (int k = 0; k < parts; ++k)
+                gauss(piece.at(static_cast<double>(k) / parts), piece.at((k + 1.0) / parts),
+                      [&](double t, double weight) {
+                          VEXACurveDerivatives2D derivatives;
+                          const VEXAPoint2D uv = curve.eval(t, &derivatives);
+                          addStrip(uv, weight * derivatives.first.y());
+                      });
+        }
+    }
+
+    void addStrip(const VEXAPoint2D& end, double width)
+    {
+        const std::vector<double>& grid = grid_[0];
+        for (std::size_t i = 0; width != 0 && i + 1 < grid.size() && grid[i] < end.x(); ++i)
+            gauss(grid[i], std::min(grid[i + 1], end.x()), [&](double u, double weight) {
+                Gk_Flat3 flat;
+                const VEXAPoint3D point = surface_.eval({u, end.y()}, &flat);
+                const VEXAPoint3D normal = flat.du.VectorProduct(flat.dv);
+                sums_.area.add(normal.Length() * weight * width, point);
+                sums_.areaVector += normal * (side_ * weight * width);
+                if (apex_)
+                    sums_.volume += (point - *apex_).Dot(normal) * side_ * weight * width / 3;
+            });
+    }
+
+    const Gk_BaseSurface3& surface_;
+    double side_;             ///< -1 where the face is turned against its surface.
+    const VEXAPoint3D* apex_; ///< Of the cones whose volumes add up to a solid's; null for a sheet.
+    Sums& sums_;
+    std::array<std::vector<double>, 2> grid_;
+};
+
+void addFace(const Body& body, const Face& face, bool shellForward, LoopSense sense, const VEXAPoint3D* apex,
+             Sums& sums)
+{
+    ++sums.faces;
+    const FaceOutline outline = outlineOf(body, face, sense);
+    for (const FaceOutline::Region& region : outline.regions) {
+        RegionIntegral integral(outline, region, face.forward == shellForward ? 1 : -1, apex, sums);
+        for (const TracedLoop& loop : region)
+            integral.add(loop);
+    }
+}
+
+void addWireEdge(const Edge& edge, Mass& wire)
+{
+    constexpr int kParts = 4;
+    const std::vector<double> breaks = edge.curve->breaks(edge.forward ? edge.domain : edge.domain.negated());
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
+        for (int k = 0; k < kParts; ++k) {
+            const Gk_Domain piece(breaks[i], breaks[i + 1]);
+            gauss(piece.at(static_cast<double>(k) / kParts), piece.at((k + 1.0) / kParts),
+                  [&](double t, double weight) {
+                      VEXACurveDerivatives3D derivatives;
+                      const VEXAPoint3D point = edge.curve->eval(t, &derivatives);
+                      wire.add(weight * derivatives.first.Length(), point);
+                  });
+        }
+}
+
+void addBody(const Body& body, Sums& sums)
+{
+    const VEXAPoint3D apex = body.vertices.empty() ? VEXAPoint3D() : body.vertices.front();
+    for (const Lump& lump : body.lumps) {
+        ++sums.solids;
+        for (const Shell& shell : lump.shells) {
+            const LoopSense sense = loopSenseOf(body, shell);
+            for (const Face& face : shell.faces)
+                addFace(body, face, shell.forward, sense, &apex, sums);
+        }
+    }
+    for (const Shell& shell : body.sheets)
+        for (const Face& face : shell.faces)
+            addFace(body, face, shell.forward, LoopSense::Unknown, nullptr, sums);
+    for (const int edge : body.wire)
+        if (body.edges[edge].curve)
+            addWireEdge(body.edges[edge], sums.wire);
+    for (const FreePoint& point : body.points)
+        sums.points.add(1, point.point);
+}
+
+/// Adds the placed instances. Each definition is measured once, and kept in `known`.
+void addInstances(const Model& model, const std::vector<Instance>& instances,
+                  std::vector<std::optional<Sums>>& known, Sums& sums)
+{
+    for (const Instance& instance : instances) {
+        if (!known[instance.definition]) {
+            const Definition& definition = model.definitions[instance.definition];
+            Sums content;
+            for (const Body& body : definition.bodies)
+                addBody(body, content);
+            addInstances(model, definition.components, known, content);
+            known[instance.definition] = content;
+        }
+        sums.add(*known[instance.definition], instance.placement);
+    }
+}
+
+Measures measuresOf(const Sums& sums)
+{
+    const Mass& mass = sums.area.amount != 0 ? sums.area : sums.wire.amount != 0 ? sums.wire : sums.points;
+    return {sums.solids,
+            sums.faces,
+            static_cast<int>(sums.points.amount),
+            sums.area.amount,
+            sums.volume,
+            sums.wire.amount,
+            mass.amount != 0 ? mass.moment / mass.amount : VEXAPoint3D(),
+            sums.areaVector};
+}
+
+} // namespace
+
+Measures measure(const Model& model)
+{
+    Sums sums;
+    for (const Body& body : model.bodies)
+        addBody(body, sums);
+    for (const Face& surface : model.freeSurfaces)
+        addFace({}, surface, true, LoopSense::Unknown, nullptr, sums);
+    std::vector<std::optional<Sums>> known(model.definitions.size());
+    addInstances(model, model.roots, known, sums);
+
+    Gk_Unit unit;
+    static_cast<void>(
+        GetGkUnitFromVEXAUnit(model.unit, unit)); // A unit without a size counts as millimetres.
+    Sums inMillimetres;
+    inMillimetres.add(sums, VEXAMorph3D::scaling(unit.factor()));
+    return measuresOf(inMillimetres);
+}
+
+Measures measure(const Body& body)
+{
+    Sums sums;
+    addBody(body, sums);
+    return measuresOf(sums);
+}
