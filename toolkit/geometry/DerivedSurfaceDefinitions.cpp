@@ -75,7 +75,8 @@ void Gk_SpunSurface3Def::findMeridianPlane()
         if (const VEXAPoint3D radial = radialVector(point.GetCoords());
             radial.SquaredLength() > furthest.SquaredLength())
             furthest = radial;
-    outwards_ = furthest.Normalized();
+    if (furthest.Length() > vexa::resolutionAt(axis_.rootPoint()))
+        outwards_ = furthest.Normalized();
 
     // Near enough is enough, because the plane only gives inversion its first guess.
     const VEXAPoint3D across = unitAxis_.VectorProduct(outwards_);

@@ -250,7 +250,7 @@ VEXABox<N> VEXABSplineDef<N>::boundingBox() const
     const VEXABox<N> ends(spline.points.front().GetCoords(), spline.points.back().GetCoords());
     if (spline.isClamped() && (spline.degree == 1 || ends.isContained(loose)))
         return loose;
-    return TightBox<N>(spline.bezierForm().view()).box();
+    return spline.canAffordBezierForm() ? TightBox<N>(spline.bezierForm().view()).box() : loose;
 }
 
 template <int N>

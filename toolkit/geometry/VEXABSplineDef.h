@@ -54,7 +54,7 @@ public:
     /// The parameter of the nearest point over the part that `subset` would give. Where a closed
     /// curve's ends are nearest, it is the start.
     [[nodiscard]] double invert(const Point& point, const Gk_Domain& range = {}) const;
-    /// Tight to 1e-7 of its own size, and never too small.
+    /// Never too small. Tight to 1e-7 of its own size, unless the spline is huge and of high degree.
     [[nodiscard]] VEXABox<N> boundingBox() const;
 
     /// The part over the range, clamped, with the same parameterisation; the whole when the range is

@@ -12,6 +12,15 @@ bool isNoFurther(double squaredAfter, double squaredBefore, double resolution)
     return squaredAfter <= squaredBefore + 1e-3 * resolution * std::sqrt(squaredBefore);
 }
 
+/// Two slopes of one sign may hide a minimum and a maximum. They cannot if the cubic with these ends is
+/// sure to be monotonic.
+bool mayTurnBack(const Probe& low, const Probe& high)
+{
+    const double meanSlope = (high.squaredDistance - low.squaredDistance) / (2 * (high.t - low.t));
+    const double steeper = std::abs(low.slope) > std::abs(high.slope) ? low.slope : high.slope;
+    return low.slope * high.slope > 0 && 3 * meanSlope / steeper < 1;
+}
+
 /// Half the squared distance near a point of a surface, to second order.
 class LocalModel {
 public:
@@ -129,22 +138,22 @@ void CurveSearch::search(const std::vector<double>& breaks, int parts)
 
 void CurveSearch::searchBetween(const Probe& low, const Probe& high, int depth)
 {
+    constexpr int maxDepth = 6;
     if (isDone())
         return;
-    if (low.slope < 0 && high.slope > 0) {
-        solve(low, high);
+    const bool straight = !differsMuch(low.velocity, high.velocity);
+    const double reach = std::sqrt(std::max(low.squaredSpeed, high.squaredSpeed)) * (high.t - low.t);
+    const double nearerEnd = std::sqrt(std::min(low.squaredDistance, high.squaredDistance));
+    if (nearerEnd - (straight ? 1 : 2) * reach > std::sqrt(nearest_.squaredDistance))
         return;
-    }
-    // Equal slopes may hide a minimum and a maximum. They do if the cubic with these ends turns back.
-    constexpr int maxDepth = 4;
-    const double meanSlope = (high.squaredDistance - low.squaredDistance) / (2 * (high.t - low.t));
-    const bool mayTurnBack = low.slope * high.slope > 0 &&
-                             3 * std::abs(meanSlope) < std::max(std::abs(low.slope), std::abs(high.slope));
-    if (depth < maxDepth && (mayTurnBack || (low.slope * high.slope > 0 && meanSlope * low.slope < 0))) {
+
+    if (depth < maxDepth && (!straight || mayTurnBack(low, high))) {
         const Probe middle = probe_(0.5 * (low.t + high.t));
         keep(middle);
         searchBetween(low, middle, depth + 1);
         searchBetween(middle, high, depth + 1);
+    } else if (low.slope < 0 && high.slope > 0) {
+        solve(low, high);
     }
 }
 

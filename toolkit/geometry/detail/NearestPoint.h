@@ -19,6 +19,12 @@ double resolutionAt(const VEXAPoint<N>& point)
     return 1e-10 + 1e-13 * point.Length();
 }
 
+/// True when two tangents differ so much that the geometry between them is far from straight.
+inline bool differsMuch(const VEXAPoint3D& a, const VEXAPoint3D& b)
+{
+    return (a - b).SquaredLength() > 0.25 * std::max(a.SquaredLength(), b.SquaredLength());
+}
+
 /// How the distance from a point behaves at one parameter of a curve.
 struct Probe {
     Probe() = default;
@@ -29,6 +35,8 @@ struct Probe {
         squaredDistance = offset.SquaredLength();
         slope = offset.Dot(curve.first);
         squaredSpeed = curve.first.SquaredLength();
+        for (int axis = 0; axis < N; ++axis)
+            velocity[axis] = curve.first[axis];
         bend = squaredSpeed + offset.Dot(curve.second);
     }
 
@@ -37,6 +45,7 @@ struct Probe {
     double slope = 0; ///< The first derivative of half the squared distance.
     double bend = 0;  ///< The second.
     double squaredSpeed = 0;
+    VEXAPoint3D velocity;
 };
 
 using ProbeFunction = FunctionRef<Probe(double)>;

@@ -5,35 +5,22 @@
 namespace vexa {
 namespace {
 
-/// The most control points that are made for the sake of tight boxes.
-constexpr double kRefinementBudget = 1 << 20;
-
-int spanCount(const Gk_Partition& knots)
-{
-    int count = 0;
-    for (int span = knots.degree(); span + knots.degree() + 1 < knots.knotCount(); ++span)
-        count += knots[span] < knots[span + 1];
-    return count;
-}
-
 /// A span of higher degree can wind more; and a surface of few spans can turn far within each.
-int partsOfSpan(const Gk_Partition& knots)
+int partsOfSpan(const SplineView<3>& rows)
 {
-    const int fewestCells = knots.degree() == 1 ? 2 : 8;
-    return std::max((fewestCells + spanCount(knots) - 1) / spanCount(knots), (knots.degree() + 2) / 3);
+    const int fewestCells = rows.degree == 1 ? 2 : 8;
+    return std::max((fewestCells + rows.spanCount() - 1) / rows.spanCount(), (rows.degree + 2) / 3);
 }
 
 /// The net with a span for each cell. In Bezier form the control points hug the cells.
 VEXABSplineNetDef3D cellsOf(VEXABSplineNetDef3D net)
 {
     for (int direction = 0; direction < 2; ++direction) {
-        const int parts = partsOfSpan(net.uKnots());
-        if (1.0 * spanCount(net.uKnots()) * parts * net.uDegree() * net.vSize() <= kRefinementBudget) {
-            const VEXABSplineNetDef3D refined = withRows(net, rowsOf(net).bezierForm(parts), false);
-            if (refined.isDefined())
-                net = refined;
-        }
-        net = net.transposed();
+        const SplineView<3> rows = rowsOf(net);
+        const int parts = partsOfSpan(rows);
+        const VEXABSplineNetDef3D refined =
+            rows.canAffordBezierForm(parts) ? withRows(net, rows.bezierForm(parts), false) : net;
+        net = (refined.isDefined() ? refined : net).transposed();
     }
     return net;
 }
@@ -62,6 +49,33 @@ struct NetSearchTree::Node {
 };
 
 struct NetSearchTree::Query {
+    /// From the middle; and in a twisted cell, which may hold several minima, from the corners too.
+    void searchCell(const Gk_Span& cell)
+    {
+        descendFrom(cell.middle(), cell);
+        if (isDone())
+            return;
+        Gk_Flat3 middle;
+        net.eval(cell.middle(), &middle);
+        for (const VEXAPoint2D& uv : {cell.at(0, 0), cell.at(1, 0), cell.at(0, 1), cell.at(1, 1)}) {
+            Gk_Flat3 corner;
+            net.eval(uv, &corner);
+            if (!isDone() && (differsMuch(corner.du, middle.du) || differsMuch(corner.dv, middle.dv)))
+                descendFrom(uv, cell);
+        }
+    }
+
+    void descendFrom(const VEXAPoint2D& start, const Gk_Span& cell)
+    {
+        const auto surface = [&](const VEXAPoint2D& uv, Gk_Flat3& flat) { net.eval(uv, &flat); };
+        const SurfaceFoot found =
+            descend(surface, point, start, {Freedom(cell.u(), false), Freedom(cell.v(), false)});
+        if (found.squaredDistance < nearest.squaredDistance)
+            nearest = found;
+    }
+
+    [[nodiscard]] bool isDone() const { return nearest.squaredDistance <= resolution * resolution; }
+
     const VEXABSplineNetDef3D& net;
     VEXAPoint3D point;
     double resolution;
@@ -127,12 +141,7 @@ void NetSearchTree::search(const Node& node, Query& query) const
     if (!(bound + query.resolution < std::sqrt(query.nearest.squaredDistance)))
         return;
     if (node.cellCount() == 1) {
-        const Gk_Span cell(intervals_[0][node.first[0]].range, intervals_[1][node.first[1]].range);
-        const auto surface = [&](const VEXAPoint2D& uv, Gk_Flat3& flat) { query.net.eval(uv, &flat); };
-        const SurfaceFoot found = descend(surface, query.point, cell.middle(),
-                                          {Freedom(cell.u(), false), Freedom(cell.v(), false)});
-        if (found.squaredDistance < query.nearest.squaredDistance)
-            query.nearest = found;
+        query.searchCell({intervals_[0][node.first[0]].range, intervals_[1][node.first[1]].range});
         return;
     }
     auto [first, second] = node.children();

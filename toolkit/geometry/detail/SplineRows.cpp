@@ -175,6 +175,24 @@ SplineRows<N> SplineView<N>::bezierForm(int partsOfSpan) const
 }
 
 template <int N>
+int SplineView<N>::spanCount() const
+{
+    int count = 0;
+    for (int span = degree; span < rowCount(); ++span)
+        count += knots[span] < knots[span + 1];
+    return count;
+}
+
+template <int N>
+bool SplineView<N>::canAffordBezierForm(int partsOfSpan) const
+{
+    constexpr double mostPoints = 1 << 21;
+    constexpr double mostOperations = 1 << 27;
+    const double rows = 1.0 * spanCount() * partsOfSpan * degree;
+    return rows * width <= mostPoints && rows * degree * (degree + width) <= mostOperations;
+}
+
+template <int N>
 std::optional<SplineRows<N>> SplineView<N>::subset(const Gk_Domain& range, bool periodic) const
 {
     const DomainPieces pieces(domain(), periodic, range);

@@ -31,6 +31,10 @@ struct SplineView {
     [[nodiscard]] SplineRows<N> clamped() const { return cut(domain().low(), domain().high()); }
     /// Clamped, with every span split into equal parts that are Bezier segments.
     [[nodiscard]] SplineRows<N> bezierForm(int partsOfSpan = 1) const;
+    /// False when the Bezier form would take memory or time out of all proportion, as it does for a
+    /// long spline of very high degree.
+    [[nodiscard]] bool canAffordBezierForm(int partsOfSpan = 1) const;
+    [[nodiscard]] int spanCount() const;
     /// See VEXABSplineDef::subset. The range is bounded.
     [[nodiscard]] std::optional<SplineRows<N>> subset(const Gk_Domain& range, bool periodic) const;
     /// Clamped, and of the given degree, which is not lower.
