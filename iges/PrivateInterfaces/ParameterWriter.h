@@ -67,6 +67,8 @@ public:
     /// Writes another entity unless it is in this file already, and adds no parameter. Gives its DE
     /// number, or 0 when it is null or does not stand in this file afterwards.
     int write(iges_base_entity* entity);
+    /// The same, and reports an entity whose writer fails.
+    int writeOrReport(iges_base_entity* entity);
     /// The DE numbers of those of the entities that could be written; the others are reported.
     template <class Handles>
     [[nodiscard]] std::vector<int> writeAll(const Handles& entities)
@@ -84,8 +86,6 @@ public:
     [[nodiscard]] bool finish(int& pdPointer, int& lineCount);
 
 private:
-    int writeOrReport(iges_base_entity* entity);
-
     FILE* directory_;
     FILE* parameters_;
     std::size_t start_; ///< Where this entity's text begins in the shared buffer.

@@ -10,6 +10,8 @@
 
 namespace iges {
 
+class EdgeRelocation;
+
 /// One apply(matrix) on its way down an entity and its children.
 ///
 /// Whatever has another holder is replaced by a moved copy, so that nothing else moves. The copies
@@ -47,6 +49,9 @@ public:
     /// The placement's scale alone.
     [[nodiscard]] Placement& scaling();
 
+    /// Where the loops under this placement keep the edges that they have moved; null until then.
+    [[nodiscard]] std::shared_ptr<EdgeRelocation>& edges() { return edges_; }
+
 private:
     [[nodiscard]] iges_entityHandle moved(iges_entity& entity);
 
@@ -56,6 +61,7 @@ private:
     VEXAHashMap<iges_entityHandle, iges_entityHandle> entities_;
     VEXAHashMap<iges_genpoint3Handle, iges_genpoint3Handle> points_;
     std::unique_ptr<Placement> scaling_;
+    std::shared_ptr<EdgeRelocation> edges_;
 };
 
 } // namespace iges

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file/iges_entity_factory.h"
 #include "file/iges_read_passes.h"
 #include "file/iges_scan.h"
 #include "toolkit/base/FunctionRef.h"
@@ -25,6 +26,8 @@ void forEachUnreadEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWan
 void countIfBlanked(const iges_entity& entity);
 /// Also marks the entity as being in the result.
 void append(EntityList& result, iges_entityHandle entity);
+/// Appends a group or, where the settings ask for that, an instance made from it.
+void appendGroup(EntityList& result, const iges_associate_402Handle& group);
 /// Reports an entity that was wanted and is invalid, unless a cancel has made it so.
 void reportUnreadable(int de);
 

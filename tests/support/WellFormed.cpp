@@ -211,11 +211,18 @@ private:
         switch (entity_.type) {
         case 308: pointers(skip(2).integer(), kAnything); break;
         case 314: skip(4); break;
-        case 402: pointers(integer(), kAnything); break;
+        case 402: groupMembers(); break;
         case 408: pointer({308}).skip(4); break;
         default: return false;
         }
         return true;
+    }
+
+    void groupMembers()
+    {
+        const bool hasMatrix = entity_.form == 16;
+        const int count = skip(hasMatrix).integer();
+        skip(hasMatrix).pointers(count, kAnything);
     }
 
     const WrittenFile& file_;

@@ -33,13 +33,14 @@ protected:
     Collection() = default;
     Collection(int de, iges_scan& scan) : iges_entity(de, scan) {}
 
+    /// The frame of the reading constructor: `parse` takes the members, and without any the
+    /// collection is invalid. A cancelled read takes none.
+    bool read_collection(iges_scan& scan, vexa::FunctionRef<void(const iges_pd_record&)> parse);
     /// Reads a member. Null, with a report where geometry is lost, unless it is valid.
-    [[nodiscard]] iges_entityHandle read_member(int de, iges_scan& scan, bool child) const;
+    [[nodiscard]] static iges_entityHandle read_member(int de, iges_scan& scan, bool child);
     /// Appends a member that was read and marks it in-list, unless that would nest too deeply or
     /// unfold to too much; this is reported.
     bool take(const iges_entityHandle& member);
-    /// Writes the members, and gives the DE numbers of those that then stand in the file.
-    [[nodiscard]] std::vector<int> write_members(ParameterWriter& out) const;
 
     std::vector<iges_entityHandle> members_;
     Extent extent_{.depth = 1};

@@ -33,19 +33,19 @@ protected:
     SubfigureArray() = default;
     SubfigureArray(int de, iges_scan& scan) : iges_entity(de, scan) {}
 
-    /// Reads the definition, and the list whose length stands at `listIndex`.
-    [[nodiscard]] bool read_array(const iges_pd_record& in, iges_scan& scan, std::int64_t positions,
-                                  int listIndex);
+    /// Reads the definition, the base point and the list whose length stands at `listIndex`. `parse`
+    /// reads the rest, and gives the number of positions.
+    void read_array(iges_scan& scan, int listIndex, vexa::FunctionRef<std::int64_t(const iges_pd_record&)> parse);
     /// From the base point to a position, counted from 0.
     [[nodiscard]] virtual VEXAPoint3D offset(int position) const = 0;
 
-    VEXAPoint3D base_;
     double scale_ = 1.0;
 
 private:
     [[nodiscard]] bool uses(int position) const;
 
     iges_subfigdef_308Handle definition_;
+    VEXAPoint3D base_;
     int positions_ = 0;
     int list_flag_ = 0;
     std::vector<int> listed_; ///< Sorted.

@@ -26,7 +26,7 @@ public:
     void SetIsChild(bool isChild) { is_child_ = isChild; }
 
 private:
-    void read_members(const iges_pd_record& in, int first, int count, iges_scan& scan);
+    void read_and_take(int de, iges_scan& scan);
     [[nodiscard]] bool wants(const iges_entityHandle& member) const;
 
     bool is_child_ = false;

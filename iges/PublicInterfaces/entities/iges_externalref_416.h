@@ -4,6 +4,7 @@
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAString.h"
 
+class VEXAFilePath;
 class iges_externalref_416;
 using iges_externalref_416Handle = VEXAHandle<iges_externalref_416>;
 
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] iges_entityHandle getEntity(int index) const;
 
 private:
-    void read_named_file(const iges_scan& scan);
+    /// Null when the file was read; otherwise why it was not.
+    [[nodiscard]] const char* read_named_file(const VEXAFilePath& outer);
 
     Gk_String file_name_;
     VEXAString storage_path_;

@@ -44,8 +44,10 @@ public:
     void applyUnit(const iges_xform_124& unit);
 
 private:
-    void read_members(const iges_pd_record& in, int first, int count, iges_scan& scan);
-    void take_unfolded(const iges_entityHandle& member);
+    void read_and_take(int de, iges_scan& scan);
+    void take_all(const std::vector<iges_entityHandle>& entities);
+    /// To be asked once the members are written.
+    [[nodiscard]] int depth_to_write() const;
 
     int depth_ = 0;
     int written_depth_ = 0;

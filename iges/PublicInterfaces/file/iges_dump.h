@@ -11,8 +11,8 @@
 // what api_iges_read returns can be chosen; a face of a solid is dumped with its solid.
 
 /// Dumps the entities whose DE numbers lie from `first` to `last` into one file named after `first`;
-/// when `last` is 0 or below `first`, the one entity at `first`. True when the source was read, also
-/// when nothing matched or the dump file did not open; false when writing it failed.
+/// when `last` is 0 or below `first`, the one entity at `first`. True also when nothing
+/// matched; false when the source cannot be read or the dump cannot be written.
 [[nodiscard]] VEXAIGES_API bool api_iges_dump(const char* path, int first, int last);
 
 /// Dumps each entity into a file of its own. Gives an iges::ReadResult; 0 also when a write failed.

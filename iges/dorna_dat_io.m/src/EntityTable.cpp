@@ -1,7 +1,14 @@
 #include "PrivateInterfaces/EntityTable.h"
 
 #include "entities/CurveConversions.h"
+#include "entities/SubfigureArrays.h"
 #include "entities/iges_arc_100.h"
+#include "entities/iges_associate_402.h"
+#include "entities/iges_leader_214.h"
+#include "entities/iges_msbo_186.h"
+#include "entities/iges_property_406.h"
+#include "entities/iges_subfiginst_408.h"
+#include "file/iges_entity_factory.h"
 #include "entities/iges_bddsurf_143.h"
 #include "entities/iges_boundary_141.h"
 #include "entities/iges_bsplinecrv_126.h"
@@ -69,6 +76,20 @@ constexpr Row kRows[] = {
     row<iges_trimsurf_144>,    row<iges_planesurf_190>,
     row<iges_cylsurf_192>,     row<iges_conesurf_194>,
     row<iges_sphsurf_196>,     row<iges_torsurf_198>,
+    row<iges_msbo_186>,
+    row<iges_leader_214>,
+    row<iges_subfigdef_308>,
+    rowByForm<EntityType::Associativity, iges_read_associativity_by_DE>,
+    row<iges_property_406>,
+    row<iges_subfiginst_408>,
+    row<iges_rectangular_subfiginst_412>,
+    row<iges_circular_subfiginst_414>,
+    rowByForm<EntityType::ExternalReference, iges_read_external_reference_by_DE>,
+    row<iges_vertlist_502>,
+    row<iges_edgelist_504>,
+    row<iges_loop_508>,
+    row<iges_face_510>,
+    row<iges_shell_514>,
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "file/iges_read_passes.h"
 
 #include "PrivateInterfaces/ReadPass.h"
+#include "PrivateInterfaces/ReadScope.h"
 #include "document/IGES_OptionDoc.h"
+#include "entities/AnnotationReading.h"
+#include "entities/iges_associate_402.h"
 #include "entities/CurveConversions.h"
 #include "entities/iges_copsdata_106.h"
 #include "file/IGES_Def.h"
@@ -68,6 +71,13 @@ void iges_read_curve_entry(iges_scan& scan, int de, EntityList& result, bool wan
             append(result, std::move(line));
         curve->setInlist(true);
     }
+}
+
+/// The entity is only handed to the callbacks, and does not outlive its entry.
+void iges_read_annotation_entry(iges_scan& scan, int de)
+{
+    iges_read_annotation_by_DE(de, scan);
+    scan.cacheEntity(de, nullptr);
 }
 
 /// The setting that asks for a type among the dependent entities that nothing has used.
@@ -145,6 +155,8 @@ int iges_read_curves_points_annotations(iges_scan& scan, EntityList& result)
             iges_read_curve_entry(scan, de, result, Options::ir_read_FreeCrv && Options::ir_read_Wires);
         else if (scan.entryType(de) == EntityType::Point)
             iges_read_point_entry(scan, de, result, Options::ir_read_FreePoint);
+        else
+            iges_read_annotation_entry(scan, de);
     });
     return 1;
 }
@@ -171,21 +183,28 @@ int iges_read_remaining(iges_scan& scan, EntityList& result)
             const iges_entityHandle entity = scan.IsAlreadyRead(de);
             if (!entity || isMaskedOut(scan, de) || !isUnusedDependent(*entity))
                 return;
-            if (entity->is_Valid())
-                append(result, entity);
-            else
+            if (!entity->is_Valid())
                 reportUnreadable(de);
+            else if (const auto group = vexa::handle_cast<iges_associate_402>(entity))
+                appendGroup(result, group);
+            else if (admitPlacements(*entity))
+                append(result, entity);
         });
     return 1;
 }
 
 int iges_read_entities(iges_scan& scan, EntityList& result)
 {
+    const ReadScope scope(scan.GetPath());
     const vexa::ScopeExit release([&scan] { scan.releaseEntries(); });
     for (const auto pass : {
+             iges_read_subfigure_instances,
+             iges_read_groups,
              iges_read_trimmed_surfaces_and_solids,
              iges_read_free_surfaces,
              iges_read_curves_points_annotations,
+             iges_read_loose_shells,
+             iges_read_nongeometric,
              iges_read_remaining,
          }) {
         pass(scan, result);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "file/iges_pd_record.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace iges {
+
+/// The element at an index from 0; a default one, such as a null handle, out of range.
+template <class List>
+[[nodiscard]] typename List::value_type elementAt(const List& list, int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < list.size())
+        return list[static_cast<std::size_t>(index)];
+    return {};
+}
+
+/// A list in a record: `count` items of `width` parameters each, starting at `first`. It holds only
+/// the items that at least begin inside the record, whatever count the file states.
+class ParameterList {
+public:
+    ParameterList(const iges_pd_record& in, int first, int statedCount, int width = 1)
+        : first_(first), width_(width),
+          count_(std::clamp(statedCount, 0, std::max(0, (in.parameterCount() - first + width) / width)))
+    {}
+    /// The usual layout: the count at `index`, the items right after it.
+    [[nodiscard]] static ParameterList countedAt(const iges_pd_record& in, int index, int width = 1)
+    {
+        return {in, index + 1, in.getInt(index), width};
+    }
+
+    [[nodiscard]] int count() const { return count_; }
+    /// The index of the first parameter after the list.
+    [[nodiscard]] int after() const { return first_ + count_ * width_; }
+
+    /// Runs over the index of each item's first parameter.
+    struct Iterator {
+        int index, width;
+        int operator*() const { return index; }
+        void operator++() { index += width; }
+        bool operator==(const Iterator&) const = default;
+    };
+    [[nodiscard]] Iterator begin() const { return {first_, width_}; }
+    [[nodiscard]] Iterator end() const { return {after(), width_}; }
+
+private:
+    int first_;
+    int width_;
+    int count_;
+};
+
+} // namespace iges

@@ -1,0 +1,70 @@
+#include "entities/iges_face_510.h"
+
+#include "PrivateInterfaces/ListAccess.h"
+#include "PrivateInterfaces/ParameterWriter.h"
+#include "PrivateInterfaces/Placement.h"
+#include "file/Diagnostics.h"
+#include "file/iges_entity_factory.h"
+
+iges_face_510::iges_face_510(int de, iges_scan& scan) : EntityOf(de, scan)
+{
+    read_entity(scan, [&](iges_pd_record& in) {
+        surface_ = iges_read_surface_by_DE(in.getInt(1), scan, false);
+        if (!surface_)
+            return false;
+        surface_->set_iges_status(iges::SubordinateSwitch::PhysicallyDependent);
+        outer_flag_ = in.getInt(3);
+        for (const int at : iges::ParameterList(in, 4, in.getInt(2))) {
+            iges_loop_508Handle loop = iges::read_as<iges_loop_508>(in.getInt(at), scan, false);
+            if (!loop)
+                iges::reportLostGeometry(de, "A loop of a face is missing.");
+            else if (loop->is_Valid())
+                loops_.push_back(std::move(loop));
+        }
+        return true;
+    });
+}
+
+iges_face_510::iges_face_510(const iges_face_510& other)
+    : EntityOf(other), surface_(other.surface_), loops_(other.loops_), outer_flag_(other.outer_flag_)
+{
+    if (surface_)
+        surface_->incrSrfInstCount();
+}
+
+iges_face_510::~iges_face_510()
+{
+    if (surface_)
+        surface_->decreSrfInstCount();
+}
+
+int iges_face_510::write_to_iges_file(FILE* directory, FILE* parameters)
+{
+    return write_entity(directory, parameters, [this](iges::ParameterWriter& out) {
+        const int surface = out.write(surface_.get());
+        if (surface == 0)
+            return out.fail();
+        const std::vector<int> loops = out.writeAll(loops_);
+        out << surface << loops.size() << outer_flag_ << loops;
+    });
+}
+
+void iges_face_510::addLoop(iges_loop_508Handle loop, int outer)
+{
+    loops_.insert(outer ? loops_.begin() : loops_.end(), std::move(loop));
+    if (outer)
+        outer_flag_ = 1;
+    setValidity(true);
+}
+
+iges_loop_508Handle iges_face_510::get_loop(int index) const
+{
+    return iges::elementAt(loops_, index);
+}
+
+void iges_face_510::place(iges::Placement& placement)
+{
+    placement.move(surface_);
+    for (iges_loop_508Handle& loop : loops_)
+        placement.move(loop);
+}

@@ -1,0 +1,80 @@
+#include "entities/iges_loop_508.h"
+
+#include "EdgeRelocation.h"
+#include "PrivateInterfaces/ListAccess.h"
+#include "PrivateInterfaces/ParameterWriter.h"
+#include "PrivateInterfaces/Placement.h"
+#include "PrivateInterfaces/ReadPass.h"
+#include "file/iges_entity_factory.h"
+
+namespace {
+
+using iges::ParameterList;
+
+constexpr int kEdgeEntry = 0;
+/// The parameters of an entry before its parameter-space curves, the last of them their count.
+constexpr int kEntryWidth = 5;
+
+iges_508_edge readEntry(const iges_pd_record& in, int at, const ParameterList& pcurves, iges_scan& scan)
+{
+    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false), in.getInt(at + 2),
+                      in.getInt(at + 3), {}};
+    use.pcurves.reserve(pcurves.count());
+    for (const int pair : pcurves)
+        use.pcurves.push_back({in.getInt(pair), iges_read_curve_by_DE(in.getInt(pair + 1), scan)});
+    return use;
+}
+
+} // namespace
+
+iges_loop_508::iges_loop_508(int de, iges_scan& scan) : EntityOf(de, scan)
+{
+    bool isSingleVertex = false;
+    read_entity(scan, [&](iges_pd_record& in) {
+        const int entries = ParameterList::countedAt(in, 1, kEntryWidth).count();
+        edges_.reserve(entries);
+        first_pcurve_count_ = in.getInt(1 + kEntryWidth);
+        for (int entry = 0, at = 2; entry < entries && at <= in.parameterCount(); ++entry) {
+            const auto pcurves = ParameterList::countedAt(in, at + kEntryWidth - 1, 2);
+            if (in.getInt(at) == kEdgeEntry)
+                edges_.push_back(readEntry(in, at, pcurves, scan));
+            at = pcurves.after();
+        }
+        isSingleVertex = entries == 1 && edges_.empty();
+        return !isSingleVertex;
+    });
+    if (!is_Valid() && !isSingleVertex)
+        iges::reportUnreadable(de);
+}
+
+int iges_loop_508::write_to_iges_file(FILE* directory, FILE* parameters)
+{
+    return write_entity(directory, parameters, [this](iges::ParameterWriter& out) {
+        out << edges_.size();
+        for (const iges_508_edge& use : edges_) {
+            out << kEdgeEntry << iges::optional(use.list) << use.index << use.orientation << use.pcurves.size();
+            for (const iges_508_pcurve& pcurve : use.pcurves)
+                out << pcurve.isoparametric << iges::optional(pcurve.curve);
+        }
+    });
+}
+
+void iges_loop_508::addEdge(iges_edgelist_504Handle list, int index, int orientation)
+{
+    edges_.push_back({std::move(list), index, orientation, {}});
+    setValidity(true);
+}
+
+iges_curveHandle iges_loop_508::get_EdgeCurve(int i) const
+{
+    return isEdge(i) && edges_[i].list ? edges_[i].list->get_curve(edges_[i].index) : nullptr;
+}
+
+void iges_loop_508::place(iges::Placement& placement)
+{
+    std::shared_ptr<iges::EdgeRelocation>& relocation = placement.edges();
+    if (!relocation)
+        relocation = std::make_shared<iges::EdgeRelocation>();
+    for (iges_508_edge& use : edges_)
+        relocation->move(use, placement);
+}

@@ -1,0 +1,145 @@
+#include "PrivateInterfaces/ReadPass.h"
+#include "PrivateInterfaces/ReadScope.h"
+#include "entities/Containers.h"
+#include "entities/SubfigureArrays.h"
+#include "entities/iges_associate_402.h"
+#include "entities/iges_msbo_186.h"
+#include "entities/iges_subfiginst_408.h"
+#include "entities/iges_view_entity_410.h"
+#include "file/iges_entity_factory.h"
+#include "file/iges_options.h"
+
+using namespace iges;
+
+namespace {
+
+using Options = iges_options;
+
+auto isOneOf(auto... wanted)
+{
+    return [=](int type) { return ((type == wanted) || ...); };
+}
+
+/// Past the factory, so that a dependent instance or array does not count as asked for.
+iges_entityHandle readPlacing(int de, iges_scan& scan)
+{
+    switch (scan.entryType(de)) {
+    case EntityType::RectangularArray: return vexa::make<iges_rectangular_subfiginst_412>(de, scan);
+    case EntityType::CircularArray: return vexa::make<iges_circular_subfiginst_414>(de, scan);
+    default: return vexa::make<iges_subfiginst_408>(de, scan);
+    }
+}
+
+bool isWantedPlacing(const iges_entity& entity, const iges_scan& scan, int de)
+{
+    if (entity.entity_id() == EntityType::SubfigureInstance)
+        return Options::ir_read_Subfig && isWantedRoot(entity, scan, de);
+    return !isMaskedOut(scan, de) &&
+           (Options::ir_read_TranslateOnlyRootEntities || (Options::ir_read_Subfig && entity.independent()));
+}
+
+void appendInstances(const SubfigureArray& array, const iges_scan& scan, EntityList& result)
+{
+    const iges_entityHandle asMember = scan.IsAlreadyRead(array.DE_line());
+    if (asMember && asMember->isInList())
+        return;
+    for (iges_entityHandle& instance : expandWhileReading(array)) {
+        if (!admitPlacements(*instance))
+            return;
+        append(result, std::move(instance));
+    }
+}
+
+} // namespace
+
+void iges::appendGroup(EntityList& result, const iges_associate_402Handle& group)
+{
+    if (!Options::ir_treat_GroupEntAsSubfig)
+        return append(result, group);
+    const iges_entityHandle instance = vexa::make<iges_subfiginst_408>(group);
+    iges_copy_entity_attributes(group, instance);
+    group->setInlist(true);
+    append(result, instance);
+}
+
+int iges_read_subfigure_instances(iges_scan& scan, EntityList& result)
+{
+    if (!passRuns(Options::ir_read_Subfig))
+        return 1;
+    EntityList wanted;
+    const auto places = isOneOf(EntityType::SubfigureInstance, EntityType::RectangularArray, EntityType::CircularArray);
+    forEachEntry(scan, places, [&](int de) {
+        iges_entityHandle entity = readPlacing(de, scan);
+        if (!entity->is_Valid())
+            return;
+        countIfBlanked(*entity);
+        if (isWantedPlacing(*entity, scan, de))
+            wanted.push_back(std::move(entity));
+    });
+
+    // Only now is it known which arrays belong to a definition.
+    for (const iges_entityHandle& entity : wanted) {
+        if (const auto* array = dynamic_cast<const SubfigureArray*>(entity.get())) {
+            appendInstances(*array, scan, result);
+        } else if (admitPlacements(*entity)) {
+            // A group that lists the instance must find it placed.
+            scan.cacheEntity(entity->DE_line(), entity);
+            append(result, entity);
+        }
+    }
+    return 1;
+}
+
+int iges_read_groups(iges_scan& scan, EntityList& result)
+{
+    if (!passRuns(Options::ir_read_GroupEnt))
+        return 1;
+    forEachUnreadEntry(scan, isOneOf(EntityType::Associativity), [&](int de) {
+        const iges_scan::ReadingGuard guard(scan, de);
+        const iges_associate_402Handle group = guard ? iges_read_associativity_by_DE(de, scan) : nullptr;
+        if (!group || !group->is_Valid())
+            return;
+        countIfBlanked(*group);
+        if (Options::ir_read_GroupEnt && !isMaskedOut(scan, de))
+            appendGroup(result, group);
+    });
+    return 1;
+}
+
+int iges_read_loose_shells(iges_scan& scan, EntityList& result)
+{
+    if (!passRuns(Options::ir_read_MSBO))
+        return 1;
+    forEachUnreadEntry(scan, isOneOf(EntityType::Shell), [&](int de) {
+        const auto shell = read_as<iges_shell_514>(de, scan, false);
+        if (!shell)
+            return;
+        countIfBlanked(*shell);
+        if (!Options::ir_read_MSBO || !isWantedRoot(*shell, scan, de))
+            return;
+        if (!shell->is_Valid())
+            reportUnreadable(de);
+        const auto solid = vexa::make<iges_msbo_186>();
+        iges_copy_entity_attributes(shell, solid);
+        // The matrix is the solid's now. Left on both, it would be written, and so act, twice.
+        shell->setTransform(nullptr);
+        solid->SetShell(shell);
+        solid->SetOrientation(1);
+        append(result, solid);
+    });
+    return 1;
+}
+
+int iges_read_nongeometric(iges_scan& scan, EntityList& result)
+{
+    using enum EntityType::Number;
+    forEachUnreadEntry(scan, isOneOf(Drawing, GeneralSymbol, SolidAssembly, View), [&](int de) {
+        switch (scan.entryType(de)) {
+        case Drawing: return static_cast<void>(vexa::make<iges_drawing_entity_404>(de, scan));
+        case GeneralSymbol: return static_cast<void>(vexa::make<iges_general_symbol_entity_228>(de, scan));
+        case SolidAssembly: return static_cast<void>(vexa::make<iges_solid_assembly_entity_184>(de, scan));
+        default: return append(result, vexa::make<iges_view_entity_410>(de, scan));
+        }
+    });
+    return 1;
+}
