@@ -97,6 +97,15 @@ TEST(Spline, ACutCrossesTheSeamOfAPeriodicSplineAndStopsAtTheEndsOfAnOpenOne)
     EXPECT_FALSE(closedCubic().subset({0, 1e308}).isDefined());
 }
 
+TEST(Spline, AHostsRationalParameterCurveFollowsACrossedMap)
+{
+    const double coordinates[]{1, 0, 1, 1, 0, 1}, weights[]{1, 1, 2}, breaks[]{0, 1};
+    const int multiplicities[]{3, 3};
+    VEXABSplineDef2D quarter(2, 3, coordinates, 2, breaks, multiplicities, weights, false);
+    quarter.Transform(Gk_BiLinMap(Gk_LinMapExt({10, 1}, false), Gk_LinMapExt({-5, 0}, true)));
+    EXPECT_LT(quarter.eval(0.5).DistanceTo({9, -3}), 1e-14); // From (0.6, 0.8).
+}
+
 TEST(Spline, TwoRailsRefineToOneKnotVector)
 {
     VEXABSplineDef3D first = wavyCubic();

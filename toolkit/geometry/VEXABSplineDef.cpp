@@ -293,10 +293,15 @@ void VEXABSplineDef<N>::Transform(const Gk_BiLinMap& map) requires(N == 2)
 {
     if (map.isIdentity())
         return;
-    VEXAAffine<2> matrix;
-    matrix.SetRow(0, map.u().gradient());
-    matrix.SetRow(1, map.v().gradient());
-    Transform(VEXAMorph2D(matrix, map.apply({})));
+    Polygon points = controlPoints();
+    for (VEXAWeightPoint<N>& point : points) {
+        Point position = point.GetCoords();
+        const VEXAPoint2D uv = map.apply({position.x(), position.y()});
+        position[0] = uv.x();
+        position[1] = uv.y();
+        point.SetCoords(position);
+    }
+    *this = {knots(), std::move(points), periodic_};
 }
 
 template <int N>
