@@ -19,7 +19,7 @@ public:
         OtherCurve = 0,       ///< Also a composite curve 102, and a tag without an entity.
         Line = 1,             ///< 110
         CircularArc = 2,      ///< 100
-        EllipticArc = 3,      ///< 104 with 4 A C > B^2
+        EllipticArc = 3,      ///< 104 with 4 A C > B^2, unless only by the rounding of a parabola
         GeneralConic = 4,     ///< any other 104
         ParametricSpline = 5, ///< 112
         BSpline = 6,          ///< 126

@@ -26,6 +26,17 @@ VEXABaseCurve3DHandle curveOf(VEXABSplineDef3D spline)
     return curveOf(VEXABSCurveDef3D(std::move(spline)));
 }
 
+/// The rounded coefficients of a turned parabola may describe an enormous ellipse, round which the arc
+/// would run the long way; so there the form number decides.
+bool isEllipse(const iges_conicarc_104& conic)
+{
+    constexpr int parabolaForm = 3;
+    constexpr double rounding = 1e-4;
+    const double* k = conic.getCoeff();
+    const double A = k[0], B = k[1], C = k[2];
+    return 4 * A * C > B * B + (conic.form() == parabolaForm ? rounding * (A + C) * (A + C) : 0);
+}
+
 /// The offset of a line is a line, and that of a circle a circle.
 VEXACurveType::Enum offsetKind(const iges_curveHandle& offset)
 {
@@ -69,11 +80,8 @@ IGES_CurveTag::CurveType IGES_CurveTag::igesTypeId() const
     switch (entity_ ? entity_->entity_id() : EntityType::Null) {
     case EntityType::Line: return Line;
     case EntityType::CircularArc: return CircularArc;
-    case EntityType::ConicArc: {
-        const double* coefficient = iges::entityAs<iges_conicarc_104>(entity_)->getCoeff();
-        return 4 * coefficient[0] * coefficient[2] > coefficient[1] * coefficient[1] ? EllipticArc
-                                                                                     : GeneralConic;
-    }
+    case EntityType::ConicArc:
+        return isEllipse(*iges::entityAs<iges_conicarc_104>(entity_)) ? EllipticArc : GeneralConic;
     case EntityType::ParametricSplineCurve: return ParametricSpline;
     case EntityType::BSplineCurve: return BSpline;
     case EntityType::OffsetCurve: return OffsetCurve;
