@@ -15,6 +15,8 @@
 namespace host {
 namespace {
 
+constexpr std::size_t kLetterColumn = 72;
+constexpr const char* kNotIges = "not an IGES file";
 constexpr const char* kCutShort = "the file is cut short";
 
 /// What can be told about a file from its first line, without the library.
@@ -29,9 +31,13 @@ std::optional<std::string> causeInFirstLine(const std::string& path)
     if (std::ferror(file.get()))
         return std::string("cannot read the file: ") + std::strerror(errno);
     if (line.empty())
-        return "not an IGES file: it is empty";
+        return std::string(kNotIges) + ": it is empty";
     if (line.starts_with("\x1f\x8b") || line.starts_with("PK\x03\x04"))
         return "the file is a compressed archive; unpack it first";
+    // The library goes by the letter in column 73 alone, which any text can have there.
+    if (line.size() > kLetterColumn && !line.starts_with('B') &&
+        line.find_first_not_of(" 01", kLetterColumn + 1) != std::string::npos && line[kLetterColumn] != 'S')
+        return kNotIges;
     return std::nullopt;
 }
 
@@ -91,7 +97,7 @@ std::string Session::causeOfFailedRead(const std::string& path) const
     if (!printed(iges::Message::NoLineEndLength))
         return "the IGES file is damaged, or holds no entities";
     if (printed(iges::Message::NoStartSection))
-        return "not an IGES file";
+        return kNotIges;
     return std::string(kCutShort) + ", or its lines are not 80 columns wide";
 }
 

@@ -1,0 +1,110 @@
+#include "support/Files.h"
+#include "toolkit/base/TaskEvents.h"
+#include "toolkit/base/VEXAFloatUtil.h"
+#include "toolkit/base/VEXAStreamFormatter.h"
+#include "toolkit/base/VEXAStringAsciiCharUtil.h"
+#include "toolkit/base/VEXATemporaryFile.h"
+#include "toolkit/base/VEXAWarningEvent.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+using namespace testing;
+
+namespace {
+
+TEST(Reals, TakeEveryIgesSpellingAndNothingThatIsNotFinite)
+{
+    const std::tuple<const char*, double, std::size_t> cases[] = {
+        {"1.5D3,", 1500, 5}, {"  -2.5d-1", -0.25, 9},
+        {"+1.", 1, 3},       {".5E+1;", 5, 5},
+        {"1.D2", 100, 4},    {"7D", 7, 1},
+        {"0x10", 0, 1},      {"1E-999", 0, 6},
+        {"1D-999", 0, 6},    {"0.1D0", 0.1, 5},
+        {"1E999", 0, 0},     {"1D999", 0, 0},
+        {"inf", 0, 0},       {"-nan", 0, 0},
+        {".", 0, 0},         {"+-1", 0, 0},
+        {"", 0, 0},
+    };
+    for (const auto& [text, value, length] : cases) {
+        std::size_t taken = 99;
+        EXPECT_EQ(VEXAFloatUtil::vexastrtod(text, &taken), value) << text;
+        EXPECT_EQ(taken, length) << text;
+    }
+}
+
+TEST(AsciiText, ReplacesEachForeignCharacterOnce)
+{
+    EXPECT_EQ(VEXAStringAsciiCharUtil("Gr\xc3\xb6\xc3\x9f"
+                                      "e \xe2\x82\xac \xe9x\x80\t")
+                  .str(),
+              "Gr__e _ _x_\t");
+    EXPECT_EQ(VEXAStringAsciiCharUtil("a\nb", true, '?').str(), "a?b");
+}
+
+TEST(StreamFormatter, KeepsTheLinesOfThreadsWhole)
+{
+    VEXAStreamFormatter sink;
+    sink << "swallowed" << sink.endl;
+    VEXAStringOutputStream stream;
+    sink.installOutputStream(&stream);
+    {
+        std::vector<std::jthread> threads;
+        for (int id = 0; id < 4; ++id) {
+            threads.emplace_back([&sink, id] {
+                for (int line = 0; line < 500; ++line)
+                    sink << id << sink.space << 0.5 << " of " << id << sink.endl;
+            });
+        }
+    }
+    std::istringstream text(stream.GetText());
+    int count = 0;
+    for (std::string line; std::getline(text, line); ++count)
+        ASSERT_EQ(line, line[0] + std::string(" 0.5 of ") + line[0]);
+    EXPECT_EQ(count, 2000);
+}
+
+TEST(EventBus, CallsAListenerForItsEventsUntilItsSubscriptionIsDropped)
+{
+    std::vector<std::string> heard;
+    VEXCEventBus::Subscription subscription;
+    subscription =
+        VEXCEventBus::GetEventBus().SubscribeTo<VEXAWarningEvent>([&](const VEXAWarningEvent& event) {
+            heard.push_back(event.GetText());
+            if (heard.size() == 2)
+                subscription.reset();
+        });
+    VEXAEndTranslationTaskEvent::Fire(VEXAResult::Success, true);
+    for (int number = 1; number <= 3; ++number)
+        VEXAWarning::Printf("DE %d", number);
+    EXPECT_THAT(heard, ElementsAre("DE 1", "DE 2"));
+}
+
+TEST(TemporaryFile, NeverShowsInItsFolder)
+{
+    const ScratchFolder folder;
+    VEXATemporaryFile file(folder.path());
+    ASSERT_NE(file.Open(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_FALSE(VEXATemporaryFile(folder.path("missing")).GetFolder().IsValid());
+}
+
+TEST(FilePath, TakesAnyBytesAndRemovesOnlyRegularFiles)
+{
+    const ScratchFolder folder;
+    const VEXAFilePath path = folder.write("\xff\xfe \n.igs", "x");
+    EXPECT_EQ(path.GetFileName(), "\xff\xfe \n.igs");
+    EXPECT_EQ(path.GetDirectory(), folder.path());
+    EXPECT_FALSE(VEXAFilePath(path.GetPath() + '\0' + "more").OpenFile("rb"));
+
+    const VEXAFilePath link = folder.path("link");
+    std::filesystem::create_symlink(path.GetPath(), link.GetPath());
+    link.RemoveFile();
+    EXPECT_TRUE(link.DoesFileExist());
+    path.RemoveFile();
+    EXPECT_FALSE(path.DoesFileExist());
+}
+
+} // namespace

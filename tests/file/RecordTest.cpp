@@ -1,0 +1,133 @@
+#include "file/iges_pd_record.h"
+#include "support/LibraryTest.h"
+#include "support/Reading.h"
+
+#include <climits>
+
+using namespace testing;
+
+namespace {
+
+class Record : public LibraryTest {
+protected:
+    /// Opens `text`, which a second record follows, as having `lines` lines.
+    const iges_pd_record& open(const std::string& text, int lines = 1, int lenient = 0, int pointer = 1)
+    {
+        IgesFile file;
+        file.add(text);
+        file.add("116,0,0,0;");
+        return openFile(file, lines, lenient, pointer);
+    }
+
+    const iges_pd_record& openFile(const std::string& file, int lines, int lenient = 0, int pointer = 1)
+    {
+        return record_.emplace(file_.emplace(file).scan, pointer, lines, 1, &ok, lenient);
+    }
+
+    int ok = -1;
+
+private:
+    std::optional<ScannedFile> file_;
+    std::optional<iges_pd_record> record_;
+};
+
+TEST_F(Record, GivesNumbersInAnyOrderAndZeroWhereThereAreNone)
+{
+    const iges_pd_record& in = open("110,1.5, -2,,x,2.5D1,99999999999;");
+    EXPECT_EQ(in.parameterCount(), 6);
+    EXPECT_THAT(std::tuple(in.getReal(5), in.getInt(2), in.getInt(1), in.getInt(0), in.getInt(6)),
+                FieldsAre(25.0, -2, 1, 110, INT_MAX));
+
+    const std::tuple<int, bool, bool> checked[] = {
+        {3, false, true}, {4, false, false}, {7, false, false}, {-1, false, false}, {INT_MAX, false, false}};
+    for (const auto& [index, isInteger, isReal] : checked) {
+        int integer = 1;
+        double real = 1;
+        EXPECT_EQ(in.getInt(index, integer), isInteger) << index;
+        EXPECT_EQ(in.getReal(index, real), isReal) << index;
+        EXPECT_THAT(std::pair(integer, real), Pair(0, 0.0));
+    }
+    EXPECT_TRUE(in.holds(1, 2, 3));
+    EXPECT_FALSE(in.holds(2, 2, 3));
+    EXPECT_FALSE(in.holds(1, -1));
+    EXPECT_FALSE(in.holds(1, INT64_MAX, INT64_MAX));
+}
+
+TEST_F(Record, DelimitersInAStringShiftWhatFollows)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"5HA,B C", "A,B C", 1}, {"  3HABC", "ABC", 0}, {"2HA,", "A,", 1}, {"4HABC", "ABC,", 0},
+        {"3.5", "", 0},          {"H5", "", 0},         {"", "", 0}};
+    for (const auto& [parameter, text, shift] : cases) {
+        SCOPED_TRACE(parameter);
+        const iges_pd_record& in = open(record(406, 1, parameter, 77));
+        EXPECT_EQ(in.getString(2), text);
+        EXPECT_EQ(in.getInt(3 + shift), 77);
+        EXPECT_EQ(in.getStringShift(2), shift);
+        EXPECT_EQ(in.getString(2), text);
+    }
+    EXPECT_EQ(open(record(406, "\n300H" + std::string(300, 'x')), 6).getString(1), std::string(255, 'x'));
+}
+
+TEST_F(Record, AStringKeepsItsBlanksAcrossLines)
+{
+    // They cover a line's end, a whole line, and the end of the string with the delimiter to come.
+    for (const std::string& text : {"AB" + std::string(60, ' ') + "CD", "A;" + std::string(150, ' ') + "Z",
+                                    "A" + std::string(56, ' ')}) {
+        const std::string whole = record(406, hollerith(text), 77);
+        std::string lines;
+        for (std::size_t start = 0; start < whole.size(); start += 64)
+            lines += whole.substr(start, 64) + '\n';
+        const iges_pd_record& in = open(lines, static_cast<int>(whole.size() + 63) / 64);
+        EXPECT_EQ(in.getString(1), text);
+        EXPECT_EQ(in.getInt(2), 77);
+    }
+    EXPECT_THAT(reports.problemIds(), IsEmpty());
+}
+
+TEST_F(Record, CommentsAndLinesWithoutDataAddNothing)
+{
+    EXPECT_EQ(open("406,3HA;B,7; a comment, 5").text(), "406,3HA;B,7,");
+    EXPECT_EQ(open("110,1,\n \n2;\na comment", 4).text(), "110,1,2,");
+    EXPECT_EQ(open("110,1;", 2).text(), "110,1,");
+    EXPECT_THAT(reports.problemIds(), IsEmpty());
+}
+
+TEST_F(Record, DataMayRunPastColumn64)
+{
+    IgesFile file;
+    file.add("110,1,\n2;");
+    std::vector<std::string> lines = file.lines();
+    lines.rbegin()[2].replace(60, 8, "1234567,");
+    EXPECT_EQ(openFile(joinLines(lines), 2).getInt(2), 1234567);
+}
+
+TEST_F(Record, ALenientRecordSuppliesTheDelimiterAtTheEndOfALine)
+{
+    EXPECT_EQ(open("128,1\n2;", 2).text(), "128,12,");
+    EXPECT_EQ(open("128,1\n2;", 2, 1).text(), "128,1,2,");
+}
+
+TEST_F(Record, AWrongLineCountIsRescuedByTheBackPointers)
+{
+    for (const int stated : {1, 0, -5, 4, INT_MAX}) {
+        reports.clear();
+        EXPECT_EQ(open("110,1,\n2;", stated).text(), "110,1,2,") << stated;
+        EXPECT_EQ(ok, 1);
+        EXPECT_THAT(reports.problemIds(), ElementsAre(829));
+    }
+}
+
+TEST_F(Record, FailsWithoutARecordDelimiterOrOutsideItsSection)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"110,1,2", 1}, {"110,1;", 0}, {"110,1;", -3}, {"110,1;", INT_MAX}};
+    for (const auto& [text, pointer] : cases) {
+        reports.clear();
+        EXPECT_EQ(open(text, 1, 0, pointer).getInt(0), 0);
+        EXPECT_EQ(ok, 0);
+        EXPECT_THAT(reports.problemIds(), ElementsAre(829));
+    }
+}
+
+} // namespace
