@@ -1,0 +1,178 @@
+/// \file
+/// The life of a body: gathering, building, moving and releasing.
+
+#include "Building.h"
+#include "IGES_BodyVertexMap.h"
+#include "TagMover.h"
+#include "file/iges_entity_factory.h"
+#include "toolkit/base/VEXAWarningEvent.h"
+#include "topology/IGES_BodyTag.h"
+#include "topology/IGES_FaceTag.h"
+#include "topology/Iges_SheetBody.h"
+#include "topology/Iges_SolidBody.h"
+#include "topology/Iges_WireBody.h"
+
+namespace {
+
+template <class Part>
+Part& ensure(VEXAHandle<Part>& part, IGES_BodyTag* owner)
+{
+    if (!part)
+        part = vexa::make<Part>(owner);
+    return *part;
+}
+
+} // namespace
+
+IGES_BodyTag::IGES_BodyTag() = default;
+
+IGES_BodyTag::IGES_BodyTag(const iges_entityHandle& entity, bool groupChild)
+{
+    setData(entity);
+    if (solid_)
+        solid_->SetGroupChildFlag(groupChild);
+}
+
+IGES_BodyTag::IGES_BodyTag(const VEXADynamicArray<iges_entityHandle>& entities)
+{
+    for (const auto& entity : entities)
+        setData(entity);
+}
+
+IGES_BodyTag::~IGES_BodyTag()
+{
+    release();
+}
+
+void IGES_BodyTag::setData(const iges_entityHandle& entity)
+{
+    using iges::EntityType;
+    const int type = entity ? entity->entity_id() : EntityType::Null;
+    if (type == EntityType::ManifoldSolid)
+        ensure(solid_, this).addLump(entity);
+    else if (isFaceType(type) || type == EntityType::Face)
+        ensure(sheet_, this).addFace(entity);
+    else if (isCurveType(type) || type == EntityType::CurveOnSurface || type == EntityType::Point)
+        ensure(wire_, this).addWire(entity);
+}
+
+void IGES_BodyTag::addSheetBody(const iges_entityHandle& entity)
+{
+    ensure(sheet_, this).addBaseElement(entity);
+    sheet_->setFreeSurfId(true);
+}
+
+void IGES_BodyTag::addFace(const IGES_FaceTagHandle& face, const iges_entityHandle& entity)
+{
+    ensure(sheet_, this).addFreeSurfaceFace(face, entity);
+}
+
+bool IGES_BodyTag::addFaceFromEntity(const iges_entityHandle& entity, bool sense)
+{
+    const IGES_FaceTagHandle face = iges::buildFace(entity, nullptr, sense);
+    if (face)
+        iges::undoOnFailure([&] { addFace(face, entity); }, [&] { face->detach(); });
+    return face.IsValid();
+}
+
+void IGES_BodyTag::addTopolFaceasTrim(const IGES_BodyTagHandle& other)
+{
+    ensure(sheet_, this).addMSBOFace(other);
+}
+
+bool IGES_BodyTag::Preprocess()
+{
+    if (std::exchange(preprocessed_, true))
+        return true;
+    if (solid_ && !solid_->isEmpty()) {
+        buildSolid();
+        return false;
+    }
+    if (sheet_)
+        sheet_->createFaces();
+    const bool healed = wire_ && wire_->createWires();
+    // Its last scope is over, and a file may have very many small bodies.
+    vertexMap_.reset();
+    return healed || (sheet_ && !sheet_->isEmpty());
+}
+
+void IGES_BodyTag::buildSolid()
+{
+    if (!vexa::attempt([this] { solid_->CreateLump(solid_->getElem()); }))
+        iges::reportFailedEntity(solid_->getElem());
+    solid_->checkTopology();
+    if (solid_->isTopologyBad()) {
+        VEXAWarningEvent::Fire("Unstitching faces of solid body due to bad topology");
+        ProcessBadTopology(solid_->getFaces());
+    }
+}
+
+void IGES_BodyTag::ProcessBadTopology(const VEXADynamicArray<IGES_FaceTagHandle>& faces)
+{
+    ensure(sheet_, this).ProcessBadTopol(faces);
+}
+
+void IGES_BodyTag::apply(const VEXAMorph3D& morph)
+{
+    iges::TagMover mover(morph);
+    for (iges::BodyPart* part : parts())
+        if (part)
+            part->move(mover);
+}
+
+void IGES_BodyTag::release()
+{
+    vertexMap_.reset();
+    if (solid_)
+        solid_->unHook();
+    if (sheet_)
+        sheet_->unHook();
+    if (wire_)
+        wire_->unHook();
+}
+
+bool IGES_BodyTag::Postprocess()
+{
+    release();
+    solid_.reset();
+    wire_.reset();
+    sheet_.reset();
+    return true;
+}
+
+IGES_BodyVertexMap& IGES_BodyTag::ensureVertexMap()
+{
+    if (!vertexMap_)
+        vertexMap_ = std::make_unique<IGES_BodyVertexMap>();
+    return *vertexMap_;
+}
+
+void IGES_BodyTag::AddVertexToMap(const iges_genpoint3& position, const IGES_VertexTagHandle& vertex)
+{
+    ensureVertexMap().byPosition[position] = vertex;
+}
+
+void IGES_BodyTag::AddVertexToMap(const iges_genpoint3Handle& point, const IGES_VertexTagHandle& vertex)
+{
+    ensureVertexMap().byObject[point] = vertex;
+}
+
+IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3& position) const
+{
+    if (!vertexMap_)
+        return {};
+    const auto found = vertexMap_->byPosition.find(position);
+    return found == vertexMap_->byPosition.end() ? nullptr : found->second;
+}
+
+IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3Handle& point) const
+{
+    const IGES_VertexTagHandle* found = vertexMap_ ? vertexMap_->byObject.find(point) : nullptr;
+    return found ? *found : nullptr;
+}
+
+void IGES_BodyTag::ClearVertexMap()
+{
+    if (vertexMap_)
+        *vertexMap_ = {};
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+/// \file
+/// Small tools that the builders of the topology share.
+
+#include "PrivateInterfaces/TagConversion.h"
+#include "entities/iges_curve.h"
+#include "toolkit/base/VEXAHashMap.h"
+#include "toolkit/base/VEXAMutex.h"
+#include "topology/Handles.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace iges {
+
+/// Runs `build`. If that throws, runs `undo` and lets the exception go on.
+template <class Build, class Undo>
+void undoOnFailure(Build build, Undo undo)
+{
+    try {
+        build();
+    } catch (...) {
+        undo();
+        throw;
+    }
+}
+
+/// Gathers handles, each once, in the order met. Most lists are short and need no index.
+template <class T>
+class DistinctList {
+public:
+    explicit DistinctList(std::size_t expected = 0) { items_.reserve(expected); }
+
+    /// False, and nothing added, for null and for a handle met before.
+    bool add(const VEXAHandle<T>& item)
+    {
+        if (!item || !isNew(item))
+            return false;
+        items_.push_back(item);
+        return true;
+    }
+    [[nodiscard]] std::vector<VEXAHandle<T>> take() { return std::move(items_); }
+
+private:
+    bool isNew(const VEXAHandle<T>& item)
+    {
+        constexpr std::size_t kLongestSearch = 16;
+        if (items_.size() < kLongestSearch)
+            return std::ranges::find(items_, item) == items_.end();
+        while (index_.size() < items_.size())
+            index_.insert(items_[index_.size()].get());
+        return index_.insert(item.get());
+    }
+
+    std::vector<VEXAHandle<T>> items_;
+    VEXAHashList<const T*> index_;
+};
+
+/// The distinct faces, and edges, of the shells in order.
+[[nodiscard]] std::vector<IGES_FaceTagHandle> facesOf(const std::vector<IGES_ShellTagHandle>& shells);
+[[nodiscard]] std::vector<IGES_EdgeTagHandle> edgesOf(const std::vector<IGES_FaceTagHandle>& faces);
+
+/// The finished face of an entity; or null, with the entity reported and nothing left behind.
+[[nodiscard]] IGES_FaceTagHandle buildFace(const iges_entityHandle& entity, const IGES_ShellTagHandle& shell,
+                                           bool sense);
+/// Tells the diagnostics, and the host by a warning, that a face, shell or solid was left out.
+void reportFailedEntity(const iges_entityHandle& entity);
+
+/// The B-spline entity of copious data, which may be null; any other curve itself.
+[[nodiscard]] iges_curveHandle withoutCopiousData(const iges_curveHandle& curve);
+
+/// The body that the face's shell belongs to; null when a link is missing.
+[[nodiscard]] IGES_BodyTag* bodyOf(const IGES_FaceTag* face);
+
+/// Guards the toolkit geometry that a tag keeps. Tags share a few locks, as there are many tags.
+[[nodiscard]] VEXAMutex& geometryLockOf(const void* tag);
+
+} // namespace iges

@@ -1,0 +1,169 @@
+/// \file
+/// The side of a face that depends on its surface: natural boundaries, planes, and two repairs.
+
+#include "Building.h"
+#include "SurfaceParameters.h"
+#include "document/IGES_OptionDoc.h"
+#include "entities/CurveConversions.h"
+#include "entities/iges_line_110.h"
+#include "entities/iges_plane_108.h"
+#include "geometry/IGES_CurveTag.h"
+#include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Gk_IsoParametricRect.h"
+#include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
+#include "topology/IGES_CoedgeTag.h"
+#include "topology/IGES_EdgeTag.h"
+#include "topology/IGES_FaceTag.h"
+#include "topology/IGES_LoopTag.h"
+#include "topology/IGES_VertexTag.h"
+
+namespace {
+
+/// A piece of a spun surface that is narrower than this in u is no face's.
+constexpr double kLeastSpunWidth = 1e-8;
+/// How far from a cylinder's axis the centre of a circular edge may lie.
+constexpr double kCentreTolerance = 0.1 * Gk_Def::FuzzSnap;
+
+/// The sides of a rectangle of the entity's parameters that are no poles.
+std::vector<Gk_Arc3> sidesOf(const IGES_SurfaceTag& surface, const Gk_Span& bounds)
+{
+    // End by end, so that side k stays side k under a map that runs backwards.
+    const auto mapped = [](const Gk_Domain& range, const Gk_LinMap& map) {
+        return Gk_Domain(map.apply(range.start()), map.apply(range.end()));
+    };
+    const Gk_Span span(mapped(bounds.u(), surface.getUMap()), mapped(bounds.v(), surface.getVMap()));
+    return Gk_IsoParametricRect(Gk_BoundedSurface3(surface.getGkSurface(), span)).getBoundary();
+}
+
+VEXASequenceBaseCurveHandle modelCurveOf(const Gk_Arc3& side)
+{
+    return IGES_CurveTag::create(side.getCurve(), side.domain());
+}
+
+iges_curveHandle parameterLineOf(const Gk_Arc3& side, const Gk_Span& bounds)
+{
+    const auto corner = [&](int k) {
+        const VEXAPoint2D uv = bounds.at(k == 1 || k == 2, k == 2 || k == 3);
+        return iges_genpoint3(uv.x(), uv.y(), 0);
+    };
+    return vexa::make<iges_line_110>(corner(side.side()), corner(side.side() + 1));
+}
+
+/// The tag of the same arc with its centre on the cylinder's axis; null when it needs no repair.
+VEXASequenceBaseCurveHandle recentred(const IGES_CurveTag& arc, const Gk_Cone3Def& cylinder)
+{
+    const auto* circle = vexa::definitionOf<VEXAEllipseDef3D>(*arc.getGkCurve());
+    if (!circle || arc.igesTypeId() != IGES_CurveTag::CircularArc)
+        return {};
+    const VEXAPoint3D offset = circle->center() - cylinder.base().center();
+    if (offset.VectorProduct(cylinder.axis()).Length() <= kCentreTolerance)
+        return {};
+    const VEXAPoint3D centre = cylinder.base().center() + offset.Dot(cylinder.axis()) * cylinder.axis();
+    auto moved = vexa::make<VEXAEllipse3D>(centre, circle->majorAxis(), circle->minorAxis());
+    return IGES_CurveTag::create(VEXACurve3D::Create(std::move(moved), arc.getGkCurve()->getMap()),
+                                 arc.getDomain());
+}
+
+} // namespace
+
+VEXADynamicArray<iges_curveHandle>
+IGES_FaceTag::get2DCurvesForFreeSurf(const iges_surfaceHandle& surface) const
+{
+    VEXADynamicArray<iges_curveHandle> lines;
+    if (surface && surface_) {
+        const Gk_Span bounds = iges::parameterBoundsOf(surface, *surface_);
+        for (const Gk_Arc3& side : sidesOf(*surface_, bounds))
+            lines.push_back(parameterLineOf(side, bounds));
+    }
+    return lines;
+}
+
+VEXADynamicArray<VEXASequenceBaseCurveHandle>
+IGES_FaceTag::get3DCurvesForFreeSurf(const iges_surfaceHandle& surface) const
+{
+    VEXADynamicArray<VEXASequenceBaseCurveHandle> curves;
+    if (surface && surface_)
+        for (const Gk_Arc3& side : sidesOf(*surface_, iges::parameterBoundsOf(surface, *surface_)))
+            curves.push_back(modelCurveOf(side));
+    return curves;
+}
+
+void IGES_FaceTag::setFreeSurfTagVector()
+{
+    addNaturalBoundary(iges::parameterBoundsOf(*surface_));
+}
+
+/// The two sides of a seam are separate edges, without partners.
+void IGES_FaceTag::addNaturalBoundary(const Gk_Span& bounds)
+{
+    Gk_ErrMgr::checkAbort();
+    const std::vector<Gk_Arc3> sides = sidesOf(*surface_, bounds);
+    if (sides.empty()) {
+        valid_ = false;
+        return;
+    }
+    const IGES_LoopTagHandle loop = loops_.emplace_back(vexa::make<IGES_LoopTag>(this));
+    loop->setTrimCrvPref(VEXACurvePreference::ParameterSpace);
+    VEXADynamicArray<IGES_CoedgeTagHandle> coedges;
+    coedges.reserve(sides.size());
+    iges::undoOnFailure(
+        [&] {
+            for (const Gk_Arc3& side : sides)
+                coedges.push_back(vexa::make<IGES_CoedgeTag>(
+                    modelCurveOf(side), parameterLineOf(side, bounds), loop,
+                    coedges.empty() ? nullptr : coedges.back(), iges::bodyOf(this), true, false));
+        },
+        // The loop is detached with the face, and takes these along.
+        [&] { loop->setCoedgeVector(std::move(coedges)); });
+    coedges.front()->setPrev(coedges.back());
+    loop->setCoedgeVector(std::move(coedges));
+}
+
+void IGES_FaceTag::setFreePlaneSurf()
+{
+    const auto* plane = iges::entityAs<iges_plane_108>(entity_);
+    if (plane && plane->bounding_curve()) {
+        const iges_curveHandle& curve = plane->bounding_curve();
+        const bool copious = curve->entity_id() == iges::EntityType::CopiousData;
+        valid_ = addBoundary(copious ? iges_copious_to_line_composite(curve) : curve, true);
+        return;
+    }
+    double bound = 0;
+    IGES_OptionDoc::getIGESPlaneBound(bound);
+    valid_ = bound > 0;
+    if (valid_)
+        setFreeSurfTagVector();
+}
+
+/// Where the generatrix crosses the axis, keeps the part of the surface that the face starts on.
+void IGES_FaceTag::subsetSurface()
+{
+    if (surface_->GetGkSurfaceType3() != Gk_SurfaceType3::Spun || loops_.empty())
+        return;
+    const IGES_EdgeTagHandle& edge = loops_.front()->getCoedges().front()->getEdge();
+    const Gk_BaseSurface3Handle whole = surface_->getGkSurface();
+    const auto* spun = vexa::definitionOf<Gk_SpunSurface3Def>(*whole);
+    if (!spun || !edge || !edge->getStartVertex())
+        return;
+
+    Gk_SpunSurface3Sanity sanity(*spun, surface_->getSpan(), *edge->getStartVertex()->getPoint());
+    spun->spinCurve()->traverse(&sanity);
+    const Gk_Span span =
+        sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
+    surface_->setSpan(span);
+    surface_->setGkSurface(vexa::make<Gk_SpunSurface3>(spun->spinCurve(), spun->axis().rootPoint(),
+                                                       spun->axis().direction(), spun->GetXAxisDirection(),
+                                                       span.u()));
+}
+
+void IGES_FaceTag::fixCylindricalFace()
+{
+    if (!surface_ || !surface_->isDefined() || surface_->igesTypeId() != IGES_SurfaceTag::Cylinder)
+        return;
+    const auto* cylinder = vexa::definitionOf<Gk_Cone3Def>(*surface_->getGkSurface());
+    if (!cylinder)
+        return;
+    for (const auto& edge : edges_)
+        if (auto curve = edge->curveTag() ? recentred(*edge->curveTag(), *cylinder) : nullptr)
+            edge->replaceCurve(std::move(curve));
+}

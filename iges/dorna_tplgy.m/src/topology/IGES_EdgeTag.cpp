@@ -1,0 +1,210 @@
+#include "topology/IGES_EdgeTag.h"
+
+#include "Building.h"
+#include "PrivateInterfaces/IGES_BaseCurve.h"
+#include "entities/iges_line_110.h"
+#include "geometry/GeometryUtil.h"
+#include "toolkit/geometry/Curves.h"
+#include "topology/IGES_BodyTag.h"
+#include "topology/IGES_CoedgeTag.h"
+#include "topology/IGES_VertexTag.h"
+
+namespace {
+
+/// A composite has no tag of its own: it becomes one B-spline, without an entity.
+VEXASequenceBaseCurveHandle tagOf(const iges_curveHandle& curve, bool makeG1 = false)
+{
+    if (!curve)
+        return {};
+    if (curve->entity_id() != iges::EntityType::CompositeCurve)
+        return IGES_CurveTag::create(curve, false, makeG1);
+    VEXABSplineDef3D merged = iges::mergedBSpline(curve);
+    if (!merged.isDefined())
+        return {};
+    const Gk_Domain domain = merged.domain();
+    return IGES_CurveTag::create(VEXACurve3D::Create(vexa::make<VEXABSCurve3D>(std::move(merged))), domain);
+}
+
+} // namespace
+
+template <class Point>
+IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
+{
+    IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
+    IGES_VertexTagHandle vertex = body ? body->GetVertexFromMap(point) : nullptr;
+    if (!vertex) {
+        vertex = vexa::make<IGES_VertexTag>(this, point);
+        if (body)
+            body->AddVertexToMap(point, vertex);
+    } else if (vertex != start_) {
+        vertex->edges_.emplace_back(this);
+    }
+    return vertex;
+}
+
+template <class Point>
+void IGES_EdgeTag::takeVertices(const Point& start, const Point& end)
+{
+    start_ = get_IGES_VertexTag(start);
+    iges::undoOnFailure([&] { end_ = get_IGES_VertexTag(end); }, [this] { leaveVertices(); });
+}
+
+void IGES_EdgeTag::takeVerticesOfCurve()
+{
+    if (const IGES_CurveTag* curve = curveTag()) {
+        const Gk_Domain domain = curve->getDomain();
+        takeVertices(iges_genpoint3(curve->eval(domain.low())), iges_genpoint3(curve->eval(domain.high())));
+    }
+}
+
+void IGES_EdgeTag::leaveVertices()
+{
+    const IGES_EdgeTagHandle self(this);
+    for (const auto& vertex : {std::exchange(start_, {}), std::exchange(end_, {})})
+        if (vertex)
+            vertex->removeEdge(self);
+}
+
+IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
+                           const iges_genpoint3& start, const iges_genpoint3& end)
+    : coedge_(coedge), curve_(tagOf(curve))
+{
+    takeVertices(start, end);
+}
+
+IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
+                           const iges_genpoint3Handle& start, const iges_genpoint3Handle& end)
+    : coedge_(coedge), curve_(tagOf(curve))
+{
+    if (start && end)
+        takeVertices(start, end);
+}
+
+IGES_EdgeTag::IGES_EdgeTag(const iges_genpoint3& start, const iges_genpoint3& end,
+                           const IGES_CoedgeTagHandle& coedge, bool)
+    : IGES_EdgeTag(coedge, vexa::make<iges_line_110>(start, end), start, end)
+{}
+
+IGES_EdgeTag::IGES_EdgeTag(iges_curve* curve, const IGES_CoedgeTagHandle& coedge, bool makeG1)
+    : IGES_EdgeTag(tagOf(iges::withoutCopiousData(curve), makeG1), coedge)
+{}
+
+IGES_EdgeTag::IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeTagHandle& coedge, bool)
+    : coedge_(coedge), curve_(std::move(curve))
+{
+    takeVerticesOfCurve();
+}
+
+iges_entityHandle IGES_EdgeTag::getIGESEntity() const
+{
+    const IGES_CurveTag* tag = IGES_CurveTag::getTagPointer(curve_);
+    return tag ? tag->getCurve() : nullptr;
+}
+
+VEXADynamicArray<IGES_CoedgeTagHandle> IGES_EdgeTag::getCoedges() const
+{
+    iges::DistinctList<IGES_CoedgeTag> ring(2);
+    for (const IGES_CoedgeTagHandle* coedge = &coedge_; ring.add(*coedge);)
+        coedge = &(*coedge)->getPartner();
+    return ring.take();
+}
+
+int IGES_EdgeTag::getNumberOfCoedges() const
+{
+    return static_cast<int>(getCoedges().size());
+}
+
+IGES_CoedgeTagHandle IGES_EdgeTag::getCoedgeAt(int index) const
+{
+    return vexa::itemAt(getCoedges(), index);
+}
+
+IGES_CurveTag* IGES_EdgeTag::curveTag() const
+{
+    IGES_CurveTag* tag = IGES_CurveTag::getTagPointer(curve_);
+    return tag && tag->getGkCurve() ? tag : nullptr;
+}
+
+VEXASequenceBaseCurveHandle IGES_EdgeTag::getCurve() const
+{
+    return curveTag() ? curve_ : nullptr;
+}
+
+Gk_Domain IGES_EdgeTag::getDomain() const
+{
+    const IGES_CurveTag* curve = curveTag();
+    return curve ? curve->getDomain() : Gk_Domain();
+}
+
+bool IGES_EdgeTag::isForward() const
+{
+    const IGES_CurveTag* curve = curveTag();
+    return !curve || !curve->IsNegated();
+}
+
+VEXACurve3DHandle IGES_EdgeTag::GetCurve() const
+{
+    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    if (!keptCurve_)
+        keptCurve_ = wrappedCurve();
+    return keptCurve_;
+}
+
+VEXACurve3DHandle IGES_EdgeTag::wrappedCurve() const
+{
+    // A reversed tag evaluates negated already, so the wrapper adds no map.
+    return curveTag() ? VEXACurve3D::Create(vexa::make<IGES_BaseCurve>(curve_)) : nullptr;
+}
+
+void IGES_EdgeTag::setCurve(const VEXASequenceBaseCurveHandle& curve)
+{
+    const IGES_EdgeTagHandle self(this);
+    replaceCurve(curve);
+    leaveVertices();
+    if (curveTag())
+        takeVerticesOfCurve();
+    else if (const auto ends = coedge_ ? coedge_->endsOfTrimmingCurve() : std::nullopt)
+        takeVertices(iges_genpoint3(ends->first), iges_genpoint3(ends->second));
+}
+
+void IGES_EdgeTag::replaceCurve(VEXASequenceBaseCurveHandle curve)
+{
+    curve_ = std::move(curve);
+    keptCurve_.reset();
+}
+
+void IGES_EdgeTag::setIgesCurve(iges_curveHandle& curve)
+{
+    if (!curve)
+        return;
+    curve = iges::withoutCopiousData(curve);
+    replaceCurve(tagOf(curve));
+}
+
+void IGES_EdgeTag::apply(const VEXAMorph3D& morph)
+{
+    if (IGES_CurveTag* curve = curveTag())
+        curve->apply(morph);
+}
+
+void IGES_EdgeTag::releaseGeometry()
+{
+    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    replaceCurve({});
+}
+
+void IGES_EdgeTag::detach()
+{
+    const IGES_CoedgeTagHandle coedge = std::exchange(coedge_, {});
+    leaveVertices();
+}
+
+void IGES_EdgeTag::unHook()
+{
+    const IGES_EdgeTagHandle self(this);
+    coedge_.reset();
+    replaceCurve({});
+    for (IGES_VertexTag* vertex : {start_.get(), end_.get()})
+        if (vertex)
+            vertex->unHook();
+}

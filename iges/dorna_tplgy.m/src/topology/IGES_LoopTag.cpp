@@ -1,0 +1,217 @@
+#include "topology/IGES_LoopTag.h"
+
+#include "Building.h"
+#include "entities/iges_boundary_141.h"
+#include "entities/iges_crvparsurf_142.h"
+#include "entities/iges_loop_508.h"
+#include "file/Diagnostics.h"
+#include "geometry/GeometryUtil.h"
+#include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_PCurveTag.h"
+#include "geometry/IGES_SurfaceTag.h"
+#include "topology/IGES_CoedgeTag.h"
+#include "topology/IGES_FaceTag.h"
+#include "topology/IGES_ShellTag.h"
+
+namespace {
+
+using Entities = VEXADynamicArray<iges_curveHandle>;
+using iges::EntityType;
+
+constexpr int kForward = 1;
+constexpr int kBackward = 0;
+
+/// Lists a new tag that has geometry; reports the entity of one that has none.
+template <class Tag>
+Tag* addTag(const iges_curveHandle& entity, IGES_LoopTag::Curves& curves)
+{
+    VEXASequenceBaseCurveHandle curve = Tag::create(entity);
+    Tag* tag = Tag::getTagPointer(curve);
+    if (!tag->getGkCurve()) {
+        iges::reportLostGeometry(entity->DE_line());
+        return nullptr;
+    }
+    curves.push_back(std::move(curve));
+    return tag;
+}
+
+VEXASequenceBaseCurveHandle takeAt(IGES_LoopTag::Curves& curves, std::size_t index)
+{
+    return index < curves.size() ? std::move(curves[index]) : nullptr;
+}
+
+} // namespace
+
+VEXADynamicArray<iges_curveHandle> flattenLoopCurves(const iges_curveHandle& curve)
+{
+    Entities curves;
+    flattenCompositeCurve(curve, curves);
+    return curves;
+}
+
+IGES_LoopTag::IGES_LoopTag(const iges_entityHandle& entity, const IGES_FaceTagHandle& face, bool outer)
+    : outer_(outer), valid_(true), face_(face), entity_(entity)
+{
+    if (entity)
+        iges::undoOnFailure([this] { buildCoedges(); }, [this] { detach(); });
+}
+
+void IGES_LoopTag::buildCoedges()
+{
+    switch (entity_->entity_id()) {
+    case EntityType::CompositeCurve:
+    case EntityType::CircularArc:
+    case EntityType::ConicArc:
+    case EntityType::CopiousData:
+    case EntityType::ParametricSplineCurve:
+    case EntityType::BSplineCurve:
+    case EntityType::OffsetCurve: return setCompCurCoedgeTagvector();
+    case EntityType::Boundary: return setBddCoedgeTagVector();
+    case EntityType::CurveOnSurface: return setTrimCoedgeTagVector();
+    case EntityType::Loop: valid_ = setMSBOCoedgeTagVector(); return;
+    }
+}
+
+/// A single closed curve is a composite of one.
+void IGES_LoopTag::setCompCurCoedgeTagvector()
+{
+    makeTrimLoop(flattenLoopCurves(vexa::handle_cast<iges_curve>(entity_)), {}, {});
+}
+
+void IGES_LoopTag::setTrimCoedgeTagVector()
+{
+    if (const auto* boundary = iges::entityAs<iges_crvparsurf_142>(entity_))
+        makeTrimLoop(flattenLoopCurves(boundary->get_3D_curve()), flattenLoopCurves(boundary->get_2D_curve()),
+                     {});
+}
+
+void IGES_LoopTag::setBddCoedgeTagVector()
+{
+    const auto* boundary = iges::entityAs<iges_boundary_141>(entity_);
+    if (!boundary)
+        return;
+    Entities modelCurves, parameterCurves;
+    VEXADynamicArray<int> senses;
+    for (int i = 0; i < boundary->get_no_of_curves(); ++i) {
+        const bool forward = boundary->get_3D_curve_orientation(i);
+        flattenCompositeCurve(boundary->get_3D_curve(i), modelCurves);
+        if (!forward)
+            std::reverse(modelCurves.begin() + std::ssize(senses), modelCurves.end());
+        senses.resize(modelCurves.size(), forward ? kForward : kBackward);
+        for (int k = 0; k < boundary->get_no_2D_curves(i); ++k)
+            flattenCompositeCurve(boundary->get_2D_curve(i, k), parameterCurves);
+    }
+    makeTrimLoop(modelCurves, parameterCurves, senses);
+}
+
+bool IGES_LoopTag::setMSBOCoedgeTagVector()
+{
+    const auto* loop = iges::entityAs<iges_loop_508>(entity_);
+    if (!loop || loop->edges().empty())
+        return false;
+    const bool turned =
+        face_ && !face_->isForward() && face_->getShell() && face_->getShell()->turnsLoopsOfReversedFaces();
+    IGES_BodyTag* body = iges::bodyOf(face_.get());
+    const IGES_LoopTagHandle self(this);
+    const std::size_t count = loop->edges().size();
+    coedges_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const iges_508_edge& use = loop->edges()[turned ? count - 1 - i : i];
+        const int orientation = (use.orientation != 0) != turned ? kForward : kBackward;
+        auto coedge = vexa::make<IGES_CoedgeTag>(iges_curveHandle(), self, use.list, use.index, orientation,
+                                                 nullptr, body);
+        if (coedge->isCoedgeValid())
+            coedges_.push_back(std::move(coedge));
+    }
+    if (coedges_.size() < count)
+        iges::reportLostGeometry(loop->DE_line(), "Loop names an edge that does not exist.");
+    linkRing();
+    preference_ = VEXACurvePreference::ModelSpace;
+    built_ = true;
+    return true;
+}
+
+void IGES_LoopTag::makeTrimLoop(const Entities& modelCurves, const Entities& parameterCurves,
+                                const VEXADynamicArray<int>& senses)
+{
+    Gk_ErrMgr::checkAbort();
+    Curves model, parameter;
+    model.reserve(modelCurves.size());
+    parameter.reserve(parameterCurves.size());
+    for (std::size_t i = 0; i < modelCurves.size(); ++i) {
+        IGES_CurveTag* tag = addTag<IGES_CurveTag>(modelCurves[i], model);
+        if (tag && i < senses.size() && senses[i] != kForward)
+            tag->reverse();
+    }
+    for (const auto& curve : parameterCurves)
+        addTag<IGES_PCurveTag>(curve, parameter);
+
+    const bool modelGood = checkModelChain(model);
+    const bool parameterGood = checkParameterChain(parameter);
+
+    IGES_BodyTag* body = iges::bodyOf(face_.get());
+    const IGES_LoopTagHandle self(this);
+    const std::size_t count = std::max(model.size(), parameter.size());
+    coedges_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        coedges_.push_back(vexa::make<IGES_CoedgeTag>(takeAt(model, i), takeAt(parameter, i), self, nullptr,
+                                                      body, true, false));
+    linkRing();
+    // Curves that all failed are the file's fault, and no impossible state: the face reports the loop.
+    built_ = !coedges_.empty();
+
+    findTrCrvPreference(parameterGood, modelGood);
+    if (parameterGood)
+        distrustLinesOnTwistedPatch(modelCurves);
+}
+
+void IGES_LoopTag::linkRing()
+{
+    // Linking back happens only into an empty link, so an old ring is opened first.
+    for (const auto& coedge : coedges_)
+        coedge->setPrev({});
+    for (std::size_t i = 0; i < coedges_.size(); ++i)
+        coedges_[i]->setNext(coedges_[(i + 1) % coedges_.size()]);
+}
+
+IGES_SurfaceTag* IGES_LoopTag::surfaceTag() const
+{
+    return face_ ? face_->getSurface().get() : nullptr;
+}
+
+IGES_CoedgeTagHandle IGES_LoopTag::getCoedgeAt(int index) const
+{
+    return vexa::itemAt(coedges_, index);
+}
+
+void IGES_LoopTag::reverse()
+{
+    for (const auto& coedge : coedges_)
+        coedge->reverse();
+    std::ranges::reverse(coedges_);
+    linkRing();
+}
+
+void IGES_LoopTag::reparamPCurves()
+{
+    for (const auto& coedge : coedges_)
+        coedge->reparamPCurve();
+}
+
+void IGES_LoopTag::detach()
+{
+    const IGES_LoopTagHandle self(this);
+    for (const auto& coedge : coedges_)
+        coedge->detach();
+    coedges_.clear();
+    face_.reset();
+}
+
+void IGES_LoopTag::unHook()
+{
+    const IGES_LoopTagHandle self(this);
+    face_.reset();
+    entity_.reset();
+    for (const auto& coedge : coedges_)
+        coedge->unHook();
+}

@@ -1,0 +1,96 @@
+#include "topology/IGES_ShellTag.h"
+
+#include "Building.h"
+#include "entities/iges_shell_514.h"
+#include "topology/IGES_FaceTag.h"
+#include "topology/IGES_LumpTag.h"
+
+namespace {
+
+/// How the loops of a shell use one edge. Each balance is the forward uses less the backward ones.
+struct EdgeUses {
+    int count = 0;
+    int balanceAsRead = 0;
+    int balanceTurned = 0; ///< With the loops of the reversed faces turned round.
+};
+
+bool closesOnlyWithLoopsTurned(const iges_shell_514& shell)
+{
+    if (std::ranges::all_of(shell.faces(), [](const iges_514_data& use) { return use.orientation != 0; }))
+        return false;
+    VEXAHashMap<IGES_EdgeKey, EdgeUses, IGES_EdgeKey::Hash> edges;
+    for (const iges_514_data& use : shell.faces()) {
+        if (!use.face)
+            continue;
+        for (const iges_loop_508Handle& loop : use.face->loops()) {
+            for (const iges_508_edge& edge : loop->edges()) {
+                const int direction = edge.orientation != 0 ? 1 : -1;
+                EdgeUses& uses = edges[{edge.list, edge.index}];
+                ++uses.count;
+                uses.balanceAsRead += direction;
+                uses.balanceTurned += use.orientation != 0 ? direction : -direction;
+            }
+        }
+    }
+    const auto pairsOff = [&](int EdgeUses::*balance) {
+        return std::ranges::all_of(
+            edges, [&](const auto& edge) { return edge.second.count == 2 && edge.second.*balance == 0; });
+    };
+    return !pairsOff(&EdgeUses::balanceAsRead) && pairsOff(&EdgeUses::balanceTurned);
+}
+
+} // namespace
+
+std::size_t IGES_EdgeKey::Hash::operator()(const IGES_EdgeKey& key) const noexcept
+{
+    return 31 * std::hash<iges_edgelist_504Handle>()(key.list) + static_cast<std::size_t>(key.index);
+}
+
+IGES_ShellTag::IGES_ShellTag(const iges_shell_514Handle& shell, const IGES_LumpTagHandle& lump,
+                             IGES_BodyTag* body, int orientation)
+    : orientation_(orientation != 0), shell_(shell), lump_(lump), body_(body)
+{
+    if (shell)
+        iges::undoOnFailure([this] { setFaceTagVector(); }, [this] { detach(); });
+}
+
+void IGES_ShellTag::setFaceTagVector()
+{
+    turnsLoops_ = closesOnlyWithLoopsTurned(*shell_);
+    const IGES_ShellTagHandle self(this);
+    faces_.reserve(shell_->faces().size());
+    for (const iges_514_data& use : shell_->faces()) {
+        Gk_ErrMgr::checkAbort();
+        if (IGES_FaceTagHandle face = iges::buildFace(use.face, self, use.orientation != 0))
+            faces_.push_back(std::move(face));
+    }
+}
+
+IGES_FaceTagHandle IGES_ShellTag::getFaceAt(int index) const
+{
+    return vexa::itemAt(faces_, index);
+}
+
+VEXADynamicArray<IGES_EdgeTagHandle> IGES_ShellTag::getEdges() const
+{
+    return iges::edgesOf(faces_);
+}
+
+void IGES_ShellTag::detach()
+{
+    const IGES_ShellTagHandle self(this);
+    for (const auto& face : faces_)
+        face->detach();
+    faces_.clear();
+    edgeMap_.clear();
+    unHook();
+}
+
+void IGES_ShellTag::unHook()
+{
+    const IGES_ShellTagHandle self(this);
+    lump_.reset();
+    body_ = nullptr;
+    for (const auto& face : faces_)
+        face->unHook();
+}

@@ -1,0 +1,57 @@
+#include "topology/IGES_VertexTag.h"
+
+#include "entities/iges_entity.h"
+#include "entities/iges_genpoint.h"
+
+IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3& point)
+    : point_(point.coordinates())
+{
+    // Room for the edges of an ordinary corner.
+    edges_.reserve(3);
+    edges_.push_back(edge);
+}
+
+IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3Handle& point)
+    : IGES_VertexTag(edge, iges_genpoint3(point))
+{}
+
+IGES_VertexTag::IGES_VertexTag(const iges_entityHandle& entity)
+{
+    if (entity && entity->entity_id() == iges::EntityType::Point)
+        entity_ = entity;
+}
+
+void IGES_VertexTag::apply(const VEXAMorph3D& morph)
+{
+    if (point_)
+        point_->Transform(morph);
+}
+
+void IGES_VertexTag::setEdge(const IGES_EdgeTagHandle& edge)
+{
+    if (edge && std::ranges::find(edges_, edge) == edges_.end())
+        edges_.push_back(edge);
+}
+
+bool IGES_VertexTag::removeEdge(const IGES_EdgeTagHandle& edge)
+{
+    return edge && std::erase(edges_, edge) > 0;
+}
+
+IGES_EdgeTagHandle IGES_VertexTag::getEdgeAt(int index) const
+{
+    return vexa::itemAt(edges_, index);
+}
+
+void IGES_VertexTag::releaseGeometry()
+{
+    point_.reset();
+    entity_.reset();
+}
+
+void IGES_VertexTag::unHook()
+{
+    releaseGeometry();
+    // The edges may be the last holders of this vertex, so they go last.
+    const auto edges = std::exchange(edges_, {});
+}

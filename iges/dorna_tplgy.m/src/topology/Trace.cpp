@@ -1,0 +1,129 @@
+#include "Trace.h"
+
+#include "SurfaceParameters.h"
+#include "file/IGES_Def.h"
+#include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_PCurveTag.h"
+#include "topology/IGES_EdgeTag.h"
+#include "topology/IGES_VertexTag.h"
+
+namespace iges {
+namespace {
+
+/// How far a trimming curve may leave the surface's range, in the file's parameters or the toolkit's.
+constexpr double kRangeMargin = 0.001;
+/// How far a point may leave the box of an edge's curve, as a share of the box's diagonal.
+constexpr double kBoxMargin = 0.1;
+
+Gk_Domain mappedRange(Gk_Domain range, const Gk_LinMap& map)
+{
+    range.apply(map);
+    range.expand(kRangeMargin * std::max(1.0, std::abs(map.scale())));
+    return range;
+}
+
+bool isInWidenedBox(const IGES_CurveTag& curve, const VEXAPoint3D& point)
+{
+    VEXABox3D box;
+    if (curve.GetBoundingBox(curve.getDomain(), box).IsFailure())
+        return false;
+    box.expand(kBoxMargin * box.diagonal());
+    return box.isInside(point);
+}
+
+/// Whether the point lies within the surface tolerance of the whole curve, and in the widened box of
+/// the part in use. This runs for every coedge of a file, so it inverts and boxes only when it must.
+bool passesThrough(const IGES_CurveTag& curve, const VEXAPoint3D& point)
+{
+    const Gk_Domain domain = curve.getDomain();
+    const double tolerance = IGES_Def::surftolerance;
+    const VEXAPoint3D middle = curve.eval(domain.middle());
+    // No chord is longer than the box's diagonal.
+    const double surely = std::min(tolerance, kBoxMargin * middle.DistanceTo(curve.eval(domain.low())));
+    if (middle.DistanceTo(point) <= surely)
+        return true;
+
+    const double t = curve.getGkCurve()->invertNear(point, domain.middle(), surely);
+    const VEXAPoint3D nearest = curve.eval(t);
+    if (domain.isInside(t) && nearest.DistanceTo(point) <= surely)
+        return true;
+    return nearest.IsWithinTolerance(point, tolerance) && isInWidenedBox(curve, point);
+}
+
+bool runsAlong(const IGES_CurveTag& curve, const Trace& trace)
+{
+    VEXACurveDerivatives3D derivatives;
+    curve.eval(curve.invert(trace.middle), &derivatives);
+    // Directions, not lengths: on a small curve the product of two short vectors would always pass.
+    return trace.heading.Normalized().Dot(derivatives.first.Normalized()) > -Gk_Def::FuzzPos;
+}
+
+const VEXAPoint3D* pointOf(const IGES_VertexTagHandle& vertex)
+{
+    return vertex && vertex->getPoint() ? &*vertex->getPoint() : nullptr;
+}
+
+} // namespace
+
+Tracer::Tracer(const IGES_SurfaceTag* surface, double tolerance) : surface_(surface), tolerance_(tolerance)
+{
+    if (!surface)
+        return;
+    const Gk_Span bounds = parameterBoundsOf(*surface);
+    range_ = {mappedRange(bounds.u(), surface->getUMap()), mappedRange(bounds.v(), surface->getVMap())};
+}
+
+Trace Tracer::trace(const IGES_PCurveTag* curve) const
+{
+    if (!curve || !surface_)
+        return {};
+    const Gk_Domain domain = curve->getDomain();
+    const VEXAPoint2D start = curve->eval(domain.low());
+    const VEXAPoint2D end = curve->eval(domain.high());
+    const VEXAPoint2D middle = curve->eval(domain.middle());
+    Trace result;
+    if (IGES_PCurveTag::IsPCurveSmall(start, end, middle)) {
+        result.kind = Trace::Small;
+        return result;
+    }
+    const VEXAPoint2D ahead = curve->eval(domain.middle() + std::min(tolerance_, domain.length() / 4));
+    if (!range_.isInside(start) || !range_.isInside(end) || !range_.isInside(middle) ||
+        !range_.isInside(ahead))
+        return {};
+
+    result = {Trace::Open, surface_->eval(start), surface_->eval(end), surface_->eval(middle), {}};
+    if (near(result.start, result.end)) {
+        const VEXAPoint3D further = surface_->eval(ahead);
+        const bool collapsed = near(result.start, result.middle) && near(result.start, further);
+        result.kind = collapsed ? Trace::Collapsed : Trace::Closed;
+        result.heading = further - result.middle;
+    }
+    return result;
+}
+
+Fit Tracer::fit(const Trace& trace, const IGES_EdgeTag* edge) const
+{
+    if (trace.kind == Trace::Small)
+        return Fit::Undirected;
+    if (trace.kind == Trace::Unknown || !edge)
+        return Fit::None;
+    const IGES_CurveTag* curve = edge->curveTag();
+    const VEXAPoint3D* start = pointOf(edge->getStartVertex());
+    const VEXAPoint3D* end = pointOf(edge->getEndVertex());
+    if (!curve || !start || !end)
+        return Fit::None;
+
+    const bool edgeClosed = near(*start, *end);
+    if (trace.kind == Trace::Collapsed)
+        return edgeClosed && near(*start, curve->eval(curve->getDomain().middle())) ? Fit::Undirected
+                                                                                    : Fit::None;
+
+    const bool bothClosed = edgeClosed && trace.kind == Trace::Closed;
+    const bool along = near(trace.start, *start) && near(trace.end, *end);
+    const bool against = near(trace.start, *end) && near(trace.end, *start);
+    if (!(bothClosed || along || against) || !passesThrough(*curve, trace.middle))
+        return Fit::None;
+    return (bothClosed ? runsAlong(*curve, trace) : along) ? Fit::Along : Fit::Against;
+}
+
+} // namespace iges
