@@ -18,7 +18,7 @@ template <class T, class Entity>
     return entity && entity->entity_id() == T::kType ? static_cast<const T*>(entity.get()) : nullptr;
 }
 
-/// What entityMorph gives; nothing for an entity without a matrix.
+/// What entityMorph gives; nothing where that answers false.
 [[nodiscard]] std::optional<VEXAMorph3D> morphOf(const iges_entity& entity);
 
 /// A point or a definition in the entity's own coordinates, moved by the entity's matrix.

@@ -123,6 +123,18 @@ TEST_F(SplineConversion, ClosureComesFromTheControlPointsAndEndsComeOutClamped)
     EXPECT_FALSE(tagOf({2, {0, 0, 0, 1, 1, 1}, {a, b, a}, {}, 1}).isClosed());
 }
 
+TEST_F(SplineConversion, ClampingKeepsARationalCurveThatHasAPointBeyondItsDomain)
+{
+    const SplineRecord curve{3, {-3, -2, -1, 0, 2, 2, 9, 10, 11}, numbered(5), {1, 1, 9, 1, 1}};
+    VEXAPolygonWeight3D points;
+    for (std::size_t i = 0; i < curve.points.size(); ++i)
+        points.emplace_back(curve.points[i], curve.weights[i]);
+    const VEXABSplineDef3D unclamped(Gk_Partition(curve.degree, curve.knots), points);
+    for (const VEXABSplineDef3D& spline : everyConversionOf(curve))
+        for (const double t : {0.0, 0.4, 1.7, 2.0})
+            EXPECT_THAT(spline.eval(t), IsNear(unclamped.eval(t)));
+}
+
 TEST_F(SplineConversion, AWeightOfZeroCountsAsOne)
 {
     for (const VEXABSplineDef3D& spline :
@@ -275,6 +287,10 @@ TEST_F(SplineConversion, AMatrixBecomesARigidMorphThatKeepsItsMirror)
         ASSERT_TRUE(entityMorph(point, morph));
         EXPECT_THAT(morph.mapPoint({1, 0, 1}), IsNear(image));
     }
+
+    point->setTransform(morphToXform(VEXAMorph3D(VEXAAffine3D::FromColumns({}, {}, {}), {1, 0, 0})));
+    EXPECT_FALSE(entityMorph(point, morph));
+    EXPECT_TRUE(morph.isIdentity());
 }
 
 } // namespace

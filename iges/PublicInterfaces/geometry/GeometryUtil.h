@@ -15,7 +15,7 @@ class iges_parsplcrv_112;
 class iges_point_116;
 
 /// The entity's own matrix with its rotation made orthonormal. False, with the morph untouched, for an
-/// entity without one.
+/// entity without one; false, with the identity, for a matrix that flattens space.
 VEXAIGES_API bool entityMorph(const iges_entityHandle& entity, VEXAMorph3D& morph);
 /// A new matrix 124 that also carries the morph's scale.
 [[nodiscard]] VEXAIGES_API iges_xform_124Handle morphToXform(const VEXAMorph3D& morph);

@@ -15,7 +15,10 @@ std::optional<VEXAMorph3D> morphOf(const iges_entity& entity)
     if (!matrix)
         return std::nullopt;
     const VEXAMorph3D& given = matrix->morph();
-    return VEXAMorph3D(orthonormalRotation(given.affine()), given.translation(), given.scaleFactor());
+    VEXAAffine3D rotation;
+    if (!vexa::attempt([&] { rotation = orthonormalRotation(given.affine()); }))
+        return std::nullopt;
+    return VEXAMorph3D(rotation, given.translation(), given.scaleFactor());
 }
 
 void moveWhileWriting(iges_entity* entity, const VEXAMorph3D& morph)
@@ -41,9 +44,10 @@ VEXABSplineDef3D collapsedOnto(const VEXAPoint3D& point, const VEXABSplineDef3D&
 
 bool entityMorph(const iges_entityHandle& entity, VEXAMorph3D& morph)
 {
-    const auto own = entity ? iges::morphOf(*entity) : std::nullopt;
-    if (own)
-        morph = *own;
+    if (!entity || !entity->get_xform())
+        return false;
+    const auto own = iges::morphOf(*entity);
+    morph = own.value_or(VEXAMorph3D());
     return own.has_value();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/geometry/detail/SplineRows.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vexa {
@@ -58,6 +59,24 @@ SplineRows<N> zeroRows(int degree, std::vector<double> knots, std::size_t width)
 {
     const std::size_t count = (knots.size() - degree - 1) * width;
     return {degree, std::move(knots), VEXAPolygonWeight<N>(count, VEXAWeightPoint<N>::zero()), width};
+}
+
+/// Boehm's insertion. Unlike resampling it also holds for the rows of an unclamped spline that reach
+/// outside the domain, where a blossom would extrapolate and could give weights of either sign.
+template <int N>
+void insertOnce(SplineRows<N>& spline, double t)
+{
+    const int span = findSpan(spline.knots, spline.degree, t);
+    const std::size_t width = spline.width;
+    spline.points.resize(spline.points.size() + width);
+    std::copy_backward(spline.points.begin() + span * width, spline.points.end() - width,
+                       spline.points.end());
+    for (int i = span; i > span - spline.degree; --i) {
+        const double share = (t - spline.knots[i]) / (spline.knots[i + spline.degree] - spline.knots[i]);
+        for (std::size_t j = i * width; j < (i + 1) * width; ++j)
+            spline.points[j] = share * spline.points[j] + (1 - share) * spline.points[j - width];
+    }
+    spline.knots.insert(spline.knots.begin() + span + 1, t);
 }
 
 std::vector<double> withRaisedMultiplicities(Knots knots)
@@ -139,9 +158,10 @@ std::optional<SplineRows<N>> SplineView<N>::withKnot(double t, int multiplicity)
     const auto missing = std::min(multiplicity, degree) - (last - first);
     if (missing <= 0)
         return std::nullopt;
-    std::vector<double> finer(knots.begin(), knots.end());
-    finer.insert(finer.begin() + (last - knots.begin()), missing, t);
-    return resampled(std::move(finer));
+    SplineRows<N> finer{degree, {knots.begin(), knots.end()}, {points.begin(), points.end()}, width};
+    for (auto i = missing; i > 0; --i)
+        insertOnce(finer, t);
+    return finer;
 }
 
 template <int N>
