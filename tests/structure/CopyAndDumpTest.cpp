@@ -25,7 +25,10 @@ struct Files : LibraryTest {
         source = folder.write("part.igs", file.text());
     }
 
-    std::string dumpOf(int de) const { return contentOf(folder.path("part_DE" + std::to_string(de) + ".igs")); }
+    std::string dumpOf(int de) const
+    {
+        return contentOf(folder.path("part_DE" + std::to_string(de) + ".igs"));
+    }
     long fileCount() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
 
     ScratchFolder folder;
@@ -98,7 +101,8 @@ TEST_F(Copy, AFailureLeavesAnExistingFileAsItWas)
     IgesFile withoutGeometry;
     withoutGeometry.add("406,0;");
     const std::string output = folder.write("out.igs", "precious");
-    for (const std::string& input : {folder.path("missing.igs"), folder.write("empty.igs", withoutGeometry.text())}) {
+    for (const std::string& input :
+         {folder.path("missing.igs"), folder.write("empty.igs", withoutGeometry.text())}) {
         const CommandResult result = runCommand({"copy", input, output});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.err, HasSubstr(input));
@@ -115,7 +119,8 @@ std::string entitiesIn(const std::string& text)
 {
     std::string listing;
     for (const WrittenEntity& entity : WrittenFile(text).entities)
-        listing += record(entity.form, entity.matrix, entity.color, entity.level, entity.status, entity.text) + '\n';
+        listing +=
+            record(entity.form, entity.matrix, entity.color, entity.level, entity.status, entity.text) + '\n';
     return listing;
 }
 
@@ -125,8 +130,10 @@ TEST_F(Copy, EveryCorpusFileReadsBackToTheSameEntities)
     for (const std::string& name : corpusFiles()) {
         SCOPED_TRACE(name);
         const Entities original = readEntitiesFromPath(corpusPath(name));
-        if (original.empty())
+        if (original.empty()) {
+            EXPECT_FALSE(expectedValue(name, "size")) << "it holds geometry";
             continue;
+        }
         const std::string output = folder.path("copy.igs");
         const CommandResult result = runCommand({"copy", corpusPath(name), output});
         ASSERT_EQ(result.exitCode, 0) << result.err;

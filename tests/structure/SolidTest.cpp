@@ -37,14 +37,16 @@ struct Pillows : IgesFile {
     int addLoop(int number)
     {
         const int first = 3 * number + 1;
-        return addChild(record(508, 3, 0, edges, first, 1, 0, 0, edges, first + 1, 1, 0, 0, edges, first + 2, 1, 0),
-                        {.form = 1});
+        return addChild(
+            record(508, 3, 0, edges, first, 1, 0, 0, edges, first + 1, 1, 0, 0, edges, first + 2, 1, 0),
+            {.form = 1});
     }
     int addShell(int number, const char* status = kDependent, int backColor = 0)
     {
         const int surface = addSurface(number);
         const int front = addChild(record(510, surface, 1, 1, addLoop(number)), {.form = 1});
-        const int back = addChild(record(510, surface, 1, 1, addLoop(number)), {.form = 1, .color = backColor});
+        const int back =
+            addChild(record(510, surface, 1, 1, addLoop(number)), {.form = 1, .color = backColor});
         return add(record(514, 2, front, 1, back, 0), {.form = 1, .status = status});
     }
 
@@ -148,12 +150,23 @@ TEST_F(Solid, GathersWholeListsWithoutRepeats)
 
 TEST_F(Solid, ALooseShellBecomesASolid)
 {
+    for (const char* status : {kIndependent, kDependent}) {
+        Pillows file(1);
+        const int shell = file.addShell(0, status);
+        const auto solid = onlySolid(file);
+        EXPECT_EQ(solid->GetShell()->DE_line(), shell);
+        EXPECT_EQ(solid->GetFaceShellOrientation(), 1);
+        EXPECT_THAT(placedPoints(rewritten({solid})), AreNear(placedPoints(solid)));
+    }
+}
+
+TEST_F(Solid, AShellInADefinitionIsNotLooseEvenIfNothingPlacesThat)
+{
     Pillows file(1);
-    const int shell = file.addShell(0, kIndependent);
-    const auto solid = onlySolid(file);
-    EXPECT_EQ(solid->GetShell()->DE_line(), shell);
-    EXPECT_EQ(solid->GetFaceShellOrientation(), 1);
-    EXPECT_THAT(placedPoints(rewritten({solid})), AreNear(placedPoints(solid)));
+    const int definition = file.addChild(definitionOf({file.addShell(0)}));
+    EXPECT_THAT(readEntities(file), IsEmpty());
+    file.add(instanceOf(definition));
+    EXPECT_THAT(typesOf(readEntities(file)), ElementsAre(408));
 }
 
 TEST_F(Solid, ALoopDropsItsVertexEntries)
@@ -165,7 +178,8 @@ TEST_F(Solid, ALoopDropsItsVertexEntries)
     };
     const std::string vertex = "1," + std::to_string(file.vertices) + ",1,1,1,0," + std::to_string(file.line);
 
-    const auto mixed = read(record(508, 3, 0, file.edges, 1, 1, 0, vertex, 0, file.edges, 3, 0, 1, 1, file.line));
+    const auto mixed =
+        read(record(508, 3, 0, file.edges, 1, 1, 0, vertex, 0, file.edges, 3, 0, 1, 1, file.line));
     ASSERT_EQ(mixed->no_of_edges(), 2);
     EXPECT_EQ(mixed->listIndex(1), 3);
     EXPECT_EQ(mixed->orientation_flag(1), 0);
@@ -197,9 +211,12 @@ TEST_F(Solid, WrongPointersAndWildCountsCostOnlyTheirOwnPiece)
     EXPECT_FALSE(read(record(514, huge, face, 1))->is_Valid());
     EXPECT_FALSE(read(record(510, stranger, 0, 0))->is_Valid());
     EXPECT_FALSE(as<iges_msbo_186>(read(record(186, shell, 1, huge, stranger, 1)))->GetVoidShell(0));
-    EXPECT_EQ(as<iges_face_510>(read(record(510, file.addSurface(0), huge, 1, stranger, face - 2)))->no_of_loops(), 1);
+    EXPECT_EQ(
+        as<iges_face_510>(read(record(510, file.addSurface(0), huge, 1, stranger, face - 2)))->no_of_loops(),
+        1);
     EXPECT_FALSE(as<iges_loop_508>(read(record(508, huge, 0, stranger, 1, 1, huge)))->get_EdgeCurve(0));
-    EXPECT_FALSE(as<iges_edgelist_504>(read(record(504, huge, face, stranger, 1, stranger, 1)))->get_end_vert(1));
+    EXPECT_FALSE(
+        as<iges_edgelist_504>(read(record(504, huge, face, stranger, 1, stranger, 1)))->get_end_vert(1));
     EXPECT_EQ(as<iges_vertlist_502>(read(record(502, huge, 1, 2, 3)))->count(), 1);
 }
 
@@ -211,15 +228,21 @@ TEST_F(Solid, PassesItsColourToTheFacesOfItsOuterShell)
         bool replace;
         int expectedFront, expectedBack;
     } cases[] = {
-        {Red, Green, false, Red, Green},  {Red, Green, true, Red, Red},   {Red, Grey, true, Red, Red},
-        {Gold, Grey, false, Gold, Grey},  {Gold, Green, true, Gold, Gold}, {None, Green, true, None, Green},
+        {Red, Green, false, Red, Green},
+        {Red, Green, true, Red, Red},
+        {Red, Grey, true, Red, Red},
+        {Gold, Grey, false, Gold, Grey},
+        {Gold, Green, true, Gold, Gold},
+        {None, Green, true, None, Green},
         {Unreadable, Green, true, None, Green},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         Pillows file(2);
         const auto field = [&](int color) {
-            return color >= 0 ? color : color == Unreadable ? -file.line : -file.addChild(record(314, -color, 0, 0));
+            return color >= 0            ? color
+                   : color == Unreadable ? -file.line
+                                         : -file.addChild(record(314, -color, 0, 0));
         };
         const int outer = file.addShell(0, kDependent, field(c.back));
         file.add(record(186, outer, 1, 1, file.addShell(1), 0), {.color = field(c.solid)});

@@ -67,7 +67,8 @@ int iges_read_subfigure_instances(iges_scan& scan, EntityList& result)
     if (!passRuns(Options::ir_read_Subfig))
         return 1;
     EntityList wanted;
-    const auto places = isOneOf(EntityType::SubfigureInstance, EntityType::RectangularArray, EntityType::CircularArray);
+    const auto places =
+        isOneOf(EntityType::SubfigureInstance, EntityType::RectangularArray, EntityType::CircularArray);
     forEachEntry(scan, places, [&](int de) {
         iges_entityHandle entity = readPlacing(de, scan);
         if (!entity->is_Valid())
@@ -110,11 +111,23 @@ int iges_read_loose_shells(iges_scan& scan, EntityList& result)
 {
     if (!passRuns(Options::ir_read_MSBO))
         return 1;
+    // A definition that nothing places has not been read, and could be the parent of any shell.
+    bool parentsAreKnown = true;
+    forEachEntry(scan, isOneOf(EntityType::SubfigureDefinition),
+                 [&](int de) { parentsAreKnown &= scan.IsAlreadyRead(de).IsValid(); });
+
     forEachUnreadEntry(scan, isOneOf(EntityType::Shell), [&](int de) {
+        const bool hasNoParent = parentsAreKnown && !scan.IsAlreadyRead(de);
         const auto shell = read_as<iges_shell_514>(de, scan, false);
         if (!shell)
             return;
         countIfBlanked(*shell);
+        // Some writers mark every shell as dependent, also an open one that is the whole model.
+        if (hasNoParent && shell->physically_dependent() &&
+            shell->entity_use() == Entity_Use_Status::Geometry) {
+            shell->set_iges_status(SubordinateSwitch::Independent);
+            shell->set_root(true);
+        }
         if (!Options::ir_read_MSBO || !isWantedRoot(*shell, scan, de))
             return;
         if (!shell->is_Valid())
