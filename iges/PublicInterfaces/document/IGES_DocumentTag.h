@@ -127,7 +127,8 @@ public:
     [[nodiscard]] int GetWCSCount() const { return static_cast<int>(views_.size()); }
     VEXAResult GetIthWCS(int index, iges_view_entity_410*& view) const;
 
-    /// The root definitions. While a file is being written, each first gets an instance if it has none.
+    /// The root definitions. In a writer, while a file is being written, each first gets an instance if
+    /// it has none.
     [[nodiscard]] VEXADynamicArray<IGES_AssemblyDefinitionHandle> GetAssemblies() const;
     [[nodiscard]] IGES_AssemblyDefinitionHandle GetRootAssembly() const
     {
@@ -277,6 +278,10 @@ private:
     void beginRead();
     VEXAResult takeRoots(const VEXADynamicArray<iges_entityHandle>& roots);
     VEXAResult readHeaderRecord(const VEXAFilePath& path, FILE* stream);
+    /// Whether a read succeeded; the header record then counts as read.
+    bool keepHeader(int readResult);
+    [[nodiscard]] VEXADocumentKind kindInHeader();
+    [[nodiscard]] Gk_Unit currentUnit() const;
     Sorter& sorter();
     bool addPieces(const iges_entityHandle& surface, std::size_t pieceCount);
     [[nodiscard]] iges_subfigdef_308Handle rootSubfigure();
