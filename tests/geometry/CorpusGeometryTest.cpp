@@ -1,4 +1,3 @@
-#include "Records.h"
 #include "entities/iges_boundary_141.h"
 #include "entities/iges_crvparsurf_142.h"
 #include "file/iges_options.h"
@@ -11,6 +10,7 @@
 #include "support/Files.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 
 #include <set>
 

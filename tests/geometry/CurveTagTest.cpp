@@ -1,4 +1,3 @@
-#include "Records.h"
 #include "entities/iges_entity_attribs.h"
 #include "entities/iges_line_110.h"
 #include "file/IGES_Def.h"
@@ -6,6 +5,7 @@
 #include "geometry/IGES_CurveTag.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;

@@ -1,9 +1,9 @@
-#include "Records.h"
 #include "file/IGES_Def.h"
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_PCurveTag.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 
 namespace {
 

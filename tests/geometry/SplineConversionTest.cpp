@@ -1,4 +1,3 @@
-#include "Records.h"
 #include "entities/iges_bsplinecrv_126.h"
 #include "entities/iges_parsplcrv_112.h"
 #include "entities/iges_point_116.h"
@@ -9,6 +8,7 @@
 #include "geometry/IGES_SurfaceTag.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -1,7 +1,7 @@
-#include "Records.h"
 #include "geometry/IGES_SurfaceTagUtil.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 
 using testing::IsEmpty;
 

@@ -1,10 +1,10 @@
-#include "Records.h"
 #include "document/IGES_OptionDoc.h"
 #include "file/IGES_Def.h"
 #include "file/iges_options.h"
 #include "geometry/IGES_BaseSurface.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Records.h"
 #include "toolkit/geometry/Surfaces.h"
 
 using testing::HasSubstr;

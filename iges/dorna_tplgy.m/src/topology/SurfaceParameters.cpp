@@ -25,7 +25,9 @@ bool hasUnstatedURange(const iges_surfaceHandle& surface)
 
 Gk_Span parameterBoundsOf(const iges_surfaceHandle& entity, const IGES_SurfaceTag& tag)
 {
-    double u[2] = {}, v[2] = {};
+    // A surface that has released its data gives no bounds, and leaves those of the tag standing.
+    double u[2], v[2];
+    tag.getSpan().GetDoubles(u, v);
     entity->getBounds(&u[0], &u[1], &v[0], &v[1]);
     const Gk_Span bounds(u, v);
     return hasUnstatedURange(entity) ? Gk_Span(tag.getSpan().u(), bounds.v()) : bounds;

@@ -50,12 +50,16 @@ bool passesThrough(const IGES_CurveTag& curve, const VEXAPoint3D& point)
     return nearest.IsWithinTolerance(point, tolerance) && isInWidenedBox(curve, point);
 }
 
+/// Whether three points of a closed trace come round in the order of the closed curve's parameter.
+/// Tangents would not tell: the middle of a closed spline is often one of its corners.
 bool runsAlong(const IGES_CurveTag& curve, const Trace& trace)
 {
-    VEXACurveDerivatives3D derivatives;
-    curve.eval(curve.invert(trace.middle), &derivatives);
-    // Directions, not lengths: on a small curve the product of two short vectors would always pass.
-    return trace.heading.Normalized().Dot(derivatives.first.Normalized()) > -Gk_Def::FuzzPos;
+    const auto parameterOf = [&](const VEXAPoint3D& point) {
+        return curve.getGkCurve()->invertWithin(point, curve.getDomain());
+    };
+    const double start = parameterOf(trace.start), middle = parameterOf(trace.middle),
+                 late = parameterOf(trace.late);
+    return (start > middle) + (middle > late) + (late > start) < 2;
 }
 
 const VEXAPoint3D* pointOf(const IGES_VertexTagHandle& vertex)
@@ -93,10 +97,11 @@ Trace Tracer::trace(const IGES_PCurveTag* curve) const
 
     result = {Trace::Open, surface_->eval(start), surface_->eval(end), surface_->eval(middle), {}};
     if (near(result.start, result.end)) {
-        const VEXAPoint3D further = surface_->eval(ahead);
-        const bool collapsed = near(result.start, result.middle) && near(result.start, further);
+        result.late = surface_->eval(curve->eval(domain.at(0.75)));
+        // The middle of a figure of eight is its start too.
+        const bool collapsed = near(result.start, result.middle) && near(result.start, result.late) &&
+                               near(result.start, surface_->eval(ahead));
         result.kind = collapsed ? Trace::Collapsed : Trace::Closed;
-        result.heading = further - result.middle;
     }
     return result;
 }

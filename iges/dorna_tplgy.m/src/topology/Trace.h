@@ -24,7 +24,7 @@ struct Trace {
     VEXAPoint3D start;
     VEXAPoint3D end;
     VEXAPoint3D middle;
-    VEXAPoint3D heading; ///< At the middle, and only of a closed trace.
+    VEXAPoint3D late; ///< Between the middle and the end; only of a closed trace.
 };
 
 /// How a trace lies on an edge.

@@ -1,0 +1,167 @@
+#include "Bodies.h"
+#include "entities/iges_msbo_186.h"
+#include "entities/iges_xform_124.h"
+#include "file/IGES_Def.h"
+#include "topology/Iges_SolidBody.h"
+
+namespace {
+
+using Solid = LibraryTest;
+
+constexpr const char* kUnstitching = "Unstitching faces of solid body due to bad topology";
+
+TEST_F(Solid, SharesEdgesWithinAShellAndVerticesWithinTheSolid)
+{
+    const auto body = gathered({Prism{.voids = 1}});
+    EXPECT_FALSE(body->Preprocess());
+    EXPECT_THAT(faultsOf(*body), IsEmpty());
+    ASSERT_TRUE(body->IsTopologyBody());
+    EXPECT_EQ(body->getNumberOfFaces(), 2 * 6);
+    EXPECT_EQ(body->getNumberOfEdges(), 2 * 12);
+    EXPECT_EQ(body->getEdgeAt(0)->getStartVertex()->getNumberOfEdges(), 2 * 3);
+    EXPECT_EQ(body->getEdgeAt(0)->getCoedgeAt(0), firstLoop(body)->getCoedgeAt(0));
+    EXPECT_EQ(body->getEdgeAt(0)->getNumberOfCoedges(), 2);
+    EXPECT_FALSE(body->getEdgeAt(24) || body->getFaceAt(-1) || body->getEdgeAt(0)->getCoedgeAt(2));
+
+    EXPECT_FALSE(body->getFaceAt(0)->isForward());
+    EXPECT_TRUE(body->getFaceAt(1)->isForward());
+    EXPECT_TRUE(body->getFaceAt(0)->GetFaceShellOrientation());
+    EXPECT_FALSE(body->getFaceAt(6)->GetFaceShellOrientation());
+    EXPECT_TRUE(firstLoop(body)->isOuterLoop());
+    EXPECT_EQ(body->getFaceAt(0)->getTrimCrvPref(), VEXACurvePreference::ModelSpace);
+
+    VEXABox3D box;
+    EXPECT_EQ(body->GetBoundingBox(box), VEXAResult::Success);
+    EXPECT_THAT(box.minimum(), IsNear(-10, -10, 0));
+    EXPECT_THAT(box.maximum(), IsNear(10, 10, 1));
+    EXPECT_EQ(reports.diagnostics(), "");
+}
+
+TEST_F(Solid, LoopsRunByTheFacesNormalWhicheverWayTheFileDirectsThem)
+{
+    for (const bool followsSurface : {false, true}) {
+        const Prism prism{.bottomLoopFollowsSurface = followsSurface};
+        const auto body = built(prism);
+        EXPECT_TRUE(body->IsTopologyBody());
+        EXPECT_THAT(faultsOf(*body), IsEmpty());
+        EXPECT_THAT(cornersOf(firstLoop(body)),
+                    AreAt({prism.corner(0, 0), prism.corner(3, 0), prism.corner(2, 0), prism.corner(1, 0)}));
+    }
+}
+
+TEST_F(Solid, AnOpenShellIsUnstitchedWithItsLoopsAsRead)
+{
+    const Prism open{.bottomLoopFollowsSurface = true, .missingFaces = {1}};
+    const auto body = built(open);
+    EXPECT_THAT(reports.warnings, ElementsAre(kUnstitching));
+    EXPECT_THAT(reports.diagnostics(),
+                HasSubstr("Warning: Coedge and its partner have the same sense, EdgeList index 1....\n"));
+    EXPECT_TRUE(body->isTopolBad() && body->IsSheetBody() && !body->fetchTplgy());
+    EXPECT_EQ(body->GetNumberOfShellsFromBody(), 1);
+    EXPECT_EQ(body->getTrimFaces(), body->getFaces());
+    EXPECT_EQ(body->getNumberOfEdges(), 12);
+    EXPECT_FALSE(body->getIGESEntity());
+    EXPECT_EQ(body->getIGESEntityForAttribsQuery()->entity_id(), 186);
+    EXPECT_THAT(cornersOf(firstLoop(body))[1], IsNear(open.corner(1, 0)));
+
+    IGES_BodyTag child(gathered({open})->getIGESEntity(), true);
+    child.Preprocess();
+    EXPECT_TRUE(child.IsTopologyBody());
+}
+
+TEST_F(Solid, TheCheckFindsEachKindOfBrokenLink)
+{
+    using Damage = void (*)(IGES_CoedgeTag&);
+    for (const Damage damage : std::initializer_list<Damage>{
+             [](IGES_CoedgeTag& coedge) { coedge.setPartner(coedge.getNext()); },
+             [](IGES_CoedgeTag& coedge) { coedge.setPartner(&coedge); },
+             [](IGES_CoedgeTag& coedge) { coedge.setNext(coedge.getPrevious()); },
+             [](IGES_CoedgeTag& coedge) { coedge.getLoop()->reverse(); },
+         }) {
+        const auto body = built(Prism{});
+        damage(*firstLoop(body)->getCoedgeAt(0));
+        body->solidPart()->checkTopology();
+        EXPECT_TRUE(body->isTopolBad());
+    }
+}
+
+TEST_F(Solid, AFaceThatFailsIsReportedAndHarmsNoNeighbour)
+{
+    const auto body = gathered({Prism{.facesWithoutSurface = {3}}});
+    const int de = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(3)->DE_line();
+    reports.clear();
+    body->Preprocess();
+    EXPECT_THAT(reports.lostDEs, ElementsAre(de));
+    EXPECT_THAT(reports.warnings,
+                ElementsAre("Entity failed to get converted. DE: " + std::to_string(de), kUnstitching));
+    EXPECT_EQ(body->getNumberOfTrimFaces(), 5);
+    EXPECT_THAT(faultsOf(*body), IsEmpty());
+}
+
+TEST_F(Solid, ADetachedFaceLeavesItsEdgesToItsNeighbours)
+{
+    const auto body = built(Prism{});
+    const IGES_EdgeTagHandle edge = body->getEdgeAt(0);
+    const IGES_CoedgeTagHandle neighbour = edge->getCoedgeAt(1);
+    body->getFaceAt(0)->detach();
+    EXPECT_THAT(edge->getCoedges(), ElementsAre(neighbour));
+    EXPECT_FALSE(neighbour->getPartner());
+    EXPECT_TRUE(edge->getCurve() && edge->getStartVertex()->getPoint());
+
+    const IGES_VertexTagHandle vertex = edge->getStartVertex();
+    neighbour->getFace()->detach();
+    EXPECT_EQ(vertex->getNumberOfEdges(), 2);
+}
+
+TEST_F(Solid, ACompositeEdgeBecomesOneCurve)
+{
+    const auto body = built(Prism{.compositeEdge = true});
+    EXPECT_THAT(faultsOf(*body), IsEmpty());
+    EXPECT_EQ(body->getNumberOfEdges(), 12);
+    EXPECT_TRUE(body->IsTopologyBody());
+}
+
+TEST_F(Solid, ALoopEntryThatNamesNoEdgeIsReportedAndLeftOut)
+{
+    const auto body = gathered({Prism{}});
+    const auto loop = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0);
+    loop->addEdge(loop->getEdgeList(0), 13, 1);
+    loop->addEdge(nullptr, 1, 1);
+    body->Preprocess();
+    EXPECT_THAT(reports.lostDEs, ElementsAre(loop->DE_line()));
+    EXPECT_THAT(faultsOf(*body), IsEmpty());
+}
+
+TEST_F(Solid, MovesOnceThoughUnstitchedFacesStandInTwoParts)
+{
+    for (const Prism& prism : {Prism{}, Prism{.missingFaces = {1}}}) {
+        const auto body = built(prism);
+        const VEXACurve3DHandle kept = body->getEdgeAt(0)->GetCurve();
+        body->apply(VEXAMorph3D({}, {0, 0, 5}, 2));
+        EXPECT_THAT(cornersOf(firstLoop(body))[0], IsNear(20, 0, 5));
+        EXPECT_THAT(kept->eval(1), IsNear(20, 0, 5));
+        EXPECT_THAT(faultsOf(*body), IsEmpty());
+    }
+}
+
+TEST_F(Solid, WhileWritingEverySolidOfTheBodyMovesOnceThoughOnlyTheFirstIsBuilt)
+{
+    // The second solid shares all its lists, curves and surfaces with the first.
+    const auto first = as<iges_msbo_186>(gathered({Prism{}})->getIGESEntity());
+    IGES_BodyTag body(Entities{first, first->clone()});
+    IGES_Def::current_status = IGES_Def::Writing;
+    body.Preprocess();
+    EXPECT_EQ(body.getNumberOfLumps(), 1);
+    body.apply(VEXAMorph3D::scaling(2));
+    EXPECT_THAT(faultsOf(body), IsEmpty());
+    EXPECT_THAT(body.getFaceAt(1)->getEdgeAt(0)->getStartVertex()->getPoint().value(), IsNear(20, 0, 2));
+
+    for (const auto& solid : body.getElements()) {
+        IGES_BodyTag again(solid, false);
+        again.Preprocess();
+        EXPECT_THAT(faultsOf(again), IsEmpty());
+        EXPECT_THAT(again.getFaceAt(1)->getEdgeAt(0)->getStartVertex()->getPoint().value(), IsNear(20, 0, 2));
+    }
+}
+
+} // namespace
