@@ -1,0 +1,308 @@
+#include "host/BodyReader.h"
+
+#include "file/Diagnostics.h"
+#include "file/iges_abort.h"
+#include "toolkit/brep/VEXABRepExporterUtils.h"
+#include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Gk_Surface3.h"
+
+namespace host {
+namespace {
+
+namespace step = vexa::step;
+using Source = VEXABRepExporter;
+
+/// Toolkit geometry never changes once it is built, so the model holds on to the very object.
+template <class Geometry>
+VEXAHandle<Geometry> share(const Geometry* geometry)
+{
+    return const_cast<Geometry*>(geometry);
+}
+
+/// Gives the face the toolkit surface behind the library's adapter; false when there is none.
+bool takeSurface(const VEXAIdentifier& identifier, Face& face)
+{
+    const Gk_BaseSurface3* adapter = Gk_BaseSurface3::Get(identifier);
+    const auto geometry = adapter ? adapter->geometry() : Gk_BaseSurface3::Geometry();
+    if (!geometry.surface || !geometry.surface->isDefined())
+        return false;
+    VEXA_ASSERT(geometry.map.isIdentity());
+    face.surface = share(geometry.surface);
+    face.forward = face.forward == geometry.sense;
+    face.span = face.surface->principalSpan();
+    return true;
+}
+
+/// The same for an edge, whose domain and sense then refer to that curve's own parameter.
+void takeCurve(const VEXAIdentifier& identifier, Edge& edge)
+{
+    const VEXABaseCurve3D* adapter = VEXABaseCurve3D::Get(identifier);
+    const auto geometry = adapter ? adapter->geometry() : VEXABaseCurve3D::Geometry();
+    if (!geometry.curve || !geometry.curve->isDefined())
+        return;
+    edge.curve = share(geometry.curve);
+    edge.forward = !geometry.map.isNegated();
+    edge.domain.apply(geometry.map);
+    if (!edge.forward)
+        edge.domain = edge.domain.negated();
+}
+
+/// The part of a 2D curve over a coedge's domain.
+VEXABSplineDef2D splineOver(const VEXAIdentifier& identifier, const Gk_Domain& domain)
+{
+    const VEXABaseCurve2D* adapter = VEXABaseCurve2D::Get(identifier);
+    const auto geometry = adapter ? adapter->geometry() : VEXABaseCurve2D::Geometry();
+    const auto* definition = geometry.curve ? vexa::definitionOf<VEXABSCurveDef2D>(*geometry.curve) : nullptr;
+    if (!definition)
+        return {};
+    VEXABSplineDef2D spline = definition->getData();
+    if (!geometry.map.isIdentity())
+        spline.apply(geometry.map.inverse());
+    return spline.domain().isSame(domain) ? spline : spline.subset(domain);
+}
+
+TrimPreference modelPreference(VEXATrimCurvePreference preference)
+{
+    switch (preference) {
+    case VEXATrimCurvePreference::ParameterSpace: return TrimPreference::ParameterSpace;
+    case VEXATrimCurvePreference::ModelSpace: return TrimPreference::ModelSpace;
+    default: return TrimPreference::Undecided;
+    }
+}
+
+/// Copies one body, giving each of its edges and vertices one index.
+class BodyWalk {
+public:
+    explicit BodyWalk(Source& source) : source_(source), attributes_(source) {}
+
+    Body read(const VEXAIdentifier& body)
+    {
+        each(body, step::lumpsOfBody,
+             [&](auto& lump) { each(lump, step::subLumpsOfLump, [&](auto& solid) { appendLump(solid); }); });
+        each(body, step::shellsOfBody, [&](auto& shell) { appendShell(shell, body_.sheets); });
+        each(body, step::wiresOfBody,
+             [&](auto& wire) { each(wire, step::edgesOfWire, [&](auto& edge) { appendWireEdge(edge); }); });
+        each(body, step::acornsOfBody, [&](auto& acorn) {
+            each(acorn, step::verticesOfAcorn, [&](auto& vertex) { appendPoint(vertex); });
+        });
+        body_.attributes = attributes_.of(body);
+        return std::move(body_);
+    }
+
+    /// A release fails when the source does not save memory, which is no harm.
+    void releaseGeometry()
+    {
+        for (const VEXAIdentifier& face : faces_)
+            (void)source_.ReleaseGeometry(face, VEXAReleaseKind::Face);
+        for (const auto& [edge, index] : edges_)
+            (void)source_.ReleaseGeometry(edge, VEXAReleaseKind::Edge);
+    }
+
+private:
+    template <class Visit>
+    void each(const VEXAIdentifier& parent, const vexa::BRepStep& step, Visit visit)
+    {
+        vexa::forEachChild(source_, parent, step, visit);
+    }
+
+    /// What a query gives; the fallback when it fails.
+    template <class Answer>
+    Answer ask(VEXAResult (Source::*query)(const VEXAIdentifier&, Answer&), const VEXAIdentifier& item,
+               Answer fallback = {})
+    {
+        Answer answer = fallback;
+        return (source_.*query)(item, answer).IsSuccess() ? answer : fallback;
+    }
+
+    Gk_Domain askDomain(VEXAResult (Source::*query)(const VEXAIdentifier&, Source::Range),
+                        const VEXAIdentifier& item)
+    {
+        std::array<double, 2> ends{};
+        (void)(source_.*query)(item, ends);
+        return {ends[0], ends[1]};
+    }
+
+    void appendLump(const VEXAIdentifier& identifier)
+    {
+        Lump lump;
+        each(identifier, step::shellsOfSubLump, [&](auto& shell) { appendShell(shell, lump.shells); });
+        if (!lump.shells.empty())
+            body_.lumps.push_back(std::move(lump));
+    }
+
+    void appendShell(const VEXAIdentifier& identifier, std::vector<Shell>& shells)
+    {
+        Shell shell;
+        shell.faces.reserve(vexa::countChildren(source_, identifier, step::facesOfShell));
+        each(identifier, step::facesOfShell, [&](auto& face) {
+            if (shell.faces.empty())
+                shell.forward = ask(&Source::GetFaceOrientation, face, true);
+            appendFace(face, shell.faces);
+        });
+        if (!shell.faces.empty())
+            shells.push_back(std::move(shell));
+    }
+
+    void appendFace(const VEXAIdentifier& identifier, std::vector<Face>& faces)
+    {
+        stopIfAborted();
+        faces_.push_back(identifier);
+        Face face;
+        face.attributes = attributes_.of(identifier);
+        face.forward = ask(&Source::GetFaceSense, identifier, true);
+        if (!takeSurface(ask(&Source::GetSurfaceFromFace, identifier), face))
+            return iges::reportLostGeometry(face.attributes.sourceId);
+
+        face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
+        face.unbounded = attributes_.isUnbounded(identifier);
+        each(identifier, step::loopsOfFace, [&](auto& loop) { face.loops.push_back(readLoop(loop)); });
+        // Two numbers cannot say that a range has no ends.
+        std::array<double, 2> u{}, v{};
+        if ((face.span.isFinite() || face.loops.empty()) && source_.GetFaceSpan(identifier, u, v).IsSuccess())
+            face.span = Gk_Span(u.data(), v.data());
+        faces.push_back(std::move(face));
+    }
+
+    Loop readLoop(const VEXAIdentifier& identifier)
+    {
+        Loop loop{{}, ask(&Source::IsLoopOuter, identifier), attributes_.of(identifier)};
+        loop.coedges.reserve(vexa::countChildren(source_, identifier, step::coedgesOfLoop));
+        each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
+            loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
+                                    ask(&Source::GetCoedgeSense, coedge, true),
+                                    splineOver(ask(&Source::GetPCurveFromCoedge, coedge),
+                                               askDomain(&Source::GetCoedgeDomain, coedge))});
+        });
+        return loop;
+    }
+
+    /// A coedge without an edge gets one of its own, which has no curve.
+    int edgeIndex(const VEXAIdentifier& identifier)
+    {
+        const int next = static_cast<int>(body_.edges.size());
+        if (identifier.IsValid() && !edges_.insert(identifier, next))
+            return *edges_.find(identifier);
+
+        Edge edge;
+        edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
+        takeCurve(ask(&Source::GetCurveFromEdge, identifier), edge);
+        edge.start = vertexIndex(ask(&Source::GetStartVertexFromEdge, identifier));
+        edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
+        edge.attributes = attributes_.of(identifier);
+        body_.edges.push_back(std::move(edge));
+        return next;
+    }
+
+    const VEXAPoint3D* pointOf(const VEXAIdentifier& vertex)
+    {
+        return static_cast<const VEXAPoint3D*>(ask(&Source::GetPointFromVertex, vertex).GetNativePointer());
+    }
+
+    int vertexIndex(const VEXAIdentifier& vertex)
+    {
+        if (vertices_.contains(vertex))
+            return static_cast<int>(vertices_.indexOf(vertex));
+        const VEXAPoint3D* point = pointOf(vertex);
+        if (!point)
+            return kNone;
+        vertices_.insert(vertex);
+        body_.vertices.push_back(*point);
+        return static_cast<int>(body_.vertices.size()) - 1;
+    }
+
+    void appendWireEdge(const VEXAIdentifier& identifier)
+    {
+        const int index = edgeIndex(identifier);
+        if (const Edge& edge = body_.edges[index]; edge.curve)
+            body_.wire.push_back(index);
+        else
+            iges::reportLostGeometry(edge.attributes.sourceId);
+    }
+
+    void appendPoint(const VEXAIdentifier& vertex)
+    {
+        if (const VEXAPoint3D* point = pointOf(vertex))
+            body_.points.push_back({*point, attributes_.of(vertex)});
+    }
+
+    Source& source_;
+    AttributeReader attributes_;
+    Body body_;
+    std::vector<VEXAIdentifier> faces_;
+    VEXAHashMap<VEXAIdentifier, int> edges_;
+    VEXAHashList<VEXAIdentifier> vertices_;
+};
+
+} // namespace
+
+Attributes AttributeReader::of(const VEXAIdentifier& item) const
+{
+    Attributes attributes;
+    if (!source_)
+        return attributes;
+    if (std::array<double, 4> rgba{}; source_->GetColor(item, rgba).IsSuccess())
+        attributes.color = {rgba[0], rgba[1], rgba[2]};
+    if (int level = 0; source_->GetLayer(item, level).IsSuccess())
+        attributes.level = level;
+    if (int weight = 0; source_->GetLineWeight(item, weight).IsSuccess())
+        attributes.lineWeight = weight;
+    if (VEXALineStyle style; source_->GetLineStyle(item, style).IsSuccess())
+        attributes.lineFont = style.font;
+    (void)source_->GetLabel(item, attributes.label);
+    (void)source_->GetIntId(item, attributes.sourceId);
+    (void)source_->GetShow(item, attributes.visible);
+    return attributes;
+}
+
+bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const
+{
+    bool unbounded = false;
+    return source_ && source_->GetSurfaceUnboundedness(face, unbounded).IsSuccess() && unbounded;
+}
+
+Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body)
+{
+    stopIfAborted();
+    if (source.PreProcessBody(body).IsFailure())
+        return {};
+    BodyWalk walk(source);
+    Body copy = walk.read(body);
+    walk.releaseGeometry();
+    (void)source.PostProcessBody(body);
+    (void)source.ProcessQueuedRequests();
+    return copy;
+}
+
+std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)
+{
+    const AttributeReader attributes(source);
+    std::vector<Face> faces;
+    int count = 0;
+    (void)source.GetNumberOfFreeSurfaces(count);
+    for (int index = 0; index < count; ++index) {
+        VEXAIdentifier surface;
+        (void)source.GetFreeSurfaceAt(index, surface);
+        Face face;
+        face.unbounded = true;
+        face.attributes = attributes.of(surface);
+        if (takeSurface(surface, face))
+            faces.push_back(std::move(face));
+        else
+            iges::reportLostGeometry(face.attributes.sourceId);
+    }
+    return faces;
+}
+
+bool isEmpty(const Body& body)
+{
+    return body.lumps.empty() && body.sheets.empty() && body.wire.empty() && body.points.empty();
+}
+
+void stopIfAborted()
+{
+    if (iges_check_abort())
+        throw vexa::Aborted();
+    Gk_ErrMgr::checkAbort();
+}
+
+} // namespace host

@@ -1,0 +1,264 @@
+#include "host/Reader.h"
+
+#include "document/IGES_OptionDoc.h"
+#include "file/IGES_System.h"
+#include "host/BodyReader.h"
+#include "toolkit/base/ProgressEvents.h"
+#include "toolkit/base/ScopeExit.h"
+#include "toolkit/base/VEXAFile.h"
+#include "toolkit/base/VEXAHashMap.h"
+#include "toolkit/brep/VEXAGeometryExporter.h"
+#include "toolkit/document/VEXAAssemblyComponentTransform.h"
+#include "toolkit/document/VEXAAssemblyExporter.h"
+#include "toolkit/document/VEXAConverter.h"
+#include "toolkit/document/VEXADocumentFeatureExporter.h"
+
+namespace host {
+namespace {
+
+using IndexOf = VEXAHashMap<VEXAIdentifier, int>;
+
+/// The library's factories answer with a failure only when memory runs out.
+void requireMemory(bool succeeded)
+{
+    if (!succeeded)
+        throw std::bad_alloc();
+}
+
+template <class Exporter>
+Exporter& exporterOf(VEXADocument& document, const VEXARepType& type)
+{
+    auto* exporter = document.Acquire<Exporter>(type);
+    requireMemory(exporter != nullptr);
+    return *exporter;
+}
+
+/// Appends the bodies that hold anything, and tells where each went.
+IndexOf readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
+{
+    VEXAGeometryExporter* geometry = nullptr;
+    requireMemory(source.GetGeometryExporter(geometry).IsSuccess());
+    int count = 0;
+    if (source.GetNumberOfBodies(count).IsFailure())
+        return {};
+
+    VEXAConversionStageEvent stage("Body", count, 1.0, true);
+    VEXCEventBus::Fire(stage);
+    IndexOf indices;
+    bodies.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        VEXAStartTranslateEntityEvent::Fire("Body", "BRep", index + 1);
+        VEXAIdentifier identifier;
+        if (source.GetBodyAt(index, identifier).IsFailure())
+            continue;
+        if (Body body = readBody(source, identifier); !isEmpty(body)) {
+            indices.insert(identifier, static_cast<int>(bodies.size()));
+            bodies.push_back(std::move(body));
+        }
+    }
+    stage.SetFinished();
+    VEXCEventBus::Fire(stage);
+    return indices;
+}
+
+/// The placement that a query gives as twelve values and a scale.
+template <class Exporter>
+std::optional<VEXAMorph3D> placementOf(Exporter& source,
+                                       VEXAResult (Exporter::*query)(const VEXAIdentifier&,
+                                                                     std::span<double, 12>, double&),
+                                       const VEXAIdentifier& item)
+{
+    std::array<double, VEXAAssemblyComponentTransform::ValueCount> values{};
+    double scale = 1;
+    if ((source.*query)(item, values, scale).IsFailure())
+        return std::nullopt;
+    return VEXAAssemblyComponentTransform(values.data(), scale).GetMorph();
+}
+
+class FeatureReader {
+public:
+    FeatureReader(VEXADocumentFeatureExporter& source, const IndexOf& bodies, Model& model)
+        : source_(source), attributes_(source), bodies_(bodies), model_(model)
+    {}
+
+    void readGroups()
+    {
+        int count = 0;
+        (void)source_.GetNumberOfAssociativeGroups(count);
+        for (int index = 0; index < count; ++index)
+            if (VEXAIdentifier group; source_.GetAssociativeGroupAt(index, group).IsSuccess())
+                readGroup(group);
+    }
+
+    void readViews()
+    {
+        int count = 0;
+        (void)source_.GetNumberOfReferenceAxisSystems(count);
+        for (int index = 0; index < count; ++index) {
+            VEXAIdentifier view;
+            if (source_.GetReferenceAxisSystemAt(index, view).IsFailure())
+                continue;
+            // A view without a matrix looks along the model's own axes.
+            const auto placement =
+                placementOf(source_, &VEXADocumentFeatureExporter::GetReferenceAxisSystemData, view);
+            model_.views.push_back({placement.value_or(VEXAMorph3D()), attributes_.of(view)});
+        }
+    }
+
+private:
+    /// A group comes after those that it holds.
+    int readGroup(const VEXAIdentifier& identifier)
+    {
+        if (const int* known = groups_.find(identifier))
+            return *known;
+        Group group;
+        int count = 0;
+        (void)source_.GetNumberOfAssociativeGroupEntities(identifier, count);
+        for (int index = 0; index < count; ++index) {
+            VEXAIdentifier member;
+            if (source_.GetAssociativeGroupEntityAt(identifier, index, member).IsFailure())
+                continue;
+            if (source_.IsAssociativeGroup(member))
+                group.groups.push_back(readGroup(member));
+            else if (const int* body = bodies_.find(member))
+                group.bodies.push_back(*body);
+        }
+        model_.groups.push_back(std::move(group));
+        return groups_[identifier] = static_cast<int>(model_.groups.size()) - 1;
+    }
+
+    VEXADocumentFeatureExporter& source_;
+    AttributeReader attributes_;
+    const IndexOf& bodies_;
+    Model& model_;
+    IndexOf groups_;
+};
+
+class AssemblyReader {
+public:
+    AssemblyReader(VEXAAssemblyExporter& source, Model& model)
+        : source_(source), attributes_(source), model_(model)
+    {}
+
+    void readRoots()
+    {
+        int count = 0;
+        (void)source_.GetRootComponentCount(count);
+        for (int index = 0; index < count; ++index)
+            if (VEXAIdentifier root; source_.GetRootComponent(index, root).IsSuccess())
+                appendInstance(root, model_.roots);
+    }
+
+private:
+    void appendInstance(const VEXAIdentifier& identifier, std::vector<Instance>& instances)
+    {
+        VEXAIdentifier definition;
+        const auto placement = placementOf(source_, &VEXAAssemblyExporter::GetInstanceTransform, identifier);
+        if (!placement || source_.GetInstanceDefinition(identifier, definition).IsFailure())
+            return;
+        Instance instance{readDefinition(definition), *placement, {}, attributes_.of(identifier)};
+        (void)source_.GetInstanceName(identifier, instance.name);
+        instances.push_back(std::move(instance));
+    }
+
+    /// A definition comes after those that it places.
+    int readDefinition(const VEXAIdentifier& identifier)
+    {
+        if (const int* known = definitions_.find(identifier))
+            return *known;
+        Definition definition;
+        (void)source_.IsAssemblyDefinition(identifier, definition.isAssembly);
+        (void)source_.GetDefinitionName(identifier, definition.name);
+        (void)source_.GetDefinitionPartID(identifier, definition.partId);
+        if (definition.isAssembly)
+            readComponents(identifier, definition.components);
+        else
+            readPart(identifier, definition.bodies);
+        model_.definitions.push_back(std::move(definition));
+        return definitions_[identifier] = static_cast<int>(model_.definitions.size()) - 1;
+    }
+
+    void readComponents(const VEXAIdentifier& assembly, std::vector<Instance>& components)
+    {
+        int count = 0;
+        (void)source_.GetComponentCount(assembly, count);
+        components.reserve(count);
+        for (int index = 0; index < count; ++index)
+            if (VEXAIdentifier component; source_.GetComponent(assembly, index, component).IsSuccess())
+                appendInstance(component, components);
+    }
+
+    void readPart(const VEXAIdentifier& part, std::vector<Body>& bodies)
+    {
+        VEXADocumentHandle document;
+        requireMemory(source_.CreateDefinitionEmptyDocument(part, source_.GetTranslationContext(), document)
+                          .IsSuccess());
+        auto& brep = exporterOf<VEXABRepExporter>(*document, VEXARepType::BRep);
+        if (source_.GetDefinitionDocument(part, document).IsSuccess() && brep.DoPreProcess().IsSuccess())
+            readBodies(brep, bodies);
+        (void)source_.ReleaseDefinitionDocument(document);
+    }
+
+    VEXAAssemblyExporter& source_;
+    AttributeReader attributes_;
+    Model& model_;
+    IndexOf definitions_;
+};
+
+VEXAResult readContents(VEXADocument& document, Model& model)
+{
+    auto& brep = exporterOf<VEXABRepExporter>(document, VEXARepType::BRep);
+    auto& assembly = exporterOf<VEXAAssemblyExporter>(document, VEXARepType::Assembly);
+    auto& features = exporterOf<VEXADocumentFeatureExporter>(document, VEXARepType::DocumentFeature);
+
+    VEXAResult result = brep.ProcessUserOptions();
+    result &= assembly.ProcessUserOptions();
+    result &= brep.DoPreProcess();
+    // A file that gave nothing would be read a second time, and report everything twice.
+    if (result.IsCompleteSuccess())
+        result &= assembly.DoPreProcess();
+    result &= features.DoPreProcess();
+    if (result.IsFailure())
+        return result;
+
+    (void)document.GetUnit(model.unit);
+    const IndexOf bodies = readBodies(brep, model.bodies);
+    model.freeSurfaces = readFreeSurfaces(brep);
+    FeatureReader featureReader(features, bodies, model);
+    featureReader.readGroups();
+    featureReader.readViews();
+    AssemblyReader(assembly, model).readRoots();
+    return result;
+}
+
+} // namespace
+
+Reading readModel(const std::string& path, const Options& options)
+{
+    VEXAIgesLoader();
+    const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    IGES_OptionDoc::setReadProcessor(options.processor.c_str());
+
+    const auto converter = vexa::make<VEXAConverter>();
+    options.addTo(*converter);
+    VEXADocumentHandle document;
+    requireMemory(converter->GetDocumentFactory()
+                      ->CreateDocument("IGES", converter.get(), document, /*forReading=*/true)
+                      .IsSuccess());
+    converter->SetInputDocument(document.get());
+    document->SetFileHandle(vexa::make<VEXAFile>(VEXAFilePath(path)));
+
+    Reading reading;
+    reading.result = document->DoLoadHeader();
+    if (reading.result.IsSuccess()) {
+        reading.header = document->InitializeFileHeader();
+        reading.result = readContents(*document, reading.model);
+    }
+    // The library answers a cancelled read with a plain failure. A file that could not be opened was
+    // never begun, and a cancel that is on record then is that of an earlier read.
+    if (reading.result != VEXAResult::CannotOpenFile)
+        stopIfAborted();
+    return reading;
+}
+
+} // namespace host
