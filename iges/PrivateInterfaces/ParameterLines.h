@@ -10,7 +10,7 @@ class iges_scan;
 /// Replaces `text` by the data of a record's lines, as far as its record delimiter. It is empty
 /// unless all the lines lie in the section. With `lenient`, a line that does not end with a
 /// delimiter gets one.
-void iges_read_pd_lines(int first, int count, std::string& text, const iges_scan& scan, bool lenient);
+void iges_read_pd_lines(int first, int count, std::string& text, iges_scan& scan, bool lenient);
 
 /// A line up to and including its letter P; empty when there is no such line.
 [[nodiscard]] std::string_view iges_read_pd_line(int line, const iges_scan& scan);

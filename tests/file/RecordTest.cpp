@@ -118,6 +118,25 @@ TEST_F(Record, AWrongLineCountIsRescuedByTheBackPointers)
     }
 }
 
+TEST_F(Record, EntriesThatAllNameOneHugeRecordCannotMultiplyTheWork)
+{
+    constexpr std::size_t entries = 1000;
+    IgesFile file;
+    file.add("110,0,0,0,1,0,0," + std::string(2000, '\n') + ';');
+    for (std::size_t entry = 1; entry < entries; ++entry)
+        file.add("110;");
+    std::vector<std::string> lines = file.lines();
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if ((*line)[72] == 'D') {
+            line->replace(8, 8, "       1");
+            (++line)->replace(24, 8, "    2001");
+        }
+    }
+    const std::size_t read = readEntities(joinLines(lines)).size();
+    EXPECT_THAT(read, AllOf(Gt(0U), Lt(entries / 4)));
+    EXPECT_THAT(reports.lostDEs, SizeIs(entries - read));
+}
+
 TEST_F(Record, FailsWithoutARecordDelimiterOrOutsideItsSection)
 {
     const std::pair<const char*, int> cases[] = {

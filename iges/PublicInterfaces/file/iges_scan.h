@@ -6,6 +6,7 @@
 #include "toolkit/base/VEXAFilePath.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -112,6 +113,9 @@ public:
     void cacheEntity(int de, iges_entityHandle entity);
     /// Where the factory keeps a matrix or colour that several entities use, to copy it from.
     [[nodiscard]] VEXAHandle<iges_base_entity>& prototype(int de) { return prototypes_[de]; }
+    /// Counts one parameter line as read. False once the section has been read many times over, as
+    /// when a small hostile file points thousands of entries at one huge record.
+    [[nodiscard]] bool admitParameterLine();
     /// Drops the entries and all entities kept for them.
     void releaseEntries();
 
@@ -187,6 +191,7 @@ private:
     File file_;
     VEXAFilePath path_;
     std::vector<Entry> entries_;
+    std::int64_t parameterLinesRead_ = 0;
     std::unordered_map<int, VEXAHandle<iges_base_entity>> prototypes_;
 };
 

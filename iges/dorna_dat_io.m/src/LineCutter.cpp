@@ -11,11 +11,16 @@ constexpr std::size_t kParameterWidth = 64;
 /// Lines are handed to the stream in blocks of about this many bytes.
 constexpr std::size_t kBlockSize = 1 << 16;
 
-/// One parameter with its delimiter.
+/// One parameter, or a run of numbers, with the closing delimiter.
 struct Token {
     std::string_view text;
     std::size_t prefixLength = 0; ///< Of a string's "nH"; 0 for any other parameter.
 };
+
+bool isDelimiter(char c)
+{
+    return c == ',' || c == ';';
+}
 
 Token takeToken(std::string_view& text)
 {
@@ -25,12 +30,22 @@ Token takeToken(std::string_view& text)
     if (const auto prefix = hollerithPrefix(text)) {
         token = {text.substr(0, prefix->stringEnd() + 1), prefix->length};
     } else {
-        const auto delimiter =
-            std::find_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ';'; });
+        const auto delimiter = std::find_if(text.begin(), text.end(), isDelimiter);
         token.text = text.substr(0, static_cast<std::size_t>(delimiter - text.begin()) + 1);
     }
     text.remove_prefix(token.text.size());
     return token;
+}
+
+/// As many parameters as fit one line, from a text without strings.
+Token takeNumbers(std::string_view& text, std::size_t width)
+{
+    std::size_t length = std::min(text.size(), width);
+    while (length > 0 && !isDelimiter(text[length - 1]))
+        --length;
+    if (length == 0)
+        return takeToken(text);
+    return {std::exchange(text, text.substr(length)).substr(0, length)};
 }
 
 /// Lays the parameters of one text out in the lines of the Global or the Parameter section.
@@ -46,8 +61,9 @@ public:
 
     void write(std::string_view text)
     {
+        const bool hasStrings = contains(text, "H");
         while (!text.empty())
-            place(takeToken(text));
+            place(hasStrings ? takeToken(text) : takeNumbers(text, width_));
         if (column_ > 0)
             endLine();
         writeText(out_, lines_);

@@ -58,6 +58,9 @@ private:
         std::size_t length = line.size();
         while (length > 0 && line[length - 1] != ' ' && !isDelimiter(line[length - 1]))
             --length;
+        // Short records leave long runs of blanks.
+        for (constexpr std::string_view blanks = "        "; line.substr(0, length).ends_with(blanks);)
+            length -= blanks.size();
         while (length > 0 && line[length - 1] == ' ')
             --length;
         return length > 0 ? length : line.size();
@@ -100,7 +103,7 @@ std::size_t realigned(std::size_t offset, const iges_scan& scan)
 
 } // namespace
 
-void iges_read_pd_lines(int first, int count, std::string& text, const iges_scan& scan, bool lenient)
+void iges_read_pd_lines(int first, int count, std::string& text, iges_scan& scan, bool lenient)
 {
     text.clear();
     if (first < 1 || count < 1 || count - 1 > scan.section_line_count(iges_scan::Parameter) - first)
@@ -108,6 +111,8 @@ void iges_read_pd_lines(int first, int count, std::string& text, const iges_scan
     RecordText record(text, scan, lenient);
     std::size_t offset = scan.lineOffset(iges_scan::Parameter, first);
     for (; count > 0 && !record.isComplete(); --count, offset += scan.lineStride()) {
+        if (!scan.admitParameterLine())
+            return text.clear();
         offset = realigned(offset, scan);
         record.addLine(scan.bytesAt(offset, iges_scan::textWidth), count == 1);
     }

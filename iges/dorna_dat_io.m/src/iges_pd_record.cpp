@@ -48,7 +48,7 @@ bool endAtRecordDelimiter(std::string& text, const iges_scan& scan)
     return false;
 }
 
-bool gather(std::string& text, const iges_scan& scan, int first, int count, bool lenient)
+bool gather(std::string& text, iges_scan& scan, int first, int count, bool lenient)
 {
     iges_read_pd_lines(first, count, text, scan, lenient);
     if (endAtRecordDelimiter(text, scan))

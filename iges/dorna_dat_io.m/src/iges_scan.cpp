@@ -347,6 +347,17 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
         entry(de).cache.setEntity(std::move(entity));
 }
 
+bool iges_scan::admitParameterLine()
+{
+    // Sound files read some records again, such as a note that many dimensions share.
+    constexpr std::int64_t timesOver = 16;
+    constexpr std::int64_t allowance = 200'000;
+    const std::int64_t limit = timesOver * section_line_count(Parameter) + allowance;
+    if (++parameterLinesRead_ == limit)
+        reportDiagnostic("The same parameter data are asked for too often; no more are read.");
+    return parameterLinesRead_ < limit;
+}
+
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
