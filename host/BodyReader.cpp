@@ -281,7 +281,8 @@ std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)
     (void)source.GetNumberOfFreeSurfaces(count);
     for (int index = 0; index < count; ++index) {
         VEXAIdentifier surface;
-        (void)source.GetFreeSurfaceAt(index, surface);
+        if (source.GetFreeSurfaceAt(index, surface).IsFailure())
+            continue;
         Face face;
         face.unbounded = true;
         face.attributes = attributes.of(surface);

@@ -205,6 +205,27 @@ private:
     IndexOf definitions_;
 };
 
+/// Starting the library leaves some read settings as they are, so one file's options would reach the
+/// next. The guard puts them back.
+auto keepLastingSettings()
+{
+    using Settings = IGES_OptionDoc;
+    bool onlyRoots = true;
+    Settings::getOptTranslateOnlyRootEntities(onlyRoots);
+    return vexa::ScopeExit([onlyRoots, wires = Settings::getReadWiresFromFile(),
+                            groups = Settings::getReadGroupEntFromFile(),
+                            asAssemblies = Settings::getReadGroupEntAsAssembly(),
+                            blanked = Settings::getReadBlankedEntFromFile(),
+                            annotation = Settings::getReadAnnotaionsFromFile()] {
+        Settings::setOptTranslateOnlyRootEntities(onlyRoots);
+        Settings::setReadWiresFromFile(wires);
+        Settings::setReadGroupEntFromFile(groups);
+        Settings::setReadGroupEntAsAssembly(asAssemblies);
+        Settings::setReadBlankedEntFromFile(blanked);
+        Settings::setReadAnnotaionsFromFile(annotation);
+    });
+}
+
 VEXAResult readContents(VEXADocument& document, Model& model)
 {
     auto& brep = exporterOf<VEXABRepExporter>(document, VEXARepType::BRep);
@@ -237,6 +258,7 @@ Reading readModel(const std::string& path, const Options& options)
 {
     VEXAIgesLoader();
     const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    const auto restoreSettings = keepLastingSettings();
     IGES_OptionDoc::setReadProcessor(options.processor.c_str());
 
     const auto converter = vexa::make<VEXAConverter>();

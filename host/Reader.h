@@ -18,7 +18,7 @@ struct Reading {
 
 /// Reads an IGES file through the library's exporters, and drops the reader document.
 ///
-/// It starts the library anew, which gives most settings their defaults. Geometry that fails is left
+/// It starts the library anew, and the options hold for this file only. Geometry that fails is left
 /// out and reported as an iges::GeometryLostEvent. Throws vexa::Aborted when an abort callback asks
 /// to stop.
 [[nodiscard]] Reading readModel(const std::string& path, const Options& options = {});

@@ -1,5 +1,7 @@
 // vexa-iges inspect: reads a file to full topology and geometry, and tells what it holds.
 
+#include "entities/EntityType.h"
+#include "file/iges_scan_info.h"
 #include "host/Annotations.h"
 #include "host/Counts.h"
 #include "host/cli/Command.h"
@@ -20,8 +22,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The DE numbers of the entities that were passed over, by their type.
-using Unsupported = std::map<int, std::set<int>>;
+/// How many entities were passed over, by their type.
+using Unsupported = std::map<int, std::size_t>;
 
 struct Findings {
     Reading reading;
@@ -30,20 +32,28 @@ struct Findings {
     std::vector<std::string> losses;
 };
 
-Unsupported unsupportedIn(const std::vector<verevMesg>& messages)
+/// The scan list names the types that are never read. Messages name single entities of the other
+/// types, such as those of a form that is not read.
+Unsupported unsupportedIn(const iges_scan_infoHandle& scanList, const std::vector<verevMesg>& messages)
 {
     using namespace iges::Message;
     constexpr std::array passedOver{UnsupportedEntity, UnboundedPlane, UnsupportedCopiousForm,
                                     UnsupportedAssociativityForm};
     Unsupported unsupported;
+    std::set<int> named;
     for (const verevMesg& message : messages) {
         // A message reaches the host as finished text, and all four begin alike.
         int type = 0;
         int de = 0;
         if (std::ranges::count(passedOver, message.id) &&
-            std::sscanf(message.text.c_str(), "Entity #%d (DE: %d)", &type, &de) == 2)
-            unsupported[type].insert(de);
+            std::sscanf(message.text.c_str(), "Entity #%d (DE: %d)", &type, &de) == 2 &&
+            named.insert(de).second)
+            ++unsupported[type];
     }
+    // The list calls views unsupported, but they arrive as working coordinate systems.
+    for (iges_scan_infoHandle row = scanList; row; row = row->next_info())
+        if (!row->supported() && row->iges_id() != iges::EntityType::View)
+            unsupported[row->iges_id()] = row->count();
     return unsupported;
 }
 
@@ -127,8 +137,8 @@ void printJson(const Findings& findings)
         report["annotation_list"].push_back(
             {{"kind", annotation.kind}, {"de", annotation.directoryEntry}, {"texts", annotation.texts}});
     report["unsupported"] = Json::array();
-    for (const auto& [type, entries] : findings.unsupported)
-        report["unsupported"].push_back({{"type", type}, {"count", entries.size()}});
+    for (const auto& [type, count] : findings.unsupported)
+        report["unsupported"].push_back({{"type", type}, {"count", count}});
     report["losses"] = findings.losses;
 
     // A file's texts need not be UTF-8.
@@ -224,8 +234,8 @@ void printText(const Findings& findings)
     }
     if (!findings.unsupported.empty())
         std::cout << "\nUnsupported entities, passed over\n";
-    for (const auto& [type, entries] : findings.unsupported)
-        printRow("type " + std::to_string(type), entries.size());
+    for (const auto& [type, count] : findings.unsupported)
+        printRow("type " + std::to_string(type), count);
 }
 
 Verb::Action declareInspect(CLI::App& arguments)
@@ -244,10 +254,15 @@ Verb::Action declareInspect(CLI::App& arguments)
 
     return [request](Session& session) {
         const AnnotationCollector collector;
+        // The first scan is that of the file itself; those of external references follow.
+        iges_scan_infoHandle scanList;
+        const auto subscription = VEXCEventBus::GetEventBus().SubscribeTo<IGES_ReadEndEvent>(
+            [&](const IGES_ReadEndEvent& event) { scanList = scanList ? scanList : event.scanList(); });
+
         Findings findings;
         findings.reading = readInput(session, request->path, request->options);
         findings.annotations = collector.annotations();
-        findings.unsupported = unsupportedIn(session.messages());
+        findings.unsupported = unsupportedIn(scanList, session.messages());
         findings.losses = session.losses();
         if (request->asJson)
             printJson(findings);

@@ -1,4 +1,5 @@
 #include "support/Matchers.h"
+#include "toolkit/brep/GeometryQueries.h"
 #include "toolkit/brep/VEXAGkGeometryExporter.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Gk_Surface3.h"
@@ -13,47 +14,12 @@ using Point = VEXAPoint3D;
 
 class GeometryExporter : public testing::Test {
 protected:
-    template <int N>
-    VEXABSplineDef<N> splineOf(const VEXAIdentifier& curve)
-    {
-        int degree = 0, count = 0, knotCount = 0;
-        const double *points = nullptr, *knots = nullptr, *weights = nullptr;
-        const int* multiplicities = nullptr;
-        VEXAParamClosureType closure{};
-        const auto get =
-            N == 2 ? &VEXAGeometryExporter::GetNurbsPCurveData : &VEXAGeometryExporter::GetNurbsCurveData;
-        const auto drop = N == 2 ? &VEXAGeometryExporter::DeleteNurbsPCurveData
-                                 : &VEXAGeometryExporter::DeleteNurbsCurveData;
-        check((exporter.*get)(curve, degree, count, points, knotCount, knots, multiplicities, weights,
-                              closure));
-        VEXABSplineDef<N> spline(degree, count, points, knotCount, knots, multiplicities, weights,
-                                 closure == VEXAParamClosureType::Periodic);
-        check((exporter.*drop)(points, knots, multiplicities, weights));
-        return spline;
-    }
-
-    VEXABSplineNetDef3D netOf(const VEXAIdentifier& surface)
-    {
-        int degrees[2] = {}, counts[2] = {}, knotCounts[2] = {};
-        const double *points = nullptr, *weights = nullptr, *knots[2] = {};
-        const int* multiplicities[2] = {};
-        VEXAParamClosureType closure{};
-        check(exporter.GetNurbsSurfaceData(surface, degrees[0], degrees[1], counts[0], counts[1], points,
-                                           weights, knotCounts[0], knots[0], multiplicities[0], knotCounts[1],
-                                           knots[1], multiplicities[1], closure, closure));
-        VEXABSplineNetDef3D net(degrees[0], degrees[1], counts[0], counts[1], points, weights, knotCounts[0],
-                                knots[0], multiplicities[0], knotCounts[1], knots[1], multiplicities[1],
-                                false, false);
-        check(exporter.DeleteNurbsSurfaceData(points, weights, knots[0], multiplicities[0], knots[1],
-                                              multiplicities[1]));
-        return net;
-    }
-
     Point curveAt(const VEXAIdentifier& curve, double t)
     {
         VEXA3DCurveType type{};
         Point centre, x, normal;
         double major = 0, minor = 0;
+        VEXABSplineDef3D spline;
         check(exporter.GetCurveType(curve, type));
         switch (type) {
         case VEXA3DCurveType::Line:
@@ -65,7 +31,7 @@ protected:
         case VEXA3DCurveType::Ellipse:
             check(exporter.GetEllipticalCurveData(curve, major, minor, centre, x, normal));
             return centre + major * std::cos(t) * x + minor * std::sin(t) * normal.VectorProduct(x);
-        default: return splineOf<3>(curve).eval(t);
+        default: check(vexa::querySpline(exporter, curve, false, spline)); return spline.eval(t);
         }
     }
 
@@ -77,6 +43,7 @@ protected:
         VEXASurfaceType type{};
         VEXAToroidalSurfaceType torus{};
         VEXAIdentifier base;
+        VEXABSplineNetDef3D net;
         Point centre, x, axis;
         check(exporter.GetSurfaceType(surface, type));
         switch (type) {
@@ -108,7 +75,7 @@ protected:
             check(exporter.GetOffsetSurfaceData(surface, second, base));
             check(exporter.GetPlanarSurfaceData(base, centre, x, axis));
             return surfaceAt(base, u, v) + second * axis;
-        default: return netOf(surface).eval({u, v});
+        default: check(vexa::queryNet(exporter, surface, net)); return net.eval({u, v});
         }
     }
 
@@ -153,7 +120,9 @@ TEST_F(GeometryExporter, A2DCurveIsDescribedAsItRuns)
     const VEXABSplineDef2D segment(Gk_Partition(1, {0, 0, 1, 1}),
                                    {VEXAWeightPoint2D({1, 2}), VEXAWeightPoint2D({5, 6})});
     const auto backwards = VEXACurve2D::Create(vexa::make<VEXABSCurve2D>(segment), Gk_LinMap(-1, 0));
-    EXPECT_EQ(splineOf<2>(backwards->GetIdentifier(&exporter)).eval(-0.25), VEXAPoint2D(2, 3));
+    VEXABSplineDef2D described;
+    check(vexa::queryPCurve(exporter, backwards->GetIdentifier(&exporter), described));
+    EXPECT_EQ(described.eval(-0.25), VEXAPoint2D(2, 3));
 }
 
 TEST_F(GeometryExporter, EverySurfaceIsDescribedPointForPointAlsoWhenMirrored)

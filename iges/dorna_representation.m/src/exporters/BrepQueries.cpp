@@ -4,6 +4,7 @@
 
 #include "ExporterSupport.h"
 #include "document/IGES_DocumentTag.h"
+#include "file/Diagnostics.h"
 #include "topology/IGES_BodyTag.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
@@ -127,8 +128,14 @@ VEXAResult VEXAIgesBrepExporter::GetFreeSurfaceAt(int index, VEXAIdentifier& sur
         return VEXAResult::Failure;
     surface = {};
     const IGES_SurfaceTagHandle tag = document()->GetFreeSurfaceAt(index);
-    if (!tag || identifyGeometry(tag->getGkSurfaceHandle(), geometryExporter(), surface).IsFailure())
+    if (!tag)
         return VEXAResult::Failure;
+    if (identifyGeometry(tag->getGkSurfaceHandle(), geometryExporter(), surface).IsFailure()) {
+        // Without an identifier the host could not find out what it is missing.
+        const iges_entityHandle entity = tag->getIGESEntity();
+        iges::reportLostGeometry(entity ? entity->DE_line() : 0);
+        return VEXAResult::Failure;
+    }
     freeSurfaces_.insert(surface, tag);
     return VEXAResult::Success;
 }

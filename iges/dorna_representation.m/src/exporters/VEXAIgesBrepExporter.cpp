@@ -38,6 +38,13 @@ bool isKnown(VEXAReleaseKind kind)
     return kind >= VEXAReleaseKind::Vertex && kind <= VEXAReleaseKind::Face;
 }
 
+/// IsVertexBody cannot tell before the body's topology is built.
+bool isFreePoint(const IGES_EntityTag& member)
+{
+    const iges_entityHandle entity = member.getIGESEntity();
+    return entity && entity->entity_id() == iges::EntityType::Point;
+}
+
 /// Links each member of a group to itself, depth first, leaving out free points.
 class GroupLinker {
 public:
@@ -50,8 +57,7 @@ public:
             return;
         for (int index = 0; index < group.getNumberOfEntities(); ++index) {
             const IGES_EntityTagHandle member = group.getEntityAt(index);
-            const auto* body = dynamic_cast<IGES_BodyTag*>(member.get());
-            if (!member || (body && body->IsVertexBody()))
+            if (!member || isFreePoint(*member))
                 continue;
             if (const auto* nested = dynamic_cast<VEXAIGESGroup*>(member.get()))
                 linkMembers(*nested);

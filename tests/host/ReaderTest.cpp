@@ -1,0 +1,298 @@
+#include "host/Reader.h"
+
+#include "host/Cancellation.h"
+#include "host/Counts.h"
+#include "support/Files.h"
+#include "support/LibraryTest.h"
+#include "support/Matchers.h"
+#include "support/Shapes.h"
+#include "toolkit/base/ProgressEvents.h"
+#include "toolkit/base/TaskEvents.h"
+#include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Surfaces.h"
+
+#include <set>
+
+using host::Model;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class Reader : public LibraryTest {
+protected:
+    Model read(const std::string& text, const std::vector<std::string>& settings = {},
+               const std::string& processor = "")
+    {
+        host::Options options{.processor = processor};
+        for (const std::string& setting : settings)
+            options.parse(iges::readOptions(), setting);
+        host::Reading reading = host::readModel(folder.write("in.igs", text), options);
+        EXPECT_TRUE(reading.result.IsSuccess());
+        return std::move(reading.model);
+    }
+
+    ScratchFolder folder;
+    IgesFile file;
+};
+
+VEXAPoint3D pointAt(const host::Edge& edge, double t)
+{
+    return edge.curve->eval(edge.forward ? t : -t);
+}
+
+/// The ends of every wire edge of the placed parts.
+void collectWireEnds(const Model& model, const std::vector<host::Instance>& instances,
+                     const VEXAMorph3D& outer, std::vector<VEXAPoint3D>& ends)
+{
+    for (const host::Instance& instance : instances) {
+        const VEXAMorph3D placement = outer.multiply(instance.placement);
+        const host::Definition& definition = model.definitions.at(instance.definition);
+        for (const host::Body& body : definition.bodies)
+            for (const int index : body.wire)
+                for (const double t : {body.edges[index].domain.start(), body.edges[index].domain.end()})
+                    ends.push_back(placement.mapPoint(pointAt(body.edges[index], t)));
+        collectWireEnds(model, definition.components, placement, ends);
+    }
+}
+
+TEST_F(Reader, ASolidArrivesWithSharedEdgesAndVerticesInTheFilesUnit)
+{
+    addTetrahedronFrom(file, {1, 2, 3});
+    const Model model = read(file.setUnit(1, "INCH"));
+    EXPECT_EQ(model.unit, VEXAUnit::Inch);
+    EXPECT_EQ(countsOf(model), (host::Counts{.bodies = 1, .solids = 1, .faces = 4, .edges = 6}));
+    const host::Body& body = model.bodies.at(0);
+    EXPECT_THAT(body.vertices, testing::UnorderedElementsAre(IsNear(1, 2, 3), IsNear(2, 2, 3),
+                                                             IsNear(1, 3, 3), IsNear(1, 2, 4)));
+    for (const host::Edge& edge : body.edges) {
+        EXPECT_THAT(pointAt(edge, edge.domain.start()), IsNear(body.vertices.at(edge.start)));
+        EXPECT_THAT(pointAt(edge, edge.domain.end()), IsNear(body.vertices.at(edge.end)));
+    }
+}
+
+TEST_F(Reader, AttributesGroupsViewsAndFreeSurfacesArrive)
+{
+    const int line = addLineFrom(file, 0, 0, 0,
+                                 {.color = -file.add("314,50,25,100;"),
+                                  .status = kLogicallyDependent,
+                                  .label = "MYLINE01",
+                                  .level = 12,
+                                  .font = 4,
+                                  .weight = 2});
+    const int solid = addTetrahedronFrom(file, {}, {.status = kLogicallyDependent}, {.color = 4});
+    addGroup(file, {line, addGroup(file, {solid}, {.status = kLogicallyDependent})});
+    addSquareFrom(file, 0, 0, 9, {.level = 3});
+    file.add("410,1,1,0,0,0,0,0,0;", {.matrix = file.addQuarterTurnAboutZ(1, 2, 3), .label = "SIDEVIEW"});
+
+    const Model model = read(file, {}, "KORA");
+    ASSERT_THAT(model.groups, SizeIs(2));
+    EXPECT_THAT(model.groups[1].groups, ElementsAre(0));
+    const host::Body& wire = model.bodies.at(model.groups[1].bodies.at(0));
+    const host::Attributes& drawn = wire.edges.at(wire.wire.at(0)).attributes;
+    EXPECT_THAT(drawn.color.value(), ElementsAre(0.5, 0.25, 1));
+    EXPECT_EQ(drawn.label, "MYLINE01");
+    EXPECT_EQ(drawn.level, 12);
+    EXPECT_EQ(drawn.lineFont, VEXA_Attribute_Line_Font::Centreline);
+    EXPECT_EQ(drawn.lineWeight, 2);
+    EXPECT_EQ(drawn.sourceId, line);
+    const host::Face& face =
+        model.bodies.at(model.groups[0].bodies.at(0)).lumps.at(0).shells.at(0).faces.at(0);
+    EXPECT_THAT(face.attributes.color.value(), ElementsAre(0, 0, 1));
+
+    EXPECT_THAT(model.freeSurfaces.at(0).surface->eval({1, 1}), IsNear(1, 1, 9));
+    EXPECT_EQ(model.freeSurfaces[0].attributes.level, 3);
+    EXPECT_THAT(model.views.at(0).placement.mapPoint({1, 0, 0}), IsNear(1, 3, 3));
+    EXPECT_EQ(model.views[0].attributes.label, "SIDEVIEW");
+
+    const Model plain = read(file);
+    EXPECT_THAT(plain.groups, IsEmpty());
+    EXPECT_THAT(plain.freeSurfaces, IsEmpty());
+}
+
+TEST_F(Reader, ASurfaceThatDescribesNoneIsReportedFreeOrNot)
+{
+    const int mixedWeights =
+        file.add("128,1,1,1,1,0,0,0,0,0,0,0,1,1,0,0,1,1,1,-1,1,-1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0,1;");
+    addLineFrom(file, 0, 0, 0);
+    for (const char* processor : {"", "KORA"}) {
+        reports.lostDEs.clear();
+        EXPECT_EQ(countsOf(read(file, {}, processor)).faces, 0U);
+        EXPECT_THAT(reports.lostDEs, ElementsAre(mixedWeights)) << processor;
+    }
+}
+
+TEST_F(Reader, NestedRotatedAndScaledInstancesLandWhereTheyShould)
+{
+    const int pin = addSubfigure(file, {file.addChild("110,1,0,0,1,0,1;")}, {}, "PIN");
+    const int turned =
+        addInstance(file, pin, {}, 2, {.matrix = file.addQuarterTurnAboutZ(10, 0, 0), .status = kDependent});
+    const int shifted = addInstance(file, pin, {0, 0, 5}, 1, {.status = kDependent});
+    const int pair = addSubfigure(file, {turned, shifted}, {}, "PAIR");
+    addInstance(file, pair, {100, 0, 0}, 3);
+    addInstance(file, pair, {}, 1, {.matrix = file.addQuarterTurnAboutZ(0, 0, -7)});
+
+    // In the pair the pin runs from (10, 2, 0) to (10, 2, 2), and from (1, 0, 5) to (1, 0, 6).
+    const Model model = read(file);
+    std::vector<VEXAPoint3D> ends;
+    collectWireEnds(model, model.roots, {}, ends);
+    EXPECT_THAT(ends,
+                ElementsAre(IsNear(130, 6, 0), IsNear(130, 6, 6), IsNear(103, 0, 15), IsNear(103, 0, 18),
+                            IsNear(-2, 10, -7), IsNear(-2, 10, -5), IsNear(0, 1, -2), IsNear(0, 1, -1)));
+    EXPECT_EQ(countsOf(model), (host::Counts{.bodies = 4, .edges = 4, .wireEdges = 4, .instances = 6}));
+    EXPECT_EQ(std::ranges::count(model.definitions, false, &host::Definition::isAssembly), 1);
+}
+
+TEST_F(Reader, TheOptionsAndMasksChooseWhatIsRead)
+{
+    const int surface = addSquareFrom(file, 0, 0, 0);
+    const int sheet = addFaceFrom(file, 0, 0, 1);
+    const int solid = addTetrahedronFrom(file, {});
+    const int line = addLineFrom(file, 0, 0, 0);
+    const int point = file.add("116,1,2,3;");
+    const int member = addFaceFrom(file, 0, 0, 2, {.status = kLogicallyDependent});
+    addGroup(file, {member});
+    const int placed = addFaceFrom(file, 0, 0, 3, {.status = kDependent});
+    addInstance(file, addSubfigure(file, {placed}));
+    const int hidden = addLineFrom(file, 1, 0, 0, {.status = kBlanked});
+    const int unused = addLineFrom(file, 2, 0, 0, {.status = kDependent});
+    const int plane = file.add("108,0,0,1,5,0,0,0,5,1;");
+    const int centreLine = file.add("106,1,2,0,0,0,4,0;", {.form = 20});
+
+    using Set = std::set<int>;
+    const auto sourcesUnder = [&](const std::vector<std::string>& settings) {
+        const Model model = read(file, settings);
+        Set sources;
+        for (const host::Body& body : model.bodies)
+            sources.insert(body.attributes.sourceId);
+        for (const host::Definition& definition : model.definitions)
+            for (const host::Body& body : definition.bodies)
+                sources.insert(-body.attributes.sourceId);
+        return sources;
+    };
+    // A negated DE stands for a body inside an assembly.
+    const Set usual{surface, sheet, solid, line, point, member, -placed};
+    ASSERT_EQ(sourcesUnder({}), usual);
+
+    const struct {
+        std::vector<std::string> settings;
+        Set lost;
+        Set gained = {};
+    } cases[] = {
+        {{"TranslateFreeSurfaces=false"}, {surface}},
+        {{"TranslateSheetBodies=false"}, {sheet}},
+        {{"TranslateSolidBodies=false"}, {solid}},
+        {{"TranslateFreeCurves=false"}, {line}},
+        {{"TranslateFreePoints=false"}, {point}},
+        {{"TranslateGroupEntities=false"}, {member}},
+        {{"TranslateAssemblies=false"}, {-placed}},
+        {{"TranslateGroupAsAssemblies=true"}, {member}, {-member}},
+        {{"TranslateHiddenEntities=true"}, {}, {hidden}},
+        {{"TranslateOnlyRootEntities=false"}, {}, {unused}},
+        {{"TranslateAnnotationsAsGeometry=true"}, {}, {centreLine}},
+        {{"FreePlaneBound=10"}, {}, {plane}},
+        {{"MaskEntitiesByID=110 186"}, {line, solid}},
+        {{"MaskEntitiesByDE=" + std::to_string(point)}, {point}},
+        {{"MaskEntitiesByID=T 110 116 128 144 402 408"}, {solid}},
+        {{"MaskEntitiesByID=110 116 186 144 402 408", "MaskInclusive=true"}, {surface}},
+    };
+    for (const auto& [settings, lost, gained] : cases) {
+        Set expected = gained;
+        std::ranges::set_difference(usual, lost, std::inserter(expected, expected.end()));
+        EXPECT_EQ(sourcesUnder(settings), expected) << settings[0];
+    }
+}
+
+TEST_F(Reader, TheOptionsChangeHowThingsAreRead)
+{
+    const auto firstBody = [&](const std::vector<std::string>& settings) {
+        const Model model = read(file, settings);
+        return model.bodies.empty() ? model.definitions.at(0).bodies.at(0) : model.bodies[0];
+    };
+    const auto firstFace = [&](const std::vector<std::string>& settings) {
+        const host::Body body = firstBody(settings);
+        return (body.lumps.empty() ? body.sheets : body.lumps[0].shells).at(0).faces.at(0);
+    };
+
+    addTetrahedronFrom(file, {}, {.color = 2}, {.color = 4});
+    EXPECT_THAT(firstFace({}).attributes.color.value(), ElementsAre(0, 0, 1));
+    EXPECT_THAT(firstFace({"OverrideFaceColorWithBodyColor=true"}).attributes.color.value(),
+                ElementsAre(1, 0, 0));
+
+    file = {};
+    const int square = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+    const char* circle = "100,0,0.5,0.5,0.75,0.5,0.75,0.5;";
+    const int boundary = file.addChild(
+        record(142, 0, square, file.add(circle, {.status = kParametric}), file.addChild(circle), 0));
+    file.add(record(144, square, 1, 0, boundary));
+    EXPECT_EQ(firstFace({"TrimCurveReadPreference=1"}).preference, host::TrimPreference::ParameterSpace);
+    EXPECT_EQ(firstFace({"TrimCurveReadPreference=2"}).preference, host::TrimPreference::ModelSpace);
+
+    file = {};
+    const int cone =
+        file.addChild(record(194, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;"), 1, 0.5));
+    file.add(record(144, cone, 1, 0,
+                    file.addChild(record(142, 0, cone, 0, file.addChild("100,0,0,0,1,0,1,0;"), 2))));
+    const auto sineUnder = [&](const std::vector<std::string>& settings) {
+        return vexa::definitionOf<Gk_Cone3Def>(*firstFace(settings).surface)->sine();
+    };
+    EXPECT_NEAR(sineUnder({}), std::sin(0.5 * Gk_Def::TwoPi / 360), 1e-12);
+    EXPECT_NEAR(sineUnder({"Flavor=1"}), std::sin(0.5), 1e-12);
+
+    file = {};
+    file.add("126,3,1,0,0,1,0,0,0,1,2,3,3,1,1,1,1,0,0,0,1,0,0,1,0,0,1,1,0,0,3;");
+    const auto pointsUnder = [&](const std::vector<std::string>& settings) {
+        return vexa::definitionOf<VEXABSCurveDef3D>(*firstBody(settings).edges.at(0).curve)
+            ->getData()
+            .controlPoints()
+            .size();
+    };
+    EXPECT_EQ(pointsUnder({}), 4U);
+    EXPECT_EQ(pointsUnder({"Healing=true"}), 3U);
+
+    file = {};
+    file.add("106,2,3,0,0,0,1,0,0,1,1,0;", {.form = 12});
+    EXPECT_EQ(firstBody({}).edges.at(1).curve->GetVEXACurveType(), VEXACurveType::BSpline);
+    EXPECT_EQ(firstBody({"CopiousToStraightCurves=true"}).edges.at(1).curve->GetVEXACurveType(),
+              VEXACurveType::Line);
+
+    // Free copious data always fall into many curves; the option decides for those that bound a face.
+    file = {};
+    const int flat = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+    const int outline = file.addChild("106,2,4,0,0,0,1,0,0,1,1,0,0,0,0;", {.form = 12});
+    file.add(record(143, 0, flat, 1, file.addChild(record(141, 0, 1, flat, 1, outline, 1, 0))));
+    EXPECT_THAT(firstBody({}).edges, SizeIs(1));
+    EXPECT_THAT(firstBody({"CopiousToManyCurves=true"}).edges, SizeIs(3));
+}
+
+TEST_F(Reader, FilesReadInTurnGiveWhatTheyGiveAloneThoughSomeAreCancelled)
+{
+    IgesFile assembly;
+    addInstance(assembly, addSubfigure(assembly, {addTetrahedronFrom(assembly, {}, {.status = kDependent})}));
+    assembly.setUnit(1, "INCH").setGlobal(5, hollerith("KELDA"));
+    addFaceFrom(file, 0, 0, 0);
+    addLineFrom(file, 0, 0, 0);
+    const host::Counts ofAssembly{.bodies = 1, .solids = 1, .faces = 4, .edges = 6, .instances = 1};
+    const host::Counts ofFile{.bodies = 2, .faces = 1, .edges = 5, .wireEdges = 1};
+
+    const auto cancelAt = [&]<class Event>(Event*) {
+        const host::Cancellation cancellation;
+        const auto subscription =
+            VEXCEventBus::GetEventBus().SubscribeTo<Event>([](auto&) { std::raise(SIGINT); });
+        EXPECT_THROW(read(assembly, {"MaskEntitiesByID=110"}), vexa::Aborted);
+    };
+    EXPECT_EQ(countsOf(read(assembly, {"TranslateFreeCurves=false"}, "KORA")), ofAssembly);
+    EXPECT_EQ(countsOf(read(file)), ofFile);
+    cancelAt(static_cast<VEXAStartReadEntitiesTaskEvent*>(nullptr));
+    EXPECT_EQ(host::readModel(folder.path("missing.igs")).result.code(), VEXAResult::CannotOpenFile);
+    EXPECT_EQ(countsOf(read(file)), ofFile);
+    cancelAt(static_cast<VEXAStartTranslateEntityEvent*>(nullptr));
+    EXPECT_EQ(countsOf(read(assembly)), ofAssembly);
+    const Model last = read(file);
+    EXPECT_EQ(countsOf(last), ofFile);
+    EXPECT_EQ(last.unit, VEXAUnit::Millimeter);
+    EXPECT_THAT(reports.lostDEs, IsEmpty());
+}
+
+} // namespace
