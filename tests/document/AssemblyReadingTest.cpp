@@ -181,6 +181,25 @@ TEST_F(AssemblyReading, ASubfigureMadeToContainItselfIsCut)
     subfigure->removeEntity(instance);
 }
 
+TEST_F(AssemblyReading, AnInstancePassesItsColourDownAndFollowsAUnit)
+{
+    constexpr int kGreen = 3;
+    IgesFile file;
+    addInstance(file, addSubfigure(file, {addLineFrom(file, 0, 0, 0, kChild)}), {1, 2, 3}, 5,
+                {.color = kGreen});
+    const auto entity = as<iges_subfiginst_408>(readEntities(file).at(0));
+    const auto instance = vexa::make<IGES_AssemblyTag>(entity, nullptr);
+
+    instance->transmitColortoDefnition();
+    instance->applyUnit(VEXAMorph3D::scaling(10));
+
+    EXPECT_EQ(entity->get_subfigdef()->get_entity(0)->color(), kGreen);
+    EXPECT_THAT(Points({instance->getMorph().mapPoint({1, 0, 0}), entity->translation()}),
+                AreAt({{15, 20, 30}, {10, 20, 30}}));
+    IGES_DocumentTag::cleanAssemblyMaps();
+    EXPECT_FALSE(instance->getDefinition());
+}
+
 TEST_F(AssemblyReading, AnInstanceKeepsItsParentWhileThatListsIt)
 {
     const auto placed = vexa::make<IGES_AssemblyDefinition>();

@@ -120,6 +120,42 @@ TEST_F(DocumentReading, AMembersMatrixActsBeforeItsGroups)
     EXPECT_THAT(placedMarkers(*load(file)), AreAt(expected)) << "as assemblies";
 }
 
+TEST_F(DocumentReading, ASolidsMatrixActsOnceWhereverItIsListed)
+{
+    IgesFile file;
+    const auto addSolid = [&](double x, const char* status) {
+        return addTetrahedronFrom(file, {x, 0, 0}, {.matrix = file.addShift(0, 10, 0), .status = status});
+    };
+    addSolid(1, kIndependent);
+    addGroup(file, {addSolid(2, kLogicallyDependent)});
+    const int shared = addSolid(3, kDependent);
+    addInstance(file, addSubfigure(file, {shared}, {.matrix = file.addShift(0, 0, 5)}));
+    addInstance(file, addSubfigure(file, {shared}));
+
+    EXPECT_THAT(placedMarkers(*load(file)), AreAt({{1, 10, 0}, {2, 10, 0}, {3, 10, 5}, {3, 10, 0}}));
+}
+
+TEST_F(DocumentReading, TheBRepExporterCanAskForAFreshLoad)
+{
+    IGES_OptionDoc::setReadProcessor("KORA");
+    IgesFile file = oneLine();
+    addGroup(file, {addLineFrom(file, 4, 0, 0, kMember)});
+    addSquareFrom(file, 0, 0, 0);
+    const auto reader = load(file);
+    const IGES_BodyTagHandle earlier = reader->GetSolidAt(0);
+    auto* exporter = reader->Acquire<VEXAExportRepresentation>(VEXARepType::BRep);
+    ASSERT_NE(exporter, nullptr);
+    const VEXAOption* asked = exporter->GetOptions().AddOption("PropertiesImporterLoaded", true);
+
+    EXPECT_EQ(reader->preProcess(), VEXAResult::Success);
+
+    EXPECT_EQ(asked->GetValue(), false);
+    EXPECT_FALSE(earlier->IsShared());
+    EXPECT_EQ(reader->GetNumberOfSolids(), 2);
+    EXPECT_EQ(reader->GetNumberOfGroups(), 1);
+    EXPECT_EQ(reader->GetNumberOfFreeSurfaces(), 1);
+}
+
 TEST_F(DocumentReading, WhatSeveralGroupsListIsPlacedOnce)
 {
     IgesFile file;

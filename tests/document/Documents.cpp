@@ -18,7 +18,12 @@ void collectMarkers(IGES_BodyTag& body, const VEXAMorph3D& placement, Points& ma
             markers.push_back(placement.multiply(own).mapPoint(line->getStartPoint().coordinates()));
         }
     }
-    if (body.IsSheetBody()) {
+    if (body.IsTopologyBody()) {
+        body.Preprocess();
+        VEXABox3D box;
+        EXPECT_EQ(body.GetBoundingBox(box), VEXAResult::Success);
+        markers.push_back(placement.mapPoint(box.minimum()));
+    } else if (body.IsSheetBody()) {
         body.Preprocess();
         for (const auto& face : body.getTrimFaces())
             markers.push_back(placement.mapPoint(face->getSurface()->eval({0, 0}, nullptr)));

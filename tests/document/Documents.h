@@ -7,7 +7,8 @@
 
 using Points = std::vector<VEXAPoint3D>;
 
-/// Documents are tested with markers: lines and square faces that start at a known point.
+/// Documents are tested with markers: lines and square faces that start at a known point, and
+/// solids, whose box does.
 class DocumentTest : public LibraryTest {
 protected:
     static IGES_DocumentTagHandle newReader() { return vexa::make<IGES_DocumentTag>(true, false); }
