@@ -1,5 +1,6 @@
 #include "Placed.h"
 
+#include "file/iges_api.h"
 #include "file/iges_dump.h"
 #include "file/iges_options.h"
 #include "support/Command.h"
@@ -114,14 +115,33 @@ TEST_F(Copy, AFailureLeavesAnExistingFileAsItWas)
     EXPECT_THAT(runCommand({"copy", source, folder.path("none/out.igs")}).err, HasSubstr("No such file"));
 }
 
-/// The records and attributes of a file, without its header.
-std::string entitiesIn(const std::string& text)
+/// The Directory and Parameter sections that `copy` makes of these entities.
+std::string sectionsOf(const Entities& entities)
 {
-    std::string listing;
-    for (const WrittenEntity& entity : WrittenFile(text).entities)
-        listing +=
-            record(entity.form, entity.matrix, entity.color, entity.level, entity.status, entity.text) + '\n';
-    return listing;
+    for (const iges_entityHandle& entity : entities)
+        entity->set_root(true);
+    const vexa::OwnedFile stream = streamOf("");
+    int written = 0;
+    EXPECT_EQ(api_iges_write(stream.get(), "copy.igs", entities, written), 1);
+    const std::string text = contentOf(stream.get());
+    const std::size_t directory = text.find("D      1\r\n");
+    return text.substr(directory, text.rfind('S') - directory);
+}
+
+/// All records in a row. A tiny negative number is written as "-0.", and then reads as zero.
+std::string recordsIn(const std::string& sections)
+{
+    constexpr std::size_t kLine = 82;
+    std::string records;
+    for (std::size_t end = sections.find("P      1\r\n"); end < sections.size(); end += kLine) {
+        const std::string_view data = std::string_view(sections).substr(end - 72, 64);
+        records += data.substr(0, data.find_last_not_of(' ') + 1);
+    }
+    for (std::size_t at = 0; (at = records.find("-0.", at)) != std::string::npos; ++at)
+        if (records[at + 3] == ',' || records[at + 3] == ';')
+            records[at] = '~';
+    std::erase(records, '~');
+    return records;
 }
 
 TEST_F(Copy, EveryCorpusFileReadsBackToTheSameEntities)
@@ -143,12 +163,11 @@ TEST_F(Copy, EveryCorpusFileReadsBackToTheSameEntities)
         const Entities readBack = readEntitiesFromPath(output);
         ASSERT_EQ(typesOf(readBack), typesOf(original));
         EXPECT_THAT(placedPoints(readBack), AreNear(placedPoints(original)));
-        for (const iges_entityHandle& entity : original)
-            entity->set_root(true);
-        const std::string once = entitiesIn(writeEntities(original));
-        EXPECT_TRUE(once == entitiesIn(writeEntities(original))) << "the same objects, written twice";
-        ASSERT_EQ(runCommand({"copy", output, output}).exitCode, 0);
-        EXPECT_EQ(WrittenFile(contentOf(output)).types(), WrittenFile(copy).types());
+        const std::string sections = sectionsOf(original);
+        EXPECT_TRUE(copy.find(sections) != std::string::npos);
+        EXPECT_TRUE(sectionsOf(original) == sections) << "the same objects, written again";
+        EXPECT_TRUE(recordsIn(sectionsOf(readBack)) == recordsIn(sections))
+            << "what was read back, written again";
     }
 }
 

@@ -104,21 +104,6 @@ std::string lineFrom(double x, double y, double z)
     return record(110, x, y, z, x + 1, y + 1, z + 1);
 }
 
-std::string definitionOf(const std::vector<int>& members, std::string_view name)
-{
-    return record(308, 0, hollerith(name), members.size(), members);
-}
-
-std::string instanceOf(int definition, double x, double y, double z)
-{
-    return record(408, definition, x, y, z, 1.0);
-}
-
-std::string groupOf(const std::vector<int>& members)
-{
-    return record(402, members.size(), members);
-}
-
 Entities rewritten(const Entities& entities)
 {
     return readEntities(writeEntities(entities));

@@ -4,6 +4,7 @@
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/Reading.h"
+#include "support/Shapes.h"
 #include "support/WellFormed.h"
 
 using Points = std::vector<VEXAPoint3D>;
@@ -22,10 +23,6 @@ Points shifted(Points points, const VEXAPoint3D& shift);
 
 /// A line that starts at this point.
 std::string lineFrom(double x, double y, double z);
-/// A definition 308 of these members, and an instance 408.
-std::string definitionOf(const std::vector<int>& members, std::string_view name = "PART");
-std::string instanceOf(int definition, double x = 0, double y = 0, double z = 0);
-std::string groupOf(const std::vector<int>& members);
 
 /// Reads what `writeEntities` wrote.
 Entities rewritten(const Entities& entities);

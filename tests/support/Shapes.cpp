@@ -22,20 +22,35 @@ int addFaceFrom(IgesFile& file, double x, double y, double z, Entry entry)
     return file.add(record(144, surface, 0, 0, 0), entry);
 }
 
+std::string definitionOf(const std::vector<int>& members, std::string_view name)
+{
+    return record(308, 0, hollerith(name), members.size(), members);
+}
+
+std::string instanceOf(int definition, double x, double y, double z, double scale)
+{
+    return record(408, definition, x, y, z, scale);
+}
+
+std::string groupOf(const std::vector<int>& members)
+{
+    return record(402, members.size(), members);
+}
+
 int addSubfigure(IgesFile& file, const std::vector<int>& members, Entry entry, std::string_view name)
 {
-    return file.addChild(record(308, 0, hollerith(name), members.size(), members), entry);
+    return file.addChild(definitionOf(members, name), entry);
 }
 
 int addInstance(IgesFile& file, int subfigure, const VEXAPoint3D& at, double scale, Entry entry)
 {
-    return file.add(record(408, subfigure, at, scale), entry);
+    return file.add(instanceOf(subfigure, at.x(), at.y(), at.z(), scale), entry);
 }
 
 int addGroup(IgesFile& file, const std::vector<int>& members, Entry entry)
 {
     entry.form = 7;
-    return file.add(record(402, members.size(), members), entry);
+    return file.add(groupOf(members), entry);
 }
 
 int addTetrahedronFrom(IgesFile& file, const VEXAPoint3D& corner, Entry entry, Entry faceEntry)
