@@ -113,6 +113,11 @@ TEST_F(Face, ALostHoleIsReportedAndALostOutlineLosesTheFace)
         EXPECT_EQ(body->getNumberOfTrimFaces(), outerLost ? 0 : 1);
         EXPECT_THAT(faultsOf(*body), IsEmpty());
     }
+
+    IgesFile file;
+    const int surface = file.addChild(square()(file));
+    const int boundary = file.addChild(record(141, 0, 1, surface, 1, file.addChild(lost.model(file)), 1, 0));
+    EXPECT_THAT(built(text(record(143, 0, surface, 1, boundary)), file)->getTrimFaces(), IsEmpty());
 }
 
 TEST_F(Face, WithoutAnOuterBoundaryTheSurfacesOwnIsTaken)

@@ -173,6 +173,20 @@ TEST_F(Loop, ABoundaryCurveAgainstTheBoundaryIsTakenLastMemberFirst)
     EXPECT_THAT(faultsOf(*body), IsEmpty());
 }
 
+TEST_F(Loop, ABoundaryNumbersItsPreferenceTheOtherWayRound)
+{
+    for (const auto& [stated, expected] : {std::pair(0, ModelSpace), {1, ModelSpace}, {2, ParameterSpace}}) {
+        IgesFile file;
+        const int surface = file.addChild(square()(file));
+        const int model = file.addChild(kModel(file));
+        const int uv = file.add(kUv(file), {.status = kParametric});
+        const int boundary = file.addChild(record(141, 1, stated, surface, 1, model, 1, 1, uv));
+        const auto body = built(text(record(143, 1, surface, 1, boundary)), file);
+        EXPECT_EQ(firstLoop(body)->getTrimCrvPref(), expected);
+        EXPECT_EQ(curveCountsOf(firstLoop(body)), std::pair(4, 4));
+    }
+}
+
 TEST_F(Loop, ReversingTurnsOrderLinksAndCurves)
 {
     const auto body = built(trimmed(square(), {{kModel, kUv}}));

@@ -113,6 +113,31 @@ TEST_F(Solid, ADetachedFaceLeavesItsEdgesToItsNeighbours)
     EXPECT_EQ(vertex->getNumberOfEdges(), 2);
 }
 
+TEST_F(Solid, AFurtherUseOfAnEdgeGoesLastUnlessTwoBackwardUsesMeet)
+{
+    // The uses of one edge by their senses, and the ring that they form by their numbers.
+    const std::pair<std::vector<int>, std::vector<int>> cases[] = {{{1, 0, 1}, {0, 1, 2}},
+                                                                   {{0, 0, 1}, {0, 2, 1}}};
+    for (const auto& [senses, ring] : cases) {
+        const auto solid = as<iges_msbo_186>(gathered({Prism{}})->getIGESEntity());
+        const iges_loop_508Handle outline = solid->GetShell()->get_face(0)->get_loop(0);
+        for (const int sense : senses)
+            outline->addEdge(outline->getEdgeList(0), 12, sense);
+        IGES_BodyTag body(solid, false);
+        body.Preprocess();
+        EXPECT_TRUE(body.isTopolBad());
+        const IGES_LoopTagHandle loop = firstLoop(&body);
+        std::vector<int> found;
+        for (const auto& coedge : loop->getCoedgeAt(4)->getEdge()->getCoedges())
+            if (coedge->getLoop() == loop)
+                found.push_back(static_cast<int>(std::ranges::find(loop->getCoedges(), coedge) -
+                                                 loop->getCoedges().begin()) -
+                                4);
+        EXPECT_EQ(found, ring);
+        EXPECT_EQ(loop->getFace()->getNumberOfEdges(), 5);
+    }
+}
+
 TEST_F(Solid, ACompositeEdgeBecomesOneCurve)
 {
     const auto body = built(Prism{.compositeEdge = true});

@@ -268,15 +268,14 @@ bool IGES_LoopTag::correctCoedgeEdgeMatch()
 
 void IGES_LoopTag::keepCoedgesWithPreferredCurve()
 {
-    const auto dropped = std::ranges::stable_partition(coedges_, [this](const auto& coedge) {
+    const auto dropped = std::stable_partition(coedges_.begin(), coedges_.end(), [this](const auto& coedge) {
         return preference_ == VEXACurvePreference::ModelSpace ? hasModelCurve(*coedge)
                                                               : coedge->getPCurve().IsValid();
     });
-    if (dropped.empty())
+    if (dropped == coedges_.end())
         return;
-    for (const auto& coedge : dropped)
-        coedge->detach();
-    coedges_.erase(dropped.begin(), dropped.end());
+    std::for_each(dropped, coedges_.end(), [](const auto& coedge) { coedge->detach(); });
+    coedges_.erase(dropped, coedges_.end());
     linkRing();
     // A face that is still being built lists its edges once, after all its loops.
     if (face_ && face_->getNumberOfEdges() > 0)
