@@ -96,6 +96,17 @@ struct Body {
     Attributes attributes;
 };
 
+/// Visits the shells of the body's lumps, then its sheets.
+template <class Visit>
+void forEachShell(const Body& body, Visit visit)
+{
+    for (const Lump& lump : body.lumps)
+        for (const Shell& shell : lump.shells)
+            visit(shell);
+    for (const Shell& shell : body.sheets)
+        visit(shell);
+}
+
 struct Instance {
     int definition = kNone; ///< Into Model::definitions.
     VEXAMorph3D placement;

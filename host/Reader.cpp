@@ -3,9 +3,9 @@
 #include "document/IGES_OptionDoc.h"
 #include "file/IGES_System.h"
 #include "host/BodyReader.h"
+#include "host/Documents.h"
 #include "toolkit/base/ProgressEvents.h"
 #include "toolkit/base/ScopeExit.h"
-#include "toolkit/base/VEXAFile.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/brep/VEXAGeometryExporter.h"
 #include "toolkit/document/VEXAAssemblyComponentTransform.h"
@@ -17,21 +17,6 @@ namespace host {
 namespace {
 
 using IndexOf = VEXAHashMap<VEXAIdentifier, int>;
-
-/// The library's factories answer with a failure only when memory runs out.
-void requireMemory(bool succeeded)
-{
-    if (!succeeded)
-        throw std::bad_alloc();
-}
-
-template <class Exporter>
-Exporter& exporterOf(VEXADocument& document, const VEXARepType& type)
-{
-    auto* exporter = document.Acquire<Exporter>(type);
-    requireMemory(exporter != nullptr);
-    return *exporter;
-}
 
 /// Appends the bodies that hold anything, and tells where each went.
 IndexOf readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
@@ -193,7 +178,7 @@ private:
         VEXADocumentHandle document;
         requireMemory(source_.CreateDefinitionEmptyDocument(part, source_.GetTranslationContext(), document)
                           .IsSuccess());
-        auto& brep = exporterOf<VEXABRepExporter>(*document, VEXARepType::BRep);
+        auto& brep = representationOf<VEXABRepExporter>(*document, VEXARepType::BRep);
         if (source_.GetDefinitionDocument(part, document).IsSuccess() && brep.DoPreProcess().IsSuccess())
             readBodies(brep, bodies);
         (void)source_.ReleaseDefinitionDocument(document);
@@ -228,9 +213,9 @@ auto keepLastingSettings()
 
 VEXAResult readContents(VEXADocument& document, Model& model)
 {
-    auto& brep = exporterOf<VEXABRepExporter>(document, VEXARepType::BRep);
-    auto& assembly = exporterOf<VEXAAssemblyExporter>(document, VEXARepType::Assembly);
-    auto& features = exporterOf<VEXADocumentFeatureExporter>(document, VEXARepType::DocumentFeature);
+    auto& brep = representationOf<VEXABRepExporter>(document, VEXARepType::BRep);
+    auto& assembly = representationOf<VEXAAssemblyExporter>(document, VEXARepType::Assembly);
+    auto& features = representationOf<VEXADocumentFeatureExporter>(document, VEXARepType::DocumentFeature);
 
     VEXAResult result = brep.ProcessUserOptions();
     result &= assembly.ProcessUserOptions();
@@ -263,12 +248,8 @@ Reading readModel(const std::string& path, const Options& options)
 
     const auto converter = vexa::make<VEXAConverter>();
     options.addTo(*converter);
-    VEXADocumentHandle document;
-    requireMemory(converter->GetDocumentFactory()
-                      ->CreateDocument("IGES", converter.get(), document, /*forReading=*/true)
-                      .IsSuccess());
+    const VEXADocumentHandle document = createIgesDocument(*converter, path, /*forReading=*/true);
     converter->SetInputDocument(document.get());
-    document->SetFileHandle(vexa::make<VEXAFile>(VEXAFilePath(path)));
 
     Reading reading;
     reading.result = document->DoLoadHeader();

@@ -1,0 +1,86 @@
+#include "host/Writer.h"
+
+#include "document/IGES_OptionDoc.h"
+#include "file/Diagnostics.h"
+#include "file/IGES_System.h"
+#include "host/Documents.h"
+#include "host/Preparation.h"
+#include "host/source/ModelDocument.h"
+#include "toolkit/base/Gk_ErrMgr.h"
+#include "toolkit/base/ScopeExit.h"
+#include "toolkit/brep/Gk_ImportMachine.h"
+#include "toolkit/brep/VEXABRepImporter.h"
+
+namespace host {
+namespace {
+
+/// What the settings ask of the source, once the importer has taken over the user's options.
+Preparation preparationFor(const VEXABRepImporter& importer, const VEXADocument& source)
+{
+    const Gk_ImportMachine machine(importer.GetDocument()->GetXType(), source.GetXType());
+    bool splines = false;
+    IGES_OptionDoc::getOptWriteAsSplines(splines);
+    auto flavor = IGES_OptionDoc::Flavor::None;
+    IGES_OptionDoc::getWriteFlavor(flavor);
+    return {.solidsAsFaces = !machine.filterForTplgy() && machine.adapterForTplgyToTrim(),
+            .splineSurfaces = splines || flavor == IGES_OptionDoc::Flavor::JAMA ||
+                              importer.GetUserValue<bool>("ConvertSpline").value_or(false)};
+}
+
+/// An importer also calls its work partial when the settings leave bodies out on purpose.
+bool writesEveryKindOfBody()
+{
+    return IGES_OptionDoc::getImportFacesForWrite() && IGES_OptionDoc::getImportWiresForWrite();
+}
+
+void import(const VEXARepType& type, VEXADocument& source, VEXADocument& target, Writing& writing)
+{
+    auto& importer = representationOf<VEXAImportRepresentation>(target, type);
+    VEXAResult result = importer.DoImport(&representationOf<VEXAExportRepresentation>(source, type));
+    const bool isComplete = result.IsCompleteSuccess() || result == VEXAResult::Empty;
+    if (!isComplete && writesEveryKindOfBody())
+        iges::reportLostGeometryLine(0, "A body or part could not be written.");
+    (void)importer.DoPostImport();
+    const auto& items = importer.GetSummary().GetItems();
+    writing.summary.insert(writing.summary.end(), items.begin(), items.end());
+}
+
+} // namespace
+
+Writing writeModel(Model model, const std::string& path, const Options& options)
+{
+    VEXAIgesLoader();
+    const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    IGES_OptionDoc::setWriteProcessor(options.processor.c_str());
+
+    const auto converter = vexa::make<VEXAConverter>();
+    converter->AddUserOption("TranslateSolidAsSolid", true);
+    options.addTo(*converter);
+    const VEXADocumentHandle target = createIgesDocument(*converter, path, /*forReading=*/false);
+    converter->SetOutputDocument(target.get());
+    auto& brep = representationOf<VEXABRepImporter>(*target, VEXARepType::BRep);
+    (void)brep.ProcessUserOptions();
+
+    ModelDocument source(model);
+    for (std::string& loss : prepareForWriting(model, preparationFor(brep, source)))
+        iges::reportLostGeometryLine(0, std::move(loss));
+    source.setBodies(model.bodies);
+    converter->SetInputDocument(&source);
+    (void)brep.SetExporterOptions(&representationOf<VEXAExportRepresentation>(source, VEXARepType::BRep));
+    VEXAUnit unit = VEXAUnit::Millimeter;
+    (void)target->GetDefaultUnit(unit);
+    (void)target->SetUnit(unit);
+
+    Writing writing;
+    for (const VEXARepType& type : {VEXARepType::BRep, VEXARepType::DocumentFeature, VEXARepType::Assembly})
+        import(type, source, *target, writing);
+    writing.result = target->DoPostProcess();
+    Gk_ErrMgr::checkAbort();
+    if (writing.result.IsSuccess())
+        writing.result = target->DoSave();
+    // The library answers a cancelled write with a plain failure.
+    Gk_ErrMgr::checkAbort();
+    return writing;
+}
+
+} // namespace host

@@ -1,0 +1,108 @@
+#include "host/source/ModelAttributeExporter.h"
+
+#include "host/source/Identifiers.h"
+
+namespace host {
+namespace {
+
+/// Null when the item is of none of these kinds.
+template <class Item, class... Others>
+const Attributes* findByKind(const VEXAIdentifier& identifier)
+{
+    if (const Item* item = itemOf<Item>(identifier))
+        return &item->attributes;
+    if constexpr (sizeof...(Others) > 0)
+        return findByKind<Others...>(identifier);
+    return nullptr;
+}
+
+template <class Value, class Answer>
+VEXAResult give(const std::optional<Value>& value, Answer& out)
+{
+    if (!value)
+        return VEXAResult::NotAvailable;
+    out = *value;
+    return VEXAResult::Success;
+}
+
+} // namespace
+
+void ModelAttributeExporter::setBody(const Body* body)
+{
+    body_ = body;
+    if (!byAddress_.empty())
+        byAddress_ = decltype(byAddress_)();
+}
+
+const Attributes* ModelAttributeExporter::findByAddress(const void* item)
+{
+    if (body_ && byAddress_.empty()) {
+        const auto add = [this](const auto& items) {
+            for (const auto& each : items)
+                byAddress_.emplace(&each, &each.attributes);
+        };
+        add(std::span(body_, 1));
+        add(body_->edges);
+        add(body_->points);
+        forEachShell(*body_, [&](const Shell& shell) { add(shell.faces); });
+    }
+    const auto found = byAddress_.find(item);
+    return found == byAddress_.end() ? nullptr : found->second;
+}
+
+const Attributes& ModelAttributeExporter::attributesOf(const VEXAIdentifier& item)
+{
+    static const Attributes none;
+    const Attributes* found = item.GetClassName()
+                                  ? findByKind<Edge, Face, Loop, Body, FreePoint, View, Group>(item)
+                                  : findByAddress(item.GetNativePointer());
+    return found ? *found : none;
+}
+
+VEXAResult ModelAttributeExporter::GetColor(const VEXAIdentifier& item, std::span<double, 4> rgba)
+{
+    constexpr double kNoOpacity = -1;
+    const auto& color = attributesOf(item).color;
+    if (!color)
+        return VEXAResult::NotAvailable;
+    std::copy(color->begin(), color->end(), rgba.begin());
+    rgba.back() = kNoOpacity;
+    return VEXAResult::Success;
+}
+
+VEXAResult ModelAttributeExporter::GetLayer(const VEXAIdentifier& item, int& layer)
+{
+    return give(attributesOf(item).level, layer);
+}
+
+VEXAResult ModelAttributeExporter::GetLabel(const VEXAIdentifier& item, VEXAString& label)
+{
+    const std::string& own = attributesOf(item).label;
+    if (own.empty())
+        return VEXAResult::NotAvailable;
+    label = own;
+    return VEXAResult::Success;
+}
+
+VEXAResult ModelAttributeExporter::GetThickness(const VEXAIdentifier& item, double& thickness)
+{
+    return give(attributesOf(item).lineWeight, thickness);
+}
+
+VEXAResult ModelAttributeExporter::GetShow(const VEXAIdentifier& item, bool& visible)
+{
+    visible = attributesOf(item).visible;
+    return VEXAResult::Success;
+}
+
+VEXAResult ModelAttributeExporter::GetLineStyle(const VEXAIdentifier& item, VEXALineStyle& style)
+{
+    return give(attributesOf(item).lineFont, style.font);
+}
+
+VEXAResult ModelAttributeExporter::GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded)
+{
+    return answer<Face>(face, unbounded, &Face::unbounded);
+}
+
+} // namespace host
