@@ -1,20 +1,12 @@
 #pragma once
 
 #include "file/iges_pd_record.h"
+#include "toolkit/base/VEXADynamicArray.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace iges {
-
-/// The element at an index from 0; a default one, such as a null handle, out of range.
-template <class List>
-[[nodiscard]] typename List::value_type elementAt(const List& list, int index)
-{
-    if (index >= 0 && static_cast<std::size_t>(index) < list.size())
-        return list[static_cast<std::size_t>(index)];
-    return {};
-}
 
 /// A list in a record: `count` items of `width` parameters each, starting at `first`. It holds only
 /// the items that at least begin inside the record, whatever count the file states.

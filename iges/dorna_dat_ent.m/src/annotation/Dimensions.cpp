@@ -72,7 +72,7 @@ void LeaderListAnnotation::read_leaders(const iges_pd_record& in, int index, ige
 
 iges_leader_214Handle LeaderListAnnotation::getLeader(int index) const
 {
-    return elementAt(leaders_, index);
+    return vexa::itemAt(leaders_, index);
 }
 
 } // namespace iges
@@ -163,7 +163,7 @@ iges_generalsymbol_228::iges_generalsymbol_228(int de, iges_scan& scan) : Compou
 
 iges_entityHandle iges_generalsymbol_228::getGeometry(int index) const
 {
-    return iges::elementAt(geometry_, index);
+    return vexa::itemAt(geometry_, index);
 }
 
 iges_sectionarea_230::iges_sectionarea_230(int de, iges_scan& scan) : CompoundOf(de, scan)
@@ -181,5 +181,5 @@ iges_sectionarea_230::iges_sectionarea_230(int de, iges_scan& scan) : CompoundOf
 
 iges_curveHandle iges_sectionarea_230::getIsland(int index) const
 {
-    return iges::elementAt(islands_, index);
+    return vexa::itemAt(islands_, index);
 }

@@ -12,18 +12,25 @@ constexpr int kTextOffset = 11;
 iges_generaltext readString(const iges_pd_record& in, int at)
 {
     const std::string text = in.getString(at + kTextOffset);
-    return {static_cast<int>(text.size()), in.getReal(at + 1), in.getReal(at + 2), in.getInt(at + 3),
-            in.getReal(at + 4), in.getReal(at + 5), in.getInt(at + 6), in.getInt(at + 7),
-            iges_genpoint3(in.getPoint3(at + 8)), text.c_str()};
+    return {static_cast<int>(text.size()),
+            in.getReal(at + 1),
+            in.getReal(at + 2),
+            in.getInt(at + 3),
+            in.getReal(at + 4),
+            in.getReal(at + 5),
+            in.getInt(at + 6),
+            in.getInt(at + 7),
+            iges_genpoint3(in.getPoint3(at + 8)),
+            text.c_str()};
 }
 
 } // namespace
 
 iges_generaltext::iges_generaltext(int count, double boxWidth, double boxHeight, int fontCode, double slant,
-                                   double rotation, int mirror, int internalTextFlag, const iges_genpoint3& start,
-                                   const char* text)
-    : count_(count),
-      layout_{boxWidth, boxHeight, fontCode, slant, rotation, mirror, internalTextFlag, start.x(), start.y(), start.z()}
+                                   double rotation, int mirror, int internalTextFlag,
+                                   const iges_genpoint3& start, const char* text)
+    : count_(count), layout_{boxWidth, boxHeight,        fontCode,  slant,     rotation,
+                             mirror,   internalTextFlag, start.x(), start.y(), start.z()}
 {
     if (text)
         text_ = text;
@@ -70,5 +77,5 @@ iges_generalnote_212Handle iges_generalnote_212::make_copy() const
 
 iges_generaltext iges_generalnote_212::getTextString(int index) const
 {
-    return iges::elementAt(strings_, index);
+    return vexa::itemAt(strings_, index);
 }

@@ -26,5 +26,5 @@ iges_leader_214Handle iges_leader_214::make_copy() const
 
 iges_genpoint2 iges_leader_214::getTailCoord(int index) const
 {
-    return iges_genpoint2(iges::elementAt(tails_, index));
+    return iges_genpoint2(vexa::itemAt(tails_, index));
 }

@@ -34,7 +34,8 @@ iges_504_edge::iges_504_edge(iges_curveHandle curve, VertexReference start, Vert
     : curve_(std::move(curve)), start_(std::move(start)), end_(std::move(end))
 {}
 
-iges_504_edge::iges_504_edge(const iges_504_edge& other) : iges_504_edge(other.curve_, other.start_, other.end_)
+iges_504_edge::iges_504_edge(const iges_504_edge& other)
+    : iges_504_edge(other.curve_, other.start_, other.end_)
 {
     if (curve_)
         curve_->incrCurInsCount();
@@ -71,7 +72,8 @@ void iges_504_edge::place(iges::Placement& placement)
 
 void iges_504_edge::write_504_edge(FILE* directory, FILE* parameters)
 {
-    for (iges_entity* part : std::initializer_list<iges_entity*>{curve_.get(), start_.list.get(), end_.list.get()})
+    for (iges_entity* part :
+         std::initializer_list<iges_entity*>{curve_.get(), start_.list.get(), end_.list.get()})
         if (part)
             part->write_to_iges_file(directory, parameters);
 }
@@ -89,8 +91,10 @@ void iges_504_edge::write_to_iges_file(FILE* file) const
 iges_edgelist_504::iges_edgelist_504(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [&](iges_pd_record& in) {
-
-        const auto vertexAt = [&](int at) { return VertexReference{iges::read_as<iges_vertlist_502>(in.getInt(at), scan, false), in.getInt(at + 1)}; };
+        const auto vertexAt = [&](int at) {
+            return VertexReference{iges::read_as<iges_vertlist_502>(in.getInt(at), scan, false),
+                                   in.getInt(at + 1)};
+        };
         const auto edges = iges::ParameterList::countedAt(in, 1, 5);
         edges_.reserve(edges.count());
         for (const int at : edges) {
@@ -125,7 +129,8 @@ void iges_edgelist_504::addEdge(iges_504_edgeHandle edge)
     setValidity(true);
 }
 
-void iges_edgelist_504::addEdge(iges_curveHandle curve, const iges_vertlist_502Handle& list, int start, int end)
+void iges_edgelist_504::addEdge(iges_curveHandle curve, const iges_vertlist_502Handle& list, int start,
+                                int end)
 {
     addEdge(vexa::make<iges_504_edge>(std::move(curve), list, start, end));
 }
@@ -147,7 +152,7 @@ iges_504_edge* iges_edgelist_504::numbered(int index) const
 
 iges_504_edgeHandle iges_edgelist_504::get_edge(int index) const
 {
-    return iges::elementAt(edges_, index);
+    return vexa::itemAt(edges_, index);
 }
 
 iges_curveHandle iges_edgelist_504::get_curve(int index) const

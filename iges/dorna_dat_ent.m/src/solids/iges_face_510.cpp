@@ -59,7 +59,7 @@ void iges_face_510::addLoop(iges_loop_508Handle loop, int outer)
 
 iges_loop_508Handle iges_face_510::get_loop(int index) const
 {
-    return iges::elementAt(loops_, index);
+    return vexa::itemAt(loops_, index);
 }
 
 void iges_face_510::place(iges::Placement& placement)

@@ -91,7 +91,7 @@ void iges_msbo_186::AddVoidShell(iges_shell_514Handle shell, int orientation)
 
 iges_shell_514Handle iges_msbo_186::GetVoidShell(int index) const
 {
-    return iges::elementAt(voids_, index).shell;
+    return vexa::itemAt(voids_, index).shell;
 }
 
 int iges_msbo_186::GetFaceVoidShellOrientation(int index) const
@@ -125,12 +125,12 @@ void iges_msbo_186::SetVertex(const iges_genpoint3Handle& point)
 
 iges_504_edgeHandle iges_msbo_186::GetEdge(int index) const
 {
-    return iges::elementAt(edges_.items(), index);
+    return vexa::itemAt(edges_.items(), index);
 }
 
 iges_genpoint3Handle iges_msbo_186::GetVertex(int index) const
 {
-    return iges::elementAt(vertices_.items(), index);
+    return vexa::itemAt(vertices_.items(), index);
 }
 
 void iges_msbo_186::propogateColor()

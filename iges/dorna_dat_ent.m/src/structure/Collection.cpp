@@ -44,7 +44,7 @@ bool admitPlacements(const iges_entity& entity)
 
 iges_entityHandle Collection::get_entity(int index) const
 {
-    return elementAt(members_, index);
+    return vexa::itemAt(members_, index);
 }
 
 bool Collection::read_collection(iges_scan& scan, vexa::FunctionRef<void(const iges_pd_record&)> parse)

@@ -75,7 +75,8 @@ const char* iges_externalref_416::read_named_file(const VEXAFilePath& outer)
 {
     if (file_name_.empty())
         return "was not found";
-    if (equalIgnoringCase(file_name_, outer.GetPath()) || equalIgnoringCase(file_name_, outer.GetFileName())) {
+    if (equalIgnoringCase(file_name_, outer.GetPath()) ||
+        equalIgnoringCase(file_name_, outer.GetFileName())) {
         file_name_.clear();
         return "is being read already";
     }
@@ -96,5 +97,5 @@ int iges_externalref_416::write_to_iges_file(FILE* directory, FILE* parameters)
 
 iges_entityHandle iges_externalref_416::getEntity(int index) const
 {
-    return iges::elementAt(entities_, index);
+    return vexa::itemAt(entities_, index);
 }
