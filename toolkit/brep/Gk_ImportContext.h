@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] VEXADocument* targetDocument() const { return target_; }
     [[nodiscard]] VEXADocument* sourceDocument() const { return source_; }
+    [[nodiscard]] VEXAUnit sourceUnit() const { return unitOf(source_); }
     /// Scales the source's lengths into the target's unit; the identity when a unit is unknown.
     [[nodiscard]] const VEXAMorph3D& unitMorph() const { return morph_; }
 

@@ -1,6 +1,8 @@
 #include "toolkit/brep/VEXABRepExporterUtils.h"
 
 using vexa::forEachChild;
+using vexa::Neighbour;
+using vexa::neighbour;
 namespace step = vexa::step;
 
 namespace {
@@ -10,15 +12,6 @@ void forEachCoedgeOfFace(VEXABRepExporter& source, const VEXAIdentifier& face, V
 {
     forEachChild(source, face, step::loopsOfFace,
                  [&](const VEXAIdentifier& loop) { forEachChild(source, loop, step::coedgesOfLoop, visit); });
-}
-
-using Neighbour = VEXAResult (VEXABRepExporter::*)(const VEXAIdentifier&, VEXAIdentifier&);
-
-/// What a query gives; an invalid identifier when it fails.
-VEXAIdentifier neighbour(VEXABRepExporter& source, Neighbour query, const VEXAIdentifier& item)
-{
-    VEXAIdentifier found;
-    return (source.*query)(item, found).IsSuccess() ? found : VEXAIdentifier();
 }
 
 bool isFreeBoundary(VEXABRepExporter& source, const VEXAIdentifier& coedge)
@@ -38,16 +31,19 @@ VEXAResult VEXABRepExporterUtils::GetFacesFrom3DLumpsInBody(VEXABRepExporter* so
 {
     if (!source || !body.IsValid())
         return VEXAResult::Failure;
-    const auto addShell = [&](const VEXAIdentifier& shell) {
-        forEachChild(*source, shell, step::facesOfShell,
-                     [&](const VEXAIdentifier& face) { faces.push_back(face); });
+    VEXAResult result;
+    const auto walk = [&](const VEXAIdentifier& parent, const vexa::BRepStep& down, auto&& visit) {
+        if (!forEachChild(*source, parent, down, visit))
+            result = VEXAResult::Partial;
     };
-    forEachChild(*source, body, step::lumpsOfBody, [&](const VEXAIdentifier& lump) {
-        forEachChild(*source, lump, step::subLumpsOfLump, [&](const VEXAIdentifier& subLump) {
-            forEachChild(*source, subLump, step::shellsOfSubLump, addShell);
-        });
+    const auto addShell = [&](const VEXAIdentifier& shell) {
+        walk(shell, step::facesOfShell, [&](const VEXAIdentifier& face) { faces.push_back(face); });
+    };
+    walk(body, step::lumpsOfBody, [&](const VEXAIdentifier& lump) {
+        walk(lump, step::subLumpsOfLump,
+             [&](const VEXAIdentifier& subLump) { walk(subLump, step::shellsOfSubLump, addShell); });
     });
-    return VEXAResult::Success;
+    return result;
 }
 
 VEXAResult VEXABRepExporterUtils::GetVerticesAndEdgesFrom3DLumps(VEXABRepExporter* source,

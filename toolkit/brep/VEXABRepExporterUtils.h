@@ -36,16 +36,40 @@ inline constexpr BRepStep verticesOfAcorn{&Source::GetNumberOfVerticesFromAcorn,
     return (source.*step.count)(parent, count).IsSuccess() ? count : 0;
 }
 
-/// Visits an item's children in order. One that the source fails to give is skipped.
-template <class Visit>
-void forEachChild(VEXABRepExporter& source, const VEXAIdentifier& parent, const BRepStep& step, Visit&& visit)
+/// An invalid identifier when the source fails to give the child.
+[[nodiscard]] inline VEXAIdentifier childAt(VEXABRepExporter& source, const VEXAIdentifier& parent,
+                                            const BRepStep& step, int index)
 {
-    const int count = countChildren(source, parent, step);
+    VEXAIdentifier child;
+    return (source.*step.at)(parent, index, child).IsSuccess() ? child : VEXAIdentifier();
+}
+
+/// Visits an item's children in order. One that the source fails to give is skipped, and makes the
+/// answer false.
+template <class Visit>
+bool forEachChild(VEXABRepExporter& source, const VEXAIdentifier& parent, const BRepStep& step, Visit&& visit)
+{
+    int count = 0;
+    if ((source.*step.count)(parent, count).IsFailure())
+        return false;
+    bool complete = true;
     for (int index = 0; index < count; ++index) {
-        VEXAIdentifier child;
-        if ((source.*step.at)(parent, index, child).IsSuccess() && child.IsValid())
+        if (const VEXAIdentifier child = childAt(source, parent, step, index); child.IsValid())
             visit(child);
+        else
+            complete = false;
     }
+    return complete;
+}
+
+using Neighbour = VEXAResult (VEXABRepExporter::*)(const VEXAIdentifier&, VEXAIdentifier&);
+
+/// What a query gives; an invalid identifier when it fails.
+[[nodiscard]] inline VEXAIdentifier neighbour(VEXABRepExporter& source, Neighbour query,
+                                              const VEXAIdentifier& item)
+{
+    VEXAIdentifier found;
+    return (source.*query)(item, found).IsSuccess() ? found : VEXAIdentifier();
 }
 
 } // namespace vexa
@@ -54,7 +78,7 @@ void forEachChild(VEXABRepExporter& source, const VEXAIdentifier& parent, const 
 /// a null source or an invalid identifier.
 class VEXA_TOOLKIT_API VEXABRepExporterUtils {
 public:
-    /// Appends the faces of every shell of the body's lumps.
+    /// Appends the faces of every shell of the body's lumps. Partial when the source failed to give some.
     static VEXAResult GetFacesFrom3DLumpsInBody(VEXABRepExporter* source, const VEXAIdentifier& body,
                                                 VEXADynamicArray<VEXAIdentifier>& faces);
     /// Adds the edges of those faces and the edges' vertices. The counts are the lists' new sizes.

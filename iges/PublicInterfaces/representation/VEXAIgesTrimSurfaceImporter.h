@@ -19,6 +19,9 @@ public:
     [[nodiscard]] iges_surfaceHandle getIgesSurface() const { return surface_; }
     /// From the entity's parameters to the face's.
     [[nodiscard]] Gk_BiLinMap getParamMap() const { return mapping_.map; }
+    /// False where that map cannot carry trimming curves: a plane 108 has no parameters, and a circle or
+    /// an ellipse written as a B-spline does not run by angle.
+    [[nodiscard]] bool isParamMapExact() const { return mapIsExact_; }
 
 private:
     VEXAResult importNurbsSurface();
@@ -38,5 +41,6 @@ private:
     iges::SurfaceMapping mapping_;
     VEXABox3D box_;
     bool parameterSense_ = true;
+    bool mapIsExact_ = true;
     int nesting_ = 0; ///< The number of offsets that this surface is the base of.
 };

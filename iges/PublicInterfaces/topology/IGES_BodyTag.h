@@ -25,6 +25,9 @@ class VEXAIGES_API IGES_BodyTag final : public VEXAIgesAssemblyComponentDefiniti
 public:
     enum IgesType { Solid = 0, Sheet = 1, Wire = 2, None = 3 };
 
+    /// The text of the warning that a solid has become loose faces.
+    static constexpr const char* kUnstitchingWarning = "Unstitching faces of solid body due to bad topology";
+
     IGES_BodyTag();
     /// The solid of a group's child is never unstitched.
     IGES_BodyTag(const iges_entityHandle& entity, bool groupChild);

@@ -2,7 +2,7 @@
 
 // What the exporters share: the way between identifiers and tags, and answers that they give alike.
 
-#include "document/IGES_DocumentTag.h"
+#include "PrivateInterfaces/Representations.h"
 #include "geometry/IGES_EntityTag.h"
 #include "toolkit/base/Gk_Domain.h"
 #include "toolkit/brep/VEXABRepExporter.h"
@@ -45,21 +45,6 @@ VEXAResult ask(const VEXAIdentifier& item, Answer answer)
     } else {
         return answer(*tag);
     }
-}
-
-/// The body of an exporter's exported factory.
-template <class Exporter>
-int createExporter(VEXADocument* document, VEXARepresentation*& representation)
-{
-    return vexa::makeForHost<Exporter>(representation, dynamic_cast<IGES_DocumentTag*>(document))
-               ? VEXAResult::Success
-               : VEXAResult::Failure;
-}
-
-/// Null when the representation has none, or has outlived it.
-[[nodiscard]] inline IGES_DocumentTag* documentOf(const VEXARepresentation& representation)
-{
-    return dynamic_cast<IGES_DocumentTag*>(representation.GetDocument());
 }
 
 /// An option that is missing, or holds no bool, counts as on.

@@ -46,7 +46,7 @@ VEXAResult askIfAssembly(const VEXAIdentifier& definition, Answer answer)
 
 int VEXACreateIgesAssemblyExporter(VEXADocument* document, VEXARepresentation*& representation)
 {
-    return iges::createExporter<VEXAIgesAssemblyExporter>(document, representation);
+    return iges::createRepresentation<VEXAIgesAssemblyExporter>(document, representation);
 }
 
 VEXAIgesAssemblyExporter::VEXAIgesAssemblyExporter(IGES_DocumentTag* document)

@@ -94,7 +94,7 @@ VEXAResult releaseAs(IGES_EntityTag* item, Release release)
 
 int VEXACreateIgesBrepExporter(VEXADocument* document, VEXARepresentation*& representation)
 {
-    return iges::createExporter<VEXAIgesBrepExporter>(document, representation);
+    return iges::createRepresentation<VEXAIgesBrepExporter>(document, representation);
 }
 
 VEXAIgesBrepExporter::VEXAIgesBrepExporter(IGES_DocumentTag* document) : VEXADefaultBRepExporter(document) {}

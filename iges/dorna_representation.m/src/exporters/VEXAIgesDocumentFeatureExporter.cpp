@@ -58,7 +58,7 @@ VEXAResult VEXAIgesDocFeatureAttribExporter::GetStringId(const VEXAIdentifier& i
 
 int VEXACreateIgesDocumentFeatureExporter(VEXADocument* document, VEXARepresentation*& representation)
 {
-    return iges::createExporter<VEXAIgesDocumentFeatureExporter>(document, representation);
+    return iges::createRepresentation<VEXAIgesDocumentFeatureExporter>(document, representation);
 }
 
 VEXAIgesDocumentFeatureExporter::VEXAIgesDocumentFeatureExporter(IGES_DocumentTag* document)

@@ -1,8 +1,30 @@
 #include "representation/VEXAIgesTrimSurfaceImporter.h"
 
 #include "PrivateInterfaces/SurfaceWriting.h"
+#include "entities/iges_revsurf_120.h"
+#include "entities/iges_tabcyl_122.h"
 #include "representation/VEXAIgesCurveImporter.h"
 #include "toolkit/brep/GeometryQueries.h"
+
+namespace {
+
+bool hasSplineProfile(const iges_surfaceHandle& surface)
+{
+    iges_curveHandle profile;
+    if (const auto revolved = vexa::handle_cast<iges_revsurf_120>(surface))
+        profile = revolved->get_directrix();
+    else if (const auto tabulated = vexa::handle_cast<iges_tabcyl_122>(surface))
+        profile = tabulated->get_directrix();
+    return profile && profile->entity_id() == iges::EntityType::BSplineCurve;
+}
+
+bool runsByAngle(VEXAGeometryExporter& exporter, const VEXAIdentifier& curve)
+{
+    const VEXA3DCurveType type = vexa::queryCurveType(exporter, curve);
+    return type == VEXA3DCurveType::Circle || type == VEXA3DCurveType::Ellipse;
+}
+
+} // namespace
 
 VEXAResult VEXAIgesTrimSurfaceImporter::importTrimSurface()
 {
@@ -70,6 +92,7 @@ void VEXAIgesTrimSurfaceImporter::importPlane()
 void VEXAIgesTrimSurfaceImporter::importPlaneAsPlane(const VEXAPoint3D& origin, const VEXAPoint3D& normal)
 {
     surface_ = iges::coverPlane({origin, normal}, box_, mapping_, parameterSense_);
+    mapIsExact_ = false;
 }
 
 void VEXAIgesTrimSurfaceImporter::importCylinderOrCone(VEXASurfaceType type)
@@ -100,6 +123,7 @@ void VEXAIgesTrimSurfaceImporter::importSphere()
     const VEXAPoint3D z = data.radius * data.axis;
     surface_ =
         iges::coverSphere({data.centre, x, z.Normalized().VectorProduct(x), z}, mapping_, parameterSense_);
+    mapIsExact_ = !hasSplineProfile(surface_);
 }
 
 void VEXAIgesTrimSurfaceImporter::importTorus()
@@ -110,6 +134,7 @@ void VEXAIgesTrimSurfaceImporter::importTorus()
     const Gk_Torus3Def torus(data.centre, data.axis, data.radius * data.xDirection, data.minorRadius,
                              data.torusType != VEXAToroidalSurfaceType::Lemon);
     surface_ = iges::coverTorus(torus, mapping_, parameterSense_);
+    mapIsExact_ = !hasSplineProfile(surface_);
 }
 
 void VEXAIgesTrimSurfaceImporter::importSpunSurface()
@@ -127,6 +152,7 @@ void VEXAIgesTrimSurfaceImporter::importSpunSurface()
         handOver([&](VEXAIgesSurfaceImporter& importer) {
             importer.makeRevolvedSurface(point, direction, profile, parameterSense_);
         });
+    mapIsExact_ = !(hasSplineProfile(surface_) && runsByAngle(*exporter_, profile));
 }
 
 void VEXAIgesTrimSurfaceImporter::importSweptSurface()
@@ -140,6 +166,7 @@ void VEXAIgesTrimSurfaceImporter::importSweptSurface()
         handOver([&](VEXAIgesSurfaceImporter& importer) {
             importer.makeTabulatedCylinder(sweep, profile, direction, parameterSense_);
         });
+    mapIsExact_ = !(hasSplineProfile(surface_) && runsByAngle(*exporter_, profile));
 }
 
 void VEXAIgesTrimSurfaceImporter::importOffsetSurface()
@@ -155,4 +182,5 @@ void VEXAIgesTrimSurfaceImporter::importOffsetSurface()
     static_cast<void>(base.importTrimSurface());
     mapping_.map = base.getParamMap();
     surface_ = iges::writeOffset(base.getIgesSurface(), mapping_.sense ? distance : -distance);
+    mapIsExact_ = base.mapIsExact_;
 }

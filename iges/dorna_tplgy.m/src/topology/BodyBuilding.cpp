@@ -102,7 +102,7 @@ void IGES_BodyTag::buildSolid()
         iges::reportFailedEntity(solid_->getElem());
     solid_->checkTopology();
     if (solid_->isTopologyBad()) {
-        VEXAWarningEvent::Fire("Unstitching faces of solid body due to bad topology");
+        VEXAWarningEvent::Fire(kUnstitchingWarning);
         ProcessBadTopology(solid_->getFaces());
     }
 }

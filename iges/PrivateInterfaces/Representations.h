@@ -1,0 +1,25 @@
+#pragma once
+
+// What the exporters and the importers share.
+
+#include "document/IGES_DocumentTag.h"
+#include "toolkit/document/VEXARepresentation.h"
+
+namespace iges {
+
+/// The body of a representation's exported factory.
+template <class Representation>
+int createRepresentation(VEXADocument* document, VEXARepresentation*& representation)
+{
+    return vexa::makeForHost<Representation>(representation, dynamic_cast<IGES_DocumentTag*>(document))
+               ? VEXAResult::Success
+               : VEXAResult::Failure;
+}
+
+/// Null when the representation has none, or has outlived it.
+[[nodiscard]] inline IGES_DocumentTag* documentOf(const VEXARepresentation& representation)
+{
+    return dynamic_cast<IGES_DocumentTag*>(representation.GetDocument());
+}
+
+} // namespace iges
