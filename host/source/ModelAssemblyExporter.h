@@ -6,7 +6,7 @@
 namespace host {
 
 /// Shows a model's assembly tree. A part's document is a ModelDocument with that part's bodies.
-class ModelAssemblyExporter final : public VEXADefaultAssemblyExporter {
+class ModelAssemblyExporter : public VEXADefaultAssemblyExporter {
 public:
     explicit ModelAssemblyExporter(ModelDocument& document)
         : VEXADefaultAssemblyExporter(&document), model_(document.model())

@@ -14,7 +14,7 @@ class ModelDocument;
 /// to PreProcessBody, until PostProcessBody. It answers the downward queries, which are all that a writer
 /// needs. The importers never stop of their own accord, so it throws vexa::Aborted at the next body or
 /// face when an abort callback asks for that.
-class ModelBRepExporter final : public VEXADefaultBRepExporter {
+class ModelBRepExporter : public VEXADefaultBRepExporter {
 public:
     explicit ModelBRepExporter(ModelDocument& document);
 
