@@ -43,6 +43,38 @@ TEST_F(BodyImport, LumpsAndVoidsShareOneVertexListAndOneEdgeList)
               (Ints{3, 0, 4, 1}));
 }
 
+TEST_F(BodyImport, EachSubLumpIsASolid)
+{
+    struct Divided : host::ModelBRepExporter {
+        using ModelBRepExporter::ModelBRepExporter;
+        VEXAResult GetNumberOfSubLumpsFromLump(const VEXAIdentifier&, int& count) override
+        {
+            count = 2;
+            return VEXAResult::Success;
+        }
+        VEXAResult GetSubLumpFromLumpAt(const VEXAIdentifier& lump, int, VEXAIdentifier& subLump) override
+        {
+            subLump = lump;
+            return VEXAResult::Success;
+        }
+    };
+    model.bodies = {solidAt({})};
+    EXPECT_EQ(import <Divided>(), VEXAResult::Success);
+    EXPECT_THAT(save().ofType(186), SizeIs(2));
+}
+
+TEST_F(BodyImport, ASolidThatReadsAsLooseFacesIsStillScaledOnce)
+{
+    Body& body = model.bodies.emplace_back(solidAt({1, 2, 3}));
+    body.lumps[0].shells[0].faces[3].loops[0].coedges[0].forward ^= true;
+    model.unit = VEXAUnit::Centimeter;
+    const WrittenFile file = write();
+    EXPECT_THAT(reports.warnings, SizeIs(1));
+    EXPECT_THAT(file.ofType(186), SizeIs(1));
+    for (const auto& [type, parameter] : {std::pair{502, 2}, {110, 1}, {116, 1}})
+        EXPECT_THAT(pointAt(file.ofType(type).at(0), parameter), IsNear(10, 20, 30)) << type;
+}
+
 TEST_F(BodyImport, ASolidThatDoesNotCloseIsWrittenAsFaces)
 {
     const auto lastFace = [](Body& body) -> host::Face& { return body.lumps[1].shells[1].faces.back(); };
