@@ -120,7 +120,7 @@ VEXAResult VEXAIgesAttribExporter::GetColor(const VEXAIdentifier& item, std::spa
     std::optional<iges_entity_attribs> record = recordOf(tag);
     if (!record)
         return VEXAResult::NotAvailable;
-    // This sender puts a face's own colour on its surface, and the body's on the face.
+    // This sender writes a face's colour onto its surface.
     if (record->getColor() == iges_entity_attribs::NoColor ||
         IGES_Def::sending_system_id == IGES_Def::VandrixKora)
         if (const iges_entityHandle source = colorSourceOf(*tag))
