@@ -11,4 +11,7 @@ public:
 
     /// The name of the translator's engine.
     [[nodiscard]] static const char* componentName();
+    /// The envelope of each body, in order; null for a null body.
+    [[nodiscard]] static VEXADynamicArray<Gk_EnvelopeHandle>
+    getEnvelope(const VEXADynamicArray<IGES_BodyTagHandle>& bodies);
 };

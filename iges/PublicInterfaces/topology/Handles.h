@@ -27,6 +27,7 @@
 
 #include "toolkit/base/VEXAHandle.h"
 
+class Gk_Envelope;
 class IGES_BodyTag;
 class Iges_SolidBody;
 class Iges_SheetBody;
@@ -39,6 +40,7 @@ class IGES_CoedgeTag;
 class IGES_EdgeTag;
 class IGES_VertexTag;
 
+using Gk_EnvelopeHandle = VEXAHandle<Gk_Envelope>;
 using IGES_BodyTagHandle = VEXAHandle<IGES_BodyTag>;
 using Iges_SolidBodyHandle = VEXAHandle<Iges_SolidBody>;
 using Iges_SheetBodyHandle = VEXAHandle<Iges_SheetBody>;

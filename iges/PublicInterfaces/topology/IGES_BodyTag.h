@@ -116,6 +116,8 @@ public:
     [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& getEdges() const;
     /// Widens the box by the vertices of the solid's edges, and by nothing else. Always succeeds.
     VEXAResult GetBoundingBox(VEXABox3D& box) const;
+    /// A new IGES_NativeEnvelope, which must not outlive the body.
+    [[nodiscard]] Gk_EnvelopeHandle getEnvelope() const;
     /// \}
 
     /// The edges of a sound solid, else those of the sheet part.

@@ -35,6 +35,9 @@ public:
     void setEdge(const IGES_EdgeTagHandle& edge);
     /// False when the edge is null or not listed.
     bool removeEdge(const IGES_EdgeTagHandle& edge);
+    /// Moves every edge end at another vertex to this one, which leaves the other without edges. False,
+    /// and nothing changed, when the other lists an edge that does not end there.
+    bool takeOverEdges(IGES_VertexTagHandle other);
     [[nodiscard]] int getNumberOfEdges() const { return static_cast<int>(edges_.size()); }
     [[nodiscard]] IGES_EdgeTagHandle getEdgeAt(int index) const;
     [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getEdges() const { return edges_; }

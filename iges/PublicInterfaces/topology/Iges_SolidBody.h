@@ -16,6 +16,14 @@ public:
     /// Marks the topology bad unless every edge is used once in each direction and every loop runs from
     /// vertex to vertex. A group's child is not checked.
     void checkTopology();
+    /// Repairs the built solid. First it closes every loop: it orders and turns runs of coedges, and merges
+    /// the vertices on the two sides of a gap, however wide. If all loops then close, it turns the faces of
+    /// each shell to agree with the largest set of them that agree already.
+    ///
+    /// What cannot be mended leaves a line on the diagnostics sink. That includes a loop whose runs offer
+    /// more than two ways to go on at once, as four or more shuffled runs do. Faces and edges keep their
+    /// indices, and isTopologyBad() keeps its answer until the next checkTopology().
+    void refineTopology();
     [[nodiscard]] bool isTopologyBad() const { return topologyBad_; }
     void SetGroupChildFlag(bool groupChild) { groupChild_ = groupChild; }
 

@@ -5,6 +5,7 @@
 
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
+#include "topology/IGES_NativeEnvelope.h"
 #include "topology/IGES_VertexTag.h"
 #include "topology/Iges_SheetBody.h"
 #include "topology/Iges_SolidBody.h"
@@ -115,6 +116,11 @@ iges_ent_infoHandle IGES_BodyTag::getIGESInfo(int index) const
     }
     const IGES_EdgeTagHandle edge = index > 0 ? getWireEdgeAt(index - 1) : nullptr;
     return edge ? edge->getIGESInfo() : nullptr;
+}
+
+Gk_EnvelopeHandle IGES_BodyTag::getEnvelope() const
+{
+    return vexa::make<IGES_NativeEnvelope>(this);
 }
 
 VEXAResult IGES_BodyTag::GetBoundingBox(VEXABox3D& box) const

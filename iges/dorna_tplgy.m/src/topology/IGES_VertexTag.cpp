@@ -2,6 +2,7 @@
 
 #include "entities/iges_entity.h"
 #include "entities/iges_genpoint.h"
+#include "topology/IGES_EdgeTag.h"
 
 IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3& point)
     : point_(point.coordinates())
@@ -36,6 +37,25 @@ void IGES_VertexTag::setEdge(const IGES_EdgeTagHandle& edge)
 bool IGES_VertexTag::removeEdge(const IGES_EdgeTagHandle& edge)
 {
     return edge && std::erase(edges_, edge) > 0;
+}
+
+bool IGES_VertexTag::takeOverEdges(IGES_VertexTagHandle other)
+{
+    const auto endsAt = [](const IGES_EdgeTagHandle& edge, const IGES_VertexTag* vertex) {
+        return edge && (edge->getStartVertex().get() == vertex || edge->getEndVertex().get() == vertex);
+    };
+    if (!other || other.get() == this ||
+        !std::ranges::all_of(other->edges_, [&](const auto& edge) { return endsAt(edge, other.get()); }))
+        return false;
+    for (const auto& edge : std::exchange(other->edges_, {})) {
+        if (!endsAt(edge, this))
+            edges_.push_back(edge);
+        if (edge->getStartVertex() == other)
+            edge->setStartVertex(this);
+        if (edge->getEndVertex() == other)
+            edge->setEndVertex(this);
+    }
+    return true;
 }
 
 IGES_EdgeTagHandle IGES_VertexTag::getEdgeAt(int index) const

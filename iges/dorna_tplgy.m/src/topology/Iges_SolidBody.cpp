@@ -1,5 +1,6 @@
 #include "topology/Iges_SolidBody.h"
 
+#include "../repair/Repair.h"
 #include "Building.h"
 #include "TagMover.h"
 #include "entities/iges_msbo_186.h"
@@ -42,6 +43,12 @@ void Iges_SolidBody::checkTopology()
 {
     if (!groupChild_)
         topologyBad_ = !std::ranges::all_of(getFaces(), isSoundFace);
+}
+
+void Iges_SolidBody::refineTopology()
+{
+    if (repairLoopCoedges(*this))
+        repairShellFaceSets(*this);
 }
 
 IGES_LumpTagHandle Iges_SolidBody::getLumpAt(int index) const
