@@ -18,7 +18,7 @@ void PointTree::build(Run run)
     for (std::size_t i = run.begin; i < run.end; ++i)
         box.extend(nodes_[i].point);
     const VEXAPoint3D size = box.maximum() - box.minimum();
-    const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return size[i]; });
+    const int axis = std::max({0, 1, 2}, [&](int a, int b) { return size[a] < size[b]; });
     std::nth_element(nodes_.data() + run.begin, nodes_.data() + run.root(), nodes_.data() + run.end,
                      [axis](const Node& a, const Node& b) { return a.point[axis] < b.point[axis]; });
 
