@@ -121,8 +121,6 @@ TEST_F(Scanner, ReadsEverythingDespiteAFaultyFrame)
         {"no Terminate line", [](Lines& l) { l.pop_back(); }, Contains(821)},
         {"no Start section", [](Lines& l) { l.erase(l.begin()); }, ElementsAre(856)},
         {"sequence number", [](Lines& l) { l[1].back() = '9'; }, ElementsAre(853)},
-        {"short P line", [](Lines& l) { l.rbegin()[3].erase(40, 1); }, Contains(821)},
-        {"long P line", [](Lines& l) { l.rbegin()[3].insert(40, " "); }, _},
     };
     for (const auto& [name, damage, messages] : cases) {
         SCOPED_TRACE(name);
@@ -133,6 +131,69 @@ TEST_F(Scanner, ReadsEverythingDespiteAFaultyFrame)
         EXPECT_THAT(reports.problemIds(), messages);
         EXPECT_THAT(reports.lostDEs, IsEmpty());
     }
+}
+
+TEST_F(Scanner, ABlankLostOrGainedOrAnOddLineEndAnywhereChangesNothing)
+{
+    IgesFile file = threeLines();
+    file.add(record(110, 0, 0, 0, 4, 0, 0),
+             {.matrix = file.addShift(0, 7, 0), .label = "EDGE", .level = 12, .weight = 3});
+    const auto entitiesOf = [](const std::string& text) {
+        const std::string written = writeEntities(readEntities(text));
+        return written.substr(written.find("D      1") - 72);
+    };
+    const std::string text = file;
+    const std::string expected = entitiesOf(text);
+    ASSERT_EQ(entitiesOf("\xEF\xBB\xBF" + text), expected);
+    ASSERT_EQ(entitiesOf("\r\n" + text), expected);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        SCOPED_TRACE(at);
+        if (text[at] == '\n') {
+            for (const std::string& end :
+                 Lines{"\r", "\r\n", "\n\n", "  \n", '\n' + std::string(80, ' ') + '\n'})
+                ASSERT_EQ(entitiesOf(std::string(text).replace(at, 1, end)), expected);
+        } else if (text[at] == ' ' && at % 81 < 64) {
+            ASSERT_EQ(entitiesOf(std::string(text).erase(at, 1)), expected);
+            ASSERT_EQ(entitiesOf(std::string(text).insert(at, " ")), expected);
+        }
+    }
+    EXPECT_THAT(reports.lostDEs, IsEmpty());
+}
+
+TEST_F(Scanner, ReadsAFileWhoseColumnsAndCountsAreInUtf8Characters)
+{
+    IgesFile file;
+    file.setStart(std::string(71, '~') + 'c').setUnit(6, "M");
+    file.setGlobal(3, hollerith("M~ller, " + std::string(50, '~')));
+    const int line = file.addChild("110,0,0,0,1,0,0;", {.label = "T~R"});
+    const int definition = file.add(record(308, 0, hollerith("a," + std::string(50, '~')), 1, line));
+    const int instance = file.add(record(408, definition, 0, 0, 0, 1));
+    const auto withUmlauts = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find('~', at)) != std::string::npos;)
+            text.replace(at, 1, "\xC3\xBC");
+        return text;
+    };
+
+    const VEXAIgesHeaderInfo header = ScannedFile(withUmlauts(file)).header;
+    EXPECT_EQ(header.GetProductId(), withUmlauts("M~ller, " + std::string(50, '~')));
+    EXPECT_EQ(header.GetUnitId(), 6);
+    EXPECT_THAT(desOf(readEntities(withUmlauts(file))), ElementsAre(instance));
+    EXPECT_THAT(reports.problemIds(), IsEmpty());
+}
+
+TEST_F(Scanner, ADirectoryLineBeyondRepairLosesOnlyItsEntity)
+{
+    Lines lines = threeLines().lines();
+    lines.rbegin()[7].insert(12, "junk");
+    EXPECT_THAT(desOf(readEntities(joinLines(lines))), ElementsAre(1, 5));
+    EXPECT_THAT(reports.lostDEs, ElementsAre(3));
+}
+
+TEST_F(Scanner, WithoutLineEndsTheLetterPShowsWhereALineHasMoved)
+{
+    Lines lines = threeLines().lines();
+    lines.rbegin()[3].erase(40, 1);
+    EXPECT_THAT(desOf(readEntities(joinLines(lines, ""))), ElementsAre(1, 3, 5));
 }
 
 TEST_F(Scanner, AFileCutAtAnyByteIsRefusedOrReportedOrComplete)

@@ -7,6 +7,8 @@
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/VEXAFloatUtil.h"
 
+#include <bit>
+
 using namespace iges;
 
 namespace {
@@ -32,6 +34,15 @@ std::optional<Delimiters> findDelimiters(std::string_view global)
         global = from(global, isString ? 4 : 1);
     }
     return std::nullopt;
+}
+
+/// Where a string ends if its writer has counted UTF-8 characters rather than bytes.
+std::size_t endInCharacters(std::string_view text, HollerithPrefix prefix)
+{
+    std::size_t end = prefix.stringEnd();
+    for (std::size_t i = prefix.length; i <= end && i < text.size(); ++i)
+        end += std::countl_one(static_cast<unsigned char>(text[i])) == 1;
+    return end;
 }
 
 /// The Global parameters by number, from 3 on, without the blanks before them.
@@ -76,10 +87,10 @@ private:
     [[nodiscard]] std::size_t lengthOfFirst(std::string_view text) const
     {
         if (const auto prefix = hollerithPrefix(text)) {
-            if (withoutLeadingBlanks(from(text, prefix->stringEnd()))
-                    .substr(0, 1)
-                    .find_first_of(delimiters_) == 0)
-                return prefix->stringEnd();
+            for (const std::size_t end : {prefix->stringEnd(), endInCharacters(text, *prefix)}) {
+                if (withoutLeadingBlanks(from(text, end)).substr(0, 1).find_first_of(delimiters_) == 0)
+                    return end;
+            }
         }
         return text.find_first_of(delimiters_);
     }

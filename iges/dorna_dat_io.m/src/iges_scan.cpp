@@ -4,6 +4,7 @@
 #include "PrivateInterfaces/Masks.h"
 #include "PrivateInterfaces/ReadCall.h"
 #include "PrivateInterfaces/SectionCounts.h"
+#include "PrivateInterfaces/SquareLines.h"
 #include "entities/iges_entity.h"
 #include "file/Diagnostics.h"
 #include "file/VEXAIgesHeaderInfo.h"
@@ -103,6 +104,15 @@ bool fitsLineEndLength(std::string_view head, int length)
     return true;
 }
 
+/// -1 when no length fits.
+int findLineEndLength(std::string_view head)
+{
+    int length = kLongestLineEnd;
+    while (length >= 0 && !fitsLineEndLength(head, length))
+        --length;
+    return length;
+}
+
 } // namespace
 
 void iges_entity_cache_entry::setEntity(iges_entityHandle entity)
@@ -192,18 +202,28 @@ int iges_scan::load()
     if (!file_.stream)
         return ReadResult::Failed;
     Loader loader(file_.stream);
-    const std::string_view head = loader.head();
+    std::string_view text = loader.head();
+    const int lineEndLength = findLineEndLength(text);
+    const bool mayBeIges = lineEndLength >= 0 || squareLines(text);
+    if (mayBeIges)
+        text = loader.all();
     if (loader.failed())
-        return ReadResult::Failed;
-    if (const int kind = checkKind(head); kind != ReadResult::Success)
-        return kind;
-    if (!determine_eol_char_length(head))
         return ReadResult::Failed;
 
-    const std::string_view text = loader.all();
-    if (loader.failed())
+    std::shared_ptr<const char[]> storage = loader.release();
+    if (mayBeIges && (lineEndLength < 0 || !hasSquareLines(text, lineEndLength))) {
+        if (std::optional<std::string> square = squareLines(text)) {
+            reportDiagnostic("The lines of the file are not all 80 columns wide, or do not all end alike.");
+            const auto owner = std::make_shared<const std::string>(std::move(*square));
+            storage = {owner, owner->data()};
+            text = *owner;
+        }
+    }
+    if (const int kind = checkKind(text); kind != ReadResult::Success)
+        return kind;
+    if (!determine_eol_char_length(text))
         return ReadResult::Failed;
-    file_.storage = loader.release();
+    file_.storage = std::move(storage);
     file_.text = text;
     return ReadResult::Success;
 }
@@ -212,10 +232,7 @@ bool iges_scan::determine_eol_char_length(std::string_view head)
 {
     if (iges_check_abort())
         return false;
-    int& length = file_.lineEndLength;
-    length = kLongestLineEnd;
-    while (length >= 0 && !fitsLineEndLength(head, length))
-        --length;
+    const int length = file_.lineEndLength = findLineEndLength(head);
     if (length < 0) {
         verev_MesgMgr::PrintMesg(Message::NoLineEndLength);
         return false;
