@@ -1,10 +1,12 @@
 #include "bench/FreshProcess.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -23,21 +25,41 @@ double peakResidentBytes()
     return 1024 * kibibytes;
 }
 
-} // namespace
-
-void runOnce(const Road& road, const std::string& path, const std::string& scratch)
+double secondsOf(const Road& road, const std::string& path, const std::string& scratch)
 {
     const std::clock_t start = std::clock();
     road.run(path, scratch);
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::printf("%f %.0f\n", seconds, peakResidentBytes());
+    const std::clock_t end = std::clock();
+    // Overwriting a large file would charge the next run for dropping it.
+    std::remove(scratch.c_str());
+    return static_cast<double>(end - start) / CLOCKS_PER_SEC;
+}
+
+void keepFreedPages()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
+} // namespace
+
+void runRoad(const Road& road, const std::string& path, const std::string& scratch, int warmRuns)
+{
+    const double cold = secondsOf(road, path, scratch);
+    const double peak = peakResidentBytes();
+    keepFreedPages();
+    double warm = cold;
+    for (int run = 0; run < warmRuns; ++run)
+        warm = std::min(warm, secondsOf(road, path, scratch));
+    std::printf("%f %f %.0f\n", cold, warm, peak);
 }
 
 std::optional<Cost> costInFreshProcess(const Road& road, const std::string& path, const std::string& scratch)
 {
-    std::string words[] = {"/proc/self/exe", kOnce, road.name, path, scratch};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(),
-                         words[3].data(), words[4].data(), nullptr};
+    // The first of the warm runs fills the heap.
+    std::string words[] = {"/proc/self/exe", kRoadOption, road.name, path, scratch, "3"};
+    char* arguments[std::size(words) + 1] = {};
+    std::ranges::transform(words, arguments, [](std::string& word) { return word.data(); });
     const std::string report = scratch + ".cost";
 
     posix_spawn_file_actions_t actions;
@@ -51,10 +73,8 @@ std::optional<Cost> costInFreshProcess(const Road& road, const std::string& path
     int status = 0;
     Cost cost;
     if (error != 0 || waitpid(child, &status, 0) != child || status != 0 ||
-        !(std::ifstream(report) >> cost.seconds >> cost.peakBytes))
+        !(std::ifstream(report) >> cost.coldSeconds >> cost.warmSeconds >> cost.peakBytes))
         return std::nullopt;
-    // Overwriting a large file would charge the next run for dropping it.
-    std::remove(scratch.c_str());
     return cost;
 }
 

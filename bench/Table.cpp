@@ -1,58 +1,70 @@
 #include "bench/Table.h"
 
+#include "toolkit/base/Printf.h"
+
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
+#include <iostream>
+#include <utility>
 
 namespace bench {
 namespace {
 
+using vexa::printed;
+
 constexpr double kMegabyte = 1e6;
 constexpr double kLimitForTenTimesTheModel = 13;
 
-void printRatio(double ratio, double limit)
+std::string verdict(double value, double limit)
 {
-    std::printf(" %.1f / %g%s |", ratio, limit, ratio > limit ? " **missed**" : "");
+    return printed("%.1f / %.4g%s", value, limit, value > limit ? " **missed**" : "");
 }
 
-void printRow(const Input& input, std::size_t index, bool withGrowth)
+std::string timeCells(const Input& input, std::size_t road, double Cost::*seconds)
 {
-    const Road& road = roads()[index];
-    const Cost& cost = *input.costs[index];
-    const auto size = static_cast<double>(std::filesystem::file_size(input.path));
-    std::printf("| %s, %.1f MB | %s | %.1f |", input.name.c_str(), size / kMegabyte, road.name,
-                1e3 * cost.seconds);
-    if (index > 0 && input.costs.front())
-        printRatio(cost.seconds / input.costs.front()->seconds,
-                   road.timeLimit * (input.hasFewNumbers ? 4 : 1));
-    else
-        std::printf(" |");
-    std::printf(" %.0f |", cost.peakBytes / kMegabyte);
-    if (index > 0)
-        printRatio(std::max(cost.peakBytes - kMemoryAllowance, 0.0) / size,
-                   road.memoryLimit * (input.hasFewNumbers ? 2 : 1));
-    else
-        std::printf(" |");
-    if (index > 0 && input.tenth && input.tenth->costs[index])
-        printRatio(cost.seconds / input.tenth->costs[index]->seconds, kLimitForTenTimesTheModel);
-    else if (withGrowth)
-        std::printf(" |");
-    std::printf("\n");
+    const double time = *input.costs[road].*seconds;
+    const std::optional<Cost>& floor = input.costs.front();
+    const double limit = roads()[road].timeLimit * (input.hasFewNumbers ? 4 : 1);
+    return printed("%.1f | ", 1e3 * time) +
+           (road > 0 && floor ? verdict(time / (*floor.*seconds), limit) : "");
+}
+
+std::string memoryCell(const Input& input, std::size_t road, double fileSize)
+{
+    const double peak = input.costs[road]->peakBytes;
+    const double limit =
+        (roads()[road].memoryLimit * fileSize + kMemoryAllowance) * (input.hasFewNumbers ? 2 : 1);
+    return road > 0 ? verdict(peak / kMegabyte, std::round(limit / kMegabyte))
+                    : printed("%.1f", peak / kMegabyte);
+}
+
+std::string growthCell(const Input& input, std::size_t road)
+{
+    if (road == 0 || !input.tenth || !input.tenth->costs[road])
+        return {};
+    return verdict(input.costs[road]->warmSeconds / input.tenth->costs[road]->warmSeconds,
+                   kLimitForTenTimesTheModel);
 }
 
 } // namespace
 
 void printTable(const std::deque<Input>& inputs)
 {
-    const bool withGrowth =
-        std::any_of(inputs.begin(), inputs.end(), [](const Input& input) { return input.tenth; });
-    std::printf("\n| input | road | ms | floors / limit | peak MB | files beyond 20 MB / limit |%s\n",
-                withGrowth ? " growth / limit |" : "");
-    std::printf("|---|---|--:|--:|--:|--:|%s\n", withGrowth ? "--:|" : "");
-    for (const Input& input : inputs)
-        for (std::size_t index = 0; index < input.costs.size(); ++index)
-            if (input.costs[index])
-                printRow(input, index, withGrowth);
+    std::cout << "\n| input | road | cold ms | floors / limit | warm ms | floors / limit | peak MB / limit |"
+                 " growth / limit |\n|---|---|--:|--:|--:|--:|--:|--:|\n";
+    for (const Input& input : inputs) {
+        const auto size = static_cast<double>(std::filesystem::file_size(input.path));
+        std::string title = printed("%s, %.1f MB", input.name.c_str(), size / kMegabyte);
+        for (std::size_t road = 0; road < input.costs.size(); ++road) {
+            if (!input.costs[road])
+                continue;
+            std::cout << "| " << std::exchange(title, {}) << " | " << roads()[road].name << " | "
+                      << timeCells(input, road, &Cost::coldSeconds) << " | "
+                      << timeCells(input, road, &Cost::warmSeconds) << " | " << memoryCell(input, road, size)
+                      << " | " << growthCell(input, road) << " |\n";
+        }
+    }
 }
 
 } // namespace bench

@@ -22,8 +22,8 @@ constexpr const char* kUsage = R"(vexa-bench [OPTION...] [FILE...]
   --scale=X    size of the generated inputs; 1 by default, 0 for none
   --growth     also generate them at a tenth of the size, and compare the times
   --keep=DIR   leave the generated inputs in DIR
-vexa-bench --once ROAD FILE SCRATCH
-  run one road in this process, for a profiler: floor, api_iges_read, inspect or convert
+vexa-bench --road NAME FILE SCRATCH WARM_RUNS
+  run floor, api_iges_read, inspect or convert in this process, for a profiler; SCRATCH is overwritten and removed
 Of Google Benchmark's options, --benchmark_filter=REGEX and --benchmark_repetitions=N are the most useful.
 )";
 
@@ -65,8 +65,9 @@ Input generate(const Generator& generator, double scale, const std::string& name
 
 void record(std::optional<Cost>& kept, const Cost& cost)
 {
-    kept =
-        kept ? Cost{std::min(kept->seconds, cost.seconds), std::max(kept->peakBytes, cost.peakBytes)} : cost;
+    const Cost old = kept.value_or(cost);
+    kept = {std::min(old.coldSeconds, cost.coldSeconds), std::min(old.warmSeconds, cost.warmSeconds),
+            std::max(old.peakBytes, cost.peakBytes)};
 }
 
 void registerRoads(Input& input, const std::string& scratch, bool& hasFailed)
@@ -79,7 +80,8 @@ void registerRoads(Input& input, const std::string& scratch, bool& hasFailed)
                     hasFailed = true;
                     return state.SkipWithError("the road failed");
                 }
-                state.SetIterationTime(cost->seconds);
+                state.SetIterationTime(cost->coldSeconds);
+                state.counters["warm_ms"] = 1e3 * cost->warmSeconds;
                 state.counters["peak"] = cost->peakBytes;
                 record(input.costs[index], *cost);
             }
@@ -120,10 +122,10 @@ bool measureAll(const Request& request)
 
 bool run(std::vector<char*> arguments)
 {
-    if (arguments.size() == 5 && arguments[1] == std::string_view(kOnce)) {
+    if (arguments.size() == 6 && arguments[1] == std::string_view(kRoadOption)) {
         for (const Road& road : roads()) {
             if (road.name == std::string_view(arguments[2])) {
-                runOnce(road, arguments[3], arguments[4]);
+                runRoad(road, arguments[3], arguments[4], std::stoi(arguments[5]));
                 return true;
             }
         }
@@ -131,7 +133,7 @@ bool run(std::vector<char*> arguments)
     }
 
     // Before the user's arguments, which override them. Interleaving spreads the machine's moods evenly.
-    std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
+    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
                               "--benchmark_display_aggregates_only=true"};
     for (std::string& option : defaults)
         arguments.insert(arguments.begin() + 1, option.data());
