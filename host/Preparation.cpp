@@ -1,5 +1,6 @@
 #include "host/Preparation.h"
 
+#include "host/SolidSurfaces.h"
 #include "host/outline/FaceOutline.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/geometry/Surfaces.h"
@@ -18,6 +19,15 @@ void reverse(Loop& loop)
     }
 }
 
+/// The standard directs a loop 508 by its surface's normal, whatever the face's flag in the shell 514, and
+/// the importer writes coedges as they are given.
+void directLoopsBySurface(Shell& shell)
+{
+    for (Face& face : shell.faces)
+        if (!face.forward)
+            std::ranges::for_each(face.loops, reverse);
+}
+
 void dropPcurves(Face& face)
 {
     face.preference = TrimPreference::ModelSpace;
@@ -34,6 +44,36 @@ Gk_BaseSurface3Handle splineOf(const Face& face, double size)
     return net.isDefined() ? vexa::make<Gk_BSSurface3>(net) : nullptr;
 }
 
+/// An entity keeps the first label and blank status that it is given, which are its item's, not its body's.
+void inherit(Attributes& item, const Attributes& body)
+{
+    if (item.label.empty())
+        item.label = body.label;
+    item.visible = item.visible && body.visible;
+}
+
+/// The importer writes a body with an open shell as faces, so it has to be prepared as faces.
+bool hasClosedShells(const Body& body)
+{
+    std::vector<int> uses(body.edges.size());
+    const auto allEdges = [&](const Shell& shell, auto holds) {
+        for (const Face& face : shell.faces)
+            for (const Loop& loop : face.loops)
+                for (const Coedge& coedge : loop.coedges)
+                    if (body.edges[coedge.edge].curve && !holds(uses[coedge.edge]))
+                        return false;
+        return true;
+    };
+    for (const Lump& lump : body.lumps)
+        for (const Shell& shell : lump.shells) {
+            allEdges(shell, [](int& count) { return ++count; });
+            if (!allEdges(shell, [](int count) { return count > 1; }))
+                return false;
+            allEdges(shell, [](int& count) { return count--; });
+        }
+    return true;
+}
+
 /// Prepares one body. Its edges are made anew, except for those of a solid that stays one.
 class BodyPreparer {
 public:
@@ -43,7 +83,7 @@ public:
 
     void run()
     {
-        const bool keepsSolids = !preparation_.solidsAsFaces && !body_.lumps.empty();
+        const bool keepsSolids = !preparation_.solidsAsFaces && !body_.lumps.empty() && hasClosedShells(body_);
         if (keepsSolids) {
             made_.edges = body_.edges;
             made_.vertices = body_.vertices;
@@ -51,13 +91,20 @@ public:
         for (Lump& lump : body_.lumps)
             for (Shell& shell : lump.shells) {
                 const LoopSense sense = loopSenseOf(body_, shell);
-                if (keepsSolids)
-                    prepareSolid(shell, sense);
-                else
+                if (!keepsSolids) {
                     separateFaces(shell, sense);
+                    continue;
+                }
+                prepareSolid(shell, sense);
+                directLoopsBySurface(shell);
             }
-        for (Shell& shell : body_.sheets)
+        for (Shell& shell : body_.sheets) {
             separateFaces(shell, LoopSense::Unknown);
+            for (Face& face : shell.faces)
+                inherit(face.attributes, body_.attributes);
+        }
+        for (FreePoint& point : body_.points)
+            inherit(point.attributes, body_.attributes);
         keepWire();
         body_.edges = std::move(made_.edges);
         body_.vertices = std::move(made_.vertices);
@@ -86,22 +133,53 @@ private:
     void prepareSolid(Shell& shell, LoopSense sense)
     {
         for (Face& face : shell.faces) {
+            if (face.surface && needsSeams(body_, face)) {
+                addSeams(face);
+                continue;
+            }
             const FaceOutline outline = tryOutline(body_, face, sense);
             if (sense == LoopSense::MaterialRight)
                 std::ranges::for_each(face.loops, reverse);
-            if (outline.regions.empty() || face.loops.empty())
+            if (outline.regions.empty())
                 continue; // Dropping the face would open the solid, and its edges may serve a reader yet.
             const auto outer = face.loops.begin() + outline.outerLoop;
             std::rotate(face.loops.begin(), outer, outer + 1);
             for (Loop& loop : face.loops)
                 loop.outer = &loop == &face.loops.front();
-            adoptSurface(face, outline);
-            dropPcurves(face);
+            adoptSurface(body_, face, outline);
         }
     }
 
-    void adoptSurface(Face& face, const FaceOutline& outline) const
+    /// Bounds a whole surface by its seams, each used both ways.
+    void addSeams(Face& face)
     {
+        face.loops.clear();
+        alignSphere(face);
+        FaceOutline outline = tryOutline(body_, face, LoopSense::MaterialLeft);
+        if (outline.regions.empty())
+            return;
+        const SurfaceChart chart(outline.surface, outline.size);
+        if (!chart.isBoundless())
+            return;
+        Loop& loop = face.loops.emplace_back(Loop{{}, true, {}});
+        std::vector<Trace>& sides = outline.regions.front().front().traces;
+        addEdges(body_, sides, chart, loop, made_);
+        for (std::size_t i = sides.size() / 2; i < sides.size(); ++i)
+            loop.coedges[i] = {loop.coedges[i - sides.size() / 2].edge, false, {}};
+        std::erase_if(loop.coedges, [this](const Coedge& side) { return !made_.edges[side.edge].curve; });
+        if (chart.poles().empty()) {
+            const int corner = made_.edges[loop.coedges.front().edge].start;
+            for (const Coedge& side : loop.coedges)
+                made_.edges[side.edge].start = made_.edges[side.edge].end = corner;
+        }
+        if (!face.forward)
+            reverse(loop);
+        adoptSurface(made_, face, outline);
+    }
+
+    void adoptSurface(const Body& body, Face& face, const FaceOutline& outline) const
+    {
+        dropPcurves(face);
         const Gk_BaseSurface3Handle original = std::exchange(face.surface, outline.surface);
         face.span = {};
         for (const FaceOutline::Region& region : outline.regions)
@@ -109,11 +187,14 @@ private:
         if (needsSpline(face)) {
             if (Gk_BaseSurface3Handle spline = splineOf(face, outline.size))
                 face.surface = std::move(spline);
-        } else if (original->isAnalytic() && !face.surface->isAnalytic()) {
+            return;
+        }
+        if (original->isAnalytic() && !face.surface->isAnalytic()) {
             // In a solid a torus needs no seam moved, and is better left a torus.
             face.surface = original;
             face.span = original->principalSpan();
         }
+        spinUnlessElementary(body, face);
     }
 
     void separateFaces(Shell& shell, LoopSense sense)
@@ -233,10 +314,25 @@ private:
     Body made_; ///< Only its edges and vertices are used.
 };
 
+/// Reading puts one nameless assembly around a file's instances, and writing gives it an instance. Where it
+/// only holds such an assembly again, it goes, or every conversion would bury the parts deeper.
+void dropWrapper(const Model& model, Instance& root)
+{
+    const Definition& wrapper = model.definitions[root.definition];
+    if (!wrapper.name.empty() || wrapper.components.size() != 1 || !root.placement.isIdentity())
+        return;
+    // The importer does not write a root's name.
+    const Instance& only = wrapper.components.front();
+    if (model.definitions[only.definition].isAssembly && only.placement.isIdentity() && only.name.empty())
+        root = only;
+}
+
 } // namespace
 
 std::vector<std::string> prepareForWriting(Model& model, const Preparation& preparation)
 {
+    for (Instance& root : model.roots)
+        dropWrapper(model, root);
     for (Face& surface : std::exchange(model.freeSurfaces, {})) {
         Body& sheet = model.bodies.emplace_back();
         sheet.attributes = surface.attributes;

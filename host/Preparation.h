@@ -19,7 +19,8 @@ struct Preparation {
 ///   the left of the face's normal. Planes have square axes. Free surfaces have become sheets.
 /// - A face that will be written on its own lies within one period of its surface, and has edges of
 ///   its own that close in parameter space, each with a pcurve and, but for one at a pole, a curve.
-/// - A solid that stays one keeps its edges, and needs no pcurves.
+/// - A solid that stays one keeps its edges, and needs no pcurves. Its loops alone have the material on
+///   the left of the surface's normal, as a 508 must. A body with an open shell does not stay one.
 ///
 /// Gives one line for each face, loop or edge that had to be left out.
 [[nodiscard]] std::vector<std::string> prepareForWriting(Model& model, const Preparation& preparation);

@@ -11,8 +11,36 @@
 #include "toolkit/brep/Gk_ImportMachine.h"
 #include "toolkit/brep/VEXABRepImporter.h"
 
+#include <functional>
+
 namespace host {
 namespace {
+
+/// Starting the library leaves some write settings as they are, so one file's options would reach the next.
+/// The guard puts them back.
+auto keepLastingSettings()
+{
+    using Settings = IGES_OptionDoc;
+    const auto keep = []<class Value>(bool (*get)(Value&), bool (*set)(Value)) {
+        Value value{};
+        get(value);
+        return [=] { set(value); };
+    };
+    VEXAString folder;
+    Settings::getTempDirectory(folder);
+    const std::array<std::function<void()>, 7> restorers{
+        keep(Settings::getOptTransferAttribToIges, Settings::setOptTransferAttribToIges),
+        keep(Settings::getOptWritePlaneAsSweep, Settings::setOptWritePlaneAsSweep),
+        keep(Settings::getOptWritePlanarSheetAsBoundedPlane, Settings::setOptWritePlanarSheetAsBoundedPlane),
+        keep(Settings::getWriteMSBOSurfAsParam, Settings::setWriteMSBOSurfAsParam),
+        keep(Settings::getWriteWireAsCopious, Settings::setWriteWireAsCopious),
+        keep(Settings::getEOLcharLenForWrite, Settings::setEOLcharLenForWrite),
+        [folder] { Settings::setTempDirectory(folder.c_str()); }};
+    return vexa::ScopeExit([restorers] {
+        for (const auto& restore : restorers)
+            restore();
+    });
+}
 
 /// What the settings ask of the source, once the importer has taken over the user's options.
 Preparation preparationFor(const VEXABRepImporter& importer, const VEXADocument& source)
@@ -51,6 +79,7 @@ Writing writeModel(Model model, const std::string& path, const Options& options)
 {
     VEXAIgesLoader();
     const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    const auto restoreSettings = keepLastingSettings();
     IGES_OptionDoc::setWriteProcessor(options.processor.c_str());
 
     const auto converter = vexa::make<VEXAConverter>();

@@ -29,15 +29,16 @@ Reframed turned(const Gk_BaseSurface3& surface, int axis, double angle, const VE
     return {std::move(copy), shiftBy(offset)};
 }
 
-/// A torus has the seam of its tube on the inside. As a circle spun about the axis it can have it anywhere.
-Reframed spunTorus(const Gk_BaseSurface3& surface, const Gk_Torus3Def& torus, const Gk_Domain& tubeRange)
+/// A sphere or torus as a circle spun about the axis of `equator`. The circle starts at the old v = `top`,
+/// so that the seam of a torus's tube can be anywhere.
+Reframed spunCircle(const Gk_BaseSurface3& surface, const VEXAEllipseDef3D& equator, double top)
 {
-    const VEXAPoint3D centre = torus.base().center() + torus.base().majorAxis();
-    const auto spoke = [&](double angle) { return surface.eval({0, angle}) - centre; };
-    // The circle runs against the tube's angle, which keeps the normal when u and v change places.
-    const double top = tubeRange.high();
+    const VEXABaseCurve3DHandle meridian = surface.isoCurve(false, 0, surface.vPrincipalRange());
+    const VEXAPoint3D centre = (meridian->eval(0) + meridian->eval(Gk_Def::VEXAPI)) / 2;
+    const auto spoke = [&](double angle) { return meridian->eval(angle) - centre; };
+    // The circle runs against v, which keeps the normal when u and v change places.
     const auto circle = vexa::make<VEXAEllipse3D>(centre, spoke(top), spoke(top - Gk_Def::VEXAPI / 2));
-    return {vexa::make<Gk_SpunSurface3>(circle, torus.base().center(), torus.base().normal()),
+    return {vexa::make<Gk_SpunSurface3>(circle, equator.center(), equator.normal()),
             Gk_BiLinMap(Gk_LinMapExt(Gk_LinMap(-1, top), false), Gk_LinMapExt(true))};
 }
 
@@ -78,7 +79,7 @@ Reframed withSeamAt(const Gk_BaseSurface3Handle& surface, int axis, const Gk_Dom
                       sphere->xAxis().VectorProduct(sphere->yAxis()));
     if (const auto* torus = definitionOf<Gk_Torus3Def>(*surface))
         return axis == 0 ? turned(*surface, axis, range.low(), torus->base().center(), torus->base().normal())
-                         : spunTorus(*surface, *torus, range);
+                         : spunCircle(*surface, torus->base(), range.high());
     if (const auto* spun = definitionOf<Gk_SpunSurface3Def>(*surface)) {
         const VEXALineDef3D& line = spun->axis();
         if (axis == 1)
@@ -93,6 +94,22 @@ Reframed withSeamAt(const Gk_BaseSurface3Handle& surface, int axis, const Gk_Dom
             *offset, [&](const Gk_BaseSurface3Handle& base) { return withSeamAt(base, axis, range); });
     if (const auto* spline = definitionOf<Gk_BSSurface3Def>(*surface))
         return netOverPeriod(spline->getData(), axis, range);
+    return {surface};
+}
+
+Reframed asSpun(const Gk_BaseSurface3Handle& surface)
+{
+    using vexa::definitionOf;
+    if (const auto* cone = definitionOf<Gk_Cone3Def>(*surface))
+        return {vexa::make<Gk_SpunSurface3>(surface->isoCurve(true, 0, surface->uPrincipalRange()),
+                                            cone->base().center(), cone->base().normal())};
+    const double top = surface->vPrincipalRange().high();
+    if (const auto* sphere = definitionOf<Gk_Ellipsoid3Def>(*surface))
+        return spunCircle(*surface, {sphere->center(), sphere->xAxis(), sphere->yAxis()}, top);
+    if (const auto* torus = definitionOf<Gk_Torus3Def>(*surface))
+        return spunCircle(*surface, torus->base(), top);
+    if (const auto* offset = definitionOf<Gk_OffsetSurface3Def>(*surface))
+        return throughOffset(*offset, asSpun);
     return {surface};
 }
 

@@ -17,4 +17,8 @@ struct Reframed {
 /// Gives a plane perpendicular unit axes, and leaves any other surface as it is.
 [[nodiscard]] Reframed withSquareAxes(const Gk_BaseSurface3Handle& surface);
 
+/// A cone, sphere or torus, or the base of an offset of one, as its meridian spun about its axis. Any other
+/// surface stays as it is.
+[[nodiscard]] Reframed asSpun(const Gk_BaseSurface3Handle& surface);
+
 } // namespace host

@@ -8,7 +8,7 @@
 namespace host {
 
 /// The attributes of the items that the model's exporters hand out.
-class ModelAttributeExporter final : public VEXAKVRAttributeExporter {
+class ModelAttributeExporter : public VEXAKVRAttributeExporter {
 public:
     /// The body whose items are also known by their native pointer alone; null for none.
     void setBody(const Body* body);

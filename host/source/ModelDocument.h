@@ -10,7 +10,7 @@ namespace host {
 /// A model as the source of a translation: its exporters are a ModelBRepExporter, a
 /// ModelAssemblyExporter and a ModelFeatureExporter. They show the model as it is, so prepare it first
 /// (Preparation.h). The model must outlive the document, and not change meanwhile.
-class ModelDocument final : public VEXADocument {
+class ModelDocument : public VEXADocument {
 public:
     explicit ModelDocument(const Model& model);
 

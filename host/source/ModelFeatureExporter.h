@@ -7,7 +7,7 @@
 namespace host {
 
 /// Shows a model's groups and views. A group lists its bodies, then its groups.
-class ModelFeatureExporter final : public VEXADocumentFeatureExporter {
+class ModelFeatureExporter : public VEXADocumentFeatureExporter {
 public:
     explicit ModelFeatureExporter(ModelDocument& document);
 

@@ -123,7 +123,8 @@ VEXASurfaceType kindOf(const Gk_BaseSurface3& surface)
 /// What the data of a surface, which hold unit vectors and a right-handed frame, leave out.
 Gk_BiLinMap ownParameterisation(const Gk_BaseSurface3& surface)
 {
-    const auto angle = [](const auto& round) { return Gk_LinMap(round.isRightHanded() ? 1 : -1, 0); };
+    // Counted back from a full turn, the angle stays within the range of a surface of revolution.
+    const auto angle = [](const auto& round) { return round.isRightHanded() ? Gk_LinMap() : Gk_LinMap(-1, Gk_Def::TwoPi); };
     if (kindOf(surface) == VEXASurfaceType::Unknown)
         return {};
     if (const auto* plane = definitionOf<Gk_Plane3Def>(surface))

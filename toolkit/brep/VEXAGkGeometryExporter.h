@@ -10,7 +10,7 @@
 /// The curve of an edge is described without its negation, of which the edge's sense tells; a 2D
 /// curve and a surface's profile are described as they run. Parameterisations are identities, except
 /// that a plane gives the lengths of its two axes as scales, a cone the scale of its u, a mirrored
-/// cone, sphere or torus the negation of its angle, and a Gk_Surface3 its map and sense. A skew
+/// cone, sphere or torus a full turn less its angle, and a Gk_Surface3 its map and sense. A skew
 /// plane comes with the right points but other parameters.
 class VEXA_TOOLKIT_API VEXAGkGeometryExporter : public VEXAGeometryExporter {
 public:
