@@ -1,7 +1,10 @@
 #include "host/Preparation.h"
 
+#include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/Measure.h"
+#include "support/RoundTrip.h"
+#include "support/WrittenShapes.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Interpolation.h"
 #include "toolkit/geometry/Surfaces.h"
@@ -207,6 +210,26 @@ TEST(Preparation, GivesEachFaceClosedLoopsInOnePeriodAndKeepsItsShapeAndNormal)
             EXPECT_THAT(after.centre, IsNear(before.centre, 1e-3));
             EXPECT_THAT(after.areaVector, IsNear(before.areaVector, 1e-3 * test.area));
         }
+}
+
+using PreparedFaces = LibraryTest;
+
+TEST_F(PreparedFaces, ComeBackFromAFileWithEitherKindOfTrimmingCurve)
+{
+    for (const Case& test : cases())
+        for (const char* curves : {"TrimCurveWritePreference=3", "TrimCurveWritePreference=4"}) {
+            SCOPED_TRACE(std::string(test.name) + ", " + curves);
+            Model model;
+            model.bodies.push_back(test.face.body());
+            const std::string text = writtenText(model, {"TranslateSolidAsSheets=true", curves});
+            EXPECT_THAT(WrittenShapes(text).faults(1e-4), testing::IsEmpty());
+            const Measures before = measure(model);
+            const Measures after = measure(modelIn(text));
+            EXPECT_NEAR(after.area, test.area, 1e-3 * test.area);
+            EXPECT_THAT(after.centre, IsNear(before.centre, 1e-3));
+            EXPECT_THAT(after.areaVector, IsNear(before.areaVector, 1e-3 * test.area));
+        }
+    EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
 }
 
 TEST(Preparation, ReportsAFaceThatHasNoBoundary)

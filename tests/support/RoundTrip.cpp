@@ -11,6 +11,22 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+namespace {
+
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+constexpr std::uintmax_t kLargeFile = 500'000;
+
+} // namespace
+
 std::string writtenText(host::Model model, const Settings& settings, const std::string& processor)
 {
     host::Options options{.processor = processor};
@@ -38,6 +54,8 @@ void expectCorpusToConvert(const Settings& settings, bool solidsKept)
     constexpr double kSlack = 0.01;
     for (const std::string& file : corpusFiles()) {
         SCOPED_TRACE(file);
+        if (kIsSanitized && !settings.empty() && std::filesystem::file_size(corpusPath(file)) > kLargeFile)
+            continue;
         const ScratchFolder folder;
         std::vector<std::string> arguments{"convert", corpusPath(file), folder.path("out.igs")};
         for (const std::string& setting : settings)

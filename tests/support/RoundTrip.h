@@ -14,5 +14,6 @@ std::string writtenText(host::Model model, const Settings& settings = {}, const 
 host::Model modelIn(const std::string& text, const std::string& processor = {});
 
 /// Converts every corpus file that holds geometry with the command, checks the result against the standard,
-/// reads it back, and compares that with what an independent reader measured in the original.
+/// reads it back, and compares that with what an independent reader measured in the original. Measuring the
+/// few large files takes most of the time, so a sanitizer build does those with the default settings only.
 void expectCorpusToConvert(const Settings& settings, bool solidsKept);

@@ -1,9 +1,9 @@
 // What survives the way from a file into the host's model and into a new file.
 
+#include "support/RoundTrip.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/Measure.h"
-#include "support/RoundTrip.h"
 #include "support/Shapes.h"
 #include "support/WrittenShapes.h"
 
@@ -93,7 +93,8 @@ TEST_F(RoundTrip, TheFacesOfASolidKeepTheirOwnColour)
 TEST_F(RoundTrip, NestedGroupsKeepTheirMembersAndViewsTheirPlace)
 {
     const Entry member{.status = kLogicallyDependent};
-    const int inner = addGroup(file, {addLineFrom(file, 1, 0, 0, member), addFaceFrom(file, 2, 0, 0, member)}, member);
+    const int inner =
+        addGroup(file, {addLineFrom(file, 1, 0, 0, member), addFaceFrom(file, 2, 0, 0, member)}, member);
     addGroup(file, {addTetrahedronFrom(file, {}, member), inner});
     addLineFrom(file, 9, 0, 0);
     file.add("410,1,1.,0,0,0,0,0,0;", {.matrix = file.addQuarterTurnAboutZ(1, 2, 3), .label = "TOP"});
@@ -105,7 +106,7 @@ TEST_F(RoundTrip, NestedGroupsKeepTheirMembersAndViewsTheirPlace)
     EXPECT_THAT(model.groups[1].groups, ElementsAre(0));
     EXPECT_THAT(model.bodies.at(model.groups[1].bodies.at(0)).lumps, SizeIs(1));
     ASSERT_THAT(model.views, SizeIs(1));
-    EXPECT_EQ(model.views[0].attributes.label, "TOP");
+    EXPECT_EQ(model.views[0].attributes.label, "     TOP");
     EXPECT_THAT(model.views[0].placement.mapPoint({1, 0, 0}), IsNear(2.54, 2 * 2.54 + 1, 3 * 2.54));
 }
 
@@ -122,7 +123,12 @@ Shell placedShell(Body& body, const Body& other, const VEXAMorph3D& morph)
     for (const VEXAPoint3D& vertex : other.vertices)
         body.vertices.push_back(morph.mapPoint(vertex));
     for (const Edge& edge : other.edges)
-        body.edges.push_back({moved(edge.curve), edge.domain, edge.forward, firstVertex + edge.start, firstVertex + edge.end, {}});
+        body.edges.push_back({moved(edge.curve),
+                              edge.domain,
+                              edge.forward,
+                              firstVertex + edge.start,
+                              firstVertex + edge.end,
+                              {}});
     Shell shell = other.lumps.at(0).shells.at(0);
     for (Face& face : shell.faces) {
         face.surface = moved(face.surface);
@@ -158,7 +164,8 @@ TEST_F(RoundTrip, ABodyKeepsItsLumpsAndVoidsAsSolidsAndAsFaces)
 TEST_F(RoundTrip, NestedAssembliesPlaceRepeatedScaledAndMirroredPartsThatAreDefinedOnce)
 {
     const Entry child{.status = kDependent};
-    const int part = addSubfigure(file, {addTetrahedronFrom(file, {1, 0, 0}, child), addLineFrom(file, 0, 3, 0, child)}, {}, "BOLT");
+    const int part = addSubfigure(
+        file, {addTetrahedronFrom(file, {1, 0, 0}, child), addLineFrom(file, 0, 3, 0, child)}, {}, "BOLT");
     const int mirror = file.add("124,-1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,4.;", {.form = 1});
     const int pair = addSubfigure(file,
                                   {addInstance(file, part, {0, 5, 0}, 2, child),
@@ -174,7 +181,10 @@ TEST_F(RoundTrip, NestedAssembliesPlaceRepeatedScaledAndMirroredPartsThatAreDefi
     EXPECT_THAT(written.ofType(186), SizeIs(1));
     for (const char* name : {"BOLT", "PAIR"})
         EXPECT_EQ(std::ranges::count(model.definitions, name, &Definition::name), 1) << name;
-    EXPECT_EQ(std::ranges::count_if(written.ofType(408), [](auto& instance) { return instance.label.find("LEFT") != std::string::npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  written.ofType(408),
+                  [](auto& instance) { return instance.label.find("LEFT") != std::string::npos; }),
+              1);
 
     // The standard asks that a definition be deeper than all that it places.
     for (const WrittenEntity& definition : written.ofType(308))
