@@ -1,16 +1,13 @@
 #pragma once
 
-#include "PrivateInterfaces/EntityValues.h"
+#include "PrivateInterfaces/ListAccess.h"
 #include "entities/iges_curve.h"
 #include "entities/iges_surface.h"
 #include "file/Diagnostics.h"
 #include "file/iges_scan.h"
+#include "toolkit/base/VEXADynamicArray.h"
 
 namespace iges {
-
-/// iges_read_curve_by_DE for a curve within a curve whose expanded size is `size` so far. Null too
-/// when the sum would be more than a file of this length could describe without repeating itself.
-[[nodiscard]] iges_curveHandle read_nested_curve(int de, iges_scan& scan, std::int64_t size);
 
 /// True when `de` gave no curve only because it is a single point: a point entity, or a curve that has
 /// collapsed, as at the pole of a sphere. Leaving it out of a chain loses nothing.
@@ -24,32 +21,30 @@ template <class Boundary>
 {
     VEXAHandle<Boundary> boundary;
     if (scan.entryType(de) == Boundary::kType) {
-        // A boundary points only at curves and surfaces, so it cannot close a cycle.
         if (!scan.IsAlreadyRead(de))
-            scan.cacheEntity(de, vexa::make<Boundary>(de, scan, surface));
+            if (const iges_scan::ReadingGuard guard(scan, de); guard)
+                scan.cacheEntity(de, vexa::make<Boundary>(de, scan, surface));
         boundary = vexa::handle_cast<Boundary>(scan.IsAlreadyRead(de));
     }
     if (boundary)
         boundary->SetActualStatus(ActualStatus::Root);
-    if (boundary && boundary->is_Valid())
+    if (boundary && boundary->is_Valid() && scan.admitUse(de))
         return boundary;
     reportLostGeometry(faceDE, "Boundary #" + std::to_string(de) + " of a face could not be read.");
     return {};
 }
 
-/// The usable ones of the `stated` boundaries whose pointers start at the parameter `first`.
+/// The usable ones of a face's list of boundaries.
 template <class Boundary>
 [[nodiscard]] VEXADynamicArray<VEXAHandle<Boundary>>
-read_boundaries(const iges_pd_record& in, int first, int stated, iges_scan& scan,
+read_boundaries(const iges_pd_record& in, const ParameterList& pointers, iges_scan& scan,
                 const iges_surfaceHandle& surface, int faceDE)
 {
     VEXADynamicArray<VEXAHandle<Boundary>> boundaries;
-    const int present = count_within(in, first, stated);
-    for (int i = 0; i < present; ++i)
-        if (auto boundary = read_boundary<Boundary>(in.getInt(first + i), scan, surface, faceDE))
+    for (const int at : pointers)
+        if (auto boundary = read_boundary<Boundary>(in.getInt(at), scan, surface, faceDE))
             boundaries.push_back(std::move(boundary));
-    if (present < stated)
-        reportLostGeometry(faceDE, "The record of a face ends before its last boundary.");
+    pointers.reportIfCut(faceDE);
     return boundaries;
 }
 

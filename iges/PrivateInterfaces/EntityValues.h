@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrivateInterfaces/ListAccess.h"
 #include "entities/iges_genpoint.h"
 #include "file/iges_pd_record.h"
 #include "toolkit/base/VEXADynamicArray.h"
@@ -42,25 +43,6 @@ namespace iges {
     const bool ok = in.getReals(std::exchange(next, next + 3), xyz);
     point = {xyz[0], xyz[1], xyz[2]};
     return ok;
-}
-
-/// How many of the `count` parameters from `first` on are in the record.
-[[nodiscard]] inline int count_within(const iges_pd_record& in, int first, int count)
-{
-    return std::max(0, std::min(count, in.parameterCount() - first + 1));
-}
-
-template <class List>
-[[nodiscard]] bool has_index(const List& list, std::int64_t index)
-{
-    return index >= 0 && index < std::ssize(list);
-}
-
-/// Null or zero out of range.
-template <class T>
-[[nodiscard]] T element_at(const std::vector<T>& list, std::int64_t index)
-{
-    return has_index(list, index) ? list[index] : T{};
 }
 
 /// The unset point when there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file/Diagnostics.h"
 #include "file/iges_pd_record.h"
 #include "toolkit/base/VEXADynamicArray.h"
 
@@ -8,12 +9,25 @@
 
 namespace iges {
 
+template <class List>
+[[nodiscard]] bool has_index(const List& list, std::int64_t index)
+{
+    return index >= 0 && index < std::ssize(list);
+}
+
+/// False for a count that marks its record as corrupt rather than merely short: a negative one, or
+/// one above the number of all the record's parameters.
+[[nodiscard]] inline bool isPlausibleCount(const iges_pd_record& in, int count)
+{
+    return count >= 0 && count <= in.parameterCount();
+}
+
 /// A list in a record: `count` items of `width` parameters each, starting at `first`. It holds only
 /// the items that at least begin inside the record, whatever count the file states.
 class ParameterList {
 public:
     ParameterList(const iges_pd_record& in, int first, int statedCount, int width = 1)
-        : first_(first), width_(width),
+        : first_(first), width_(width), stated_(statedCount),
           count_(std::clamp(statedCount, 0, std::max(0, (in.parameterCount() - first + width) / width)))
     {}
     /// The usual layout: the count at `index`, the items right after it.
@@ -25,6 +39,12 @@ public:
     [[nodiscard]] int count() const { return count_; }
     /// The index of the first parameter after the list.
     [[nodiscard]] int after() const { return first_ + count_ * width_; }
+    /// For a list of geometry in the record of the entry `de`.
+    void reportIfCut(int de) const
+    {
+        if (count_ != stated_)
+            reportLostGeometry(de, "A record does not hold the items that it announces.");
+    }
 
     /// Runs over the index of each item's first parameter.
     struct Iterator {
@@ -39,6 +59,7 @@ public:
 private:
     int first_;
     int width_;
+    int stated_;
     int count_;
 };
 

@@ -27,11 +27,14 @@ TEST_F(BadGeometry, IsInvalid)
     };
     const std::vector<double> patch(48, 1.0);
     const Case cases[] = {
+        {"negative count", "102,-1,1;"},
+        {"huge count", "102,2147483647,1;"},
         {"no real points", "104,1,0,1,0,0,1,0,1,0,1,0;"},
         {"no real points, off the origin", "104,1,0,1,-4,0,5,0,1,0,1,0;"},
         {"huge count", "106,1,2000000000,0,0,0,1,1;", 11},
         {"huge count", "106,2,2000000000,0,0,0,1,1,1;", 12},
         {"huge count", "106,3,2000000000,0,0,0,1,1,1;", 13},
+        {"negative count", "106,1,-5,0;", 11},
         {"two equal points", "106,1,2,0,1,1,1,1;", 11},
         {"two equal points", "106,2,2,1,1,0,1,1,0;", 12},
         {"free and unbounded", "108,0,0,1,0,0;", 1},
@@ -64,12 +67,19 @@ TEST_F(BadGeometry, IsInvalid)
         {"huge degree", "128,1,1,2147483647,1,0,0,1,0,0,0,0,1,1;"},
         {"no V1", "128,1,1,1,1,0,0,1,0,0,0,0,1,1,0,0,1,1,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0;"},
         {"constant knots", "128,1,1,1,1,0,0,1,0,0,0,0,0,0,5,5,5,5,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0,1;"},
+        {"a surface for the base", "130,7,1,0,0,0,1,0,1,1,0,0,1,0,1;"},
+        {"its own base", "130,11,1,0,0,0,1,0,1,1,0,0,1,0,1;"},
         {"a curve for the base", "140,0,0,1,1,1;"},
         {"its own base", "140,0,0,1,1,11;"},
         {"no curve", "141,0,1,7,1,3,1,0;"},
-        {"huge counts", "141,0,1,7,2147483647,3,1,2147483647;"},
+        {"huge counts", "141,0,1,7,2147483647,1,1,2147483647;"},
         {"no surface", "141,0,1,1,1,1,1,0;"},
         {"no curve", "142,1,7,3,11,1;"},
+        {"a curve for the surface", "143,0,1,0;"},
+        {"negative count", "143,0,7,-1;"},
+        {"huge count", "143,0,7,2147483647,0,1;"},
+        {"negative count", "144,7,0,-1,0;"},
+        {"huge count", "144,7,1,2147483647,1,99;"},
         {"a curve for the surface", "144,1,0,0,0;"},
         {"its own surface", "144,11,0,0,0;"},
         {"a direction for the location", "190,5,5;"},
@@ -98,11 +108,10 @@ TEST_F(BadGeometry, IsInvalid)
 TEST_F(BadGeometry, IsToleratedWhereSomethingCanBeMadeOfIt)
 {
     const std::pair<std::string, int> cases[] = {
-        {"102,-1;", 0},
-        {"102,2147483647,1;", 0},
+        {"102,0;", 0},
+        {"102,2,1;", 0},
         {"104,1,0,1,-4,0,1,0,1,0,1,0;", 0}, // A circle that does not enclose the origin.
         {"106,1,3,0,1,1;", 11},
-        {"106,1,-5,0;", 11},
         {"106,1,2,0,1,1,1,1;", 20},
         {"112,3,0,3,1,0,1;", 0},
         {"112,3,0,3,0,0;", 0},
@@ -112,8 +121,8 @@ TEST_F(BadGeometry, IsToleratedWhereSomethingCanBeMadeOfIt)
         {"128,1,1,1,1,,,,,,0,0,0,0,0,0,1,1,1,1,1,1,0,0,0,1,0,0,0,1,0,1,1,0,0,1,0,1;", 0},
         {"141,0,1,7,2,1,1,-4,1,1,2147483647;", 0},
         {"142,1,7,3,1,1;", 0},
-        {"143,0,7,2147483647,0,1;", 0},
-        {"144,7,1,2147483647,1,99;", 0},
+        {"143,0,7,3,0,1;", 0},
+        {"144,7,1,2,1,99;", 0},
         {"192,3,5,-1;", 0},
     };
     for (const auto& [parameters, form] : cases) {
@@ -159,21 +168,6 @@ TEST_F(BadGeometry, CompositesThatContainEachOtherAreCut)
     file.add("102,2,11,1;");
     EXPECT_EQ(placedPoints(readLast(file)).size(), 4u);
     EXPECT_THAT(reports.lostDEs, testing::Contains(11));
-}
-
-TEST_F(BadGeometry, CurvesThatDoubleAtEveryLevelAreCut)
-{
-    for (const int type : {102, 130}) {
-        IgesFile file;
-        int below = file.addChild(kLine);
-        for (int level = 0; level < 24; ++level) {
-            const int moved = file.addChild(record(102, 1, below), {.matrix = file.addShift(1, 0, 0)});
-            below = file.addChild(type == 102 ? record(102, 2, below, moved) : record(130, below, 3, moved));
-        }
-        const auto curve = readLast<iges_curve>(file);
-        EXPECT_LE(curve->expanded_size(), std::ssize(file.text()));
-        EXPECT_TRUE(iges_copy_curve(curve));
-    }
 }
 
 TEST_F(BadGeometry, ACancelledReadSkipsTheBulkyEntities)

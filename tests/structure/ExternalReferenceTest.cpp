@@ -27,7 +27,10 @@ IgesFile referringTo(const std::vector<std::string>& names, double x = 0)
 }
 
 struct ExternalReference : LibraryTest {
-    std::string write(const std::string& name, const IgesFile& file) { return folder.write(name, file.text()); }
+    std::string write(const std::string& name, const IgesFile& file)
+    {
+        return folder.write(name, file.text());
+    }
 
     ScratchFolder folder;
 };
@@ -38,7 +41,8 @@ TEST_F(ExternalReference, IsFoundBesideItsFileAndLeavesThatFilesStateAlone)
     const int partsLine = 1;
     api_iges_mask_entities_with_DE(1, &partsLine);
 
-    const Entities entities = readEntitiesFromPath(write("top.igs", referringTo({"part.igs"}).setStart("Top")));
+    const Entities entities =
+        readEntitiesFromPath(write("top.igs", referringTo({"part.igs"}).setStart("Top")));
     EXPECT_THAT(placedPoints(rewritten({entities.at(0)})), AreNear({{7, 10, 0}}));
     EXPECT_EQ(as<iges_subfiginst_408>(entities[0])->get_subfigdef()->GetExternalReferencePath(), part);
 
@@ -54,7 +58,8 @@ TEST_F(ExternalReference, ThatCannotBeFollowedIsReportedAndTheRestIsRead)
     folder.write("junk.igs", "not IGES");
     for (const char* name : {"missing.igs", "", "pipe", "/dev/zero", "junk.igs", "TOP.IGS", "./top.igs"}) {
         reports.lostDEs.clear();
-        EXPECT_THAT(typesOf(readEntitiesFromPath(write("top.igs", referringTo({name})))), ElementsAre(110)) << name;
+        EXPECT_THAT(typesOf(readEntitiesFromPath(write("top.igs", referringTo({name})))), ElementsAre(110))
+            << name;
         EXPECT_THAT(reports.lostDEs, ElementsAre(1)) << name;
     }
     EXPECT_THAT(reports.diagnostics(), HasSubstr("missing.igs\" was not found"));
@@ -77,12 +82,28 @@ TEST_F(ExternalReference, FilesThatFanOutWithoutEndAreCut)
     EXPECT_THAT(reports.diagnostics(), AllOf(HasSubstr("is nested too deeply"), HasSubstr("too often")));
 }
 
+TEST_F(ExternalReference, ThatManyDefinitionsListIsCut)
+{
+    IgesFile part;
+    IgesFile top;
+    const int reference = top.addChild(record(416, hollerith("part.igs")), {.form = 1});
+    for (int i = 0; i < 400; ++i) {
+        part.add(lineFrom(i, 0, 0));
+        top.add(instanceOf(top.addChild(definitionOf({reference}))));
+    }
+    write("part.igs", part);
+    EXPECT_THAT(readEntitiesFromPath(write("top.igs", top)).size(),
+                testing::AllOf(testing::Gt(200u), testing::Lt(400u)));
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
+}
+
 TEST_F(ExternalReference, IsWrittenAsItsNameWithoutTheSourcesPointers)
 {
     const std::string part = write("part.igs", referringTo({}));
     IgesFile file;
-    const int de = file.add(record(416, hollerith(part)),
-                            {.form = 1, .matrix = file.addShift(1, 0, 0), .color = -file.addChild("314,1,2,3;")});
+    const int de =
+        file.add(record(416, hollerith(part)),
+                 {.form = 1, .matrix = file.addShift(1, 0, 0), .color = -file.addChild("314,1,2,3;")});
     const auto reference = ScannedFile(file).read<iges_externalref_416>(de);
     EXPECT_TRUE(reference->getEntity(0));
     reference->setFileName("a,b.igs");

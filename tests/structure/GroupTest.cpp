@@ -32,7 +32,8 @@ TEST_F(Group, AMemberOfTwoGroupsMovesWithEachAlone)
 TEST_F(Group, ARootGroupLeavesOutWhatIsPlacedAlready)
 {
     IgesFile file;
-    const int instance = file.add(instanceOf(file.addChild(definitionOf({file.addChild(lineFrom(1, 0, 0))}))));
+    const int instance =
+        file.add(instanceOf(file.addChild(definitionOf({file.addChild(lineFrom(1, 0, 0))}))));
     const int shared = file.add(lineFrom(2, 0, 0));
     file.add(groupOf({instance, shared, file.nextDE(), 0, 999}), {.form = 1});
     file.add(groupOf({shared, file.add(lineFrom(3, 0, 0))}), {.form = 14});
@@ -89,6 +90,11 @@ TEST_F(Group, CanBeReadAsASubfigure)
     EXPECT_EQ(definition->get_entity(0)->color(), 3);
     definition->FilterDependentEntities();
     EXPECT_THAT(placedPoints(entities), AreNear({{1, 5, 0}}));
+
+    definition->removeEntity(entities[0]);
+    EXPECT_EQ(definition->count(), 1);
+    definition->removeEntity(definition->get_entity(0));
+    EXPECT_EQ(definition->count(), 0);
 }
 
 using View = LibraryTest;

@@ -1,6 +1,7 @@
 #include "Placed.h"
 
 #include "document/IGES_OptionDoc.h"
+#include "entities/iges_msbo_186.h"
 #include "entities/iges_subfiginst_408.h"
 
 using testing::HasSubstr;
@@ -76,6 +77,82 @@ TEST_F(Limits, GroupsThatDoubleAtEveryLevel)
     for (int level = 0; level < 50; ++level)
         group = file.addChild(groupOf({group, group}), {.form = 7});
     expectCutWith("repeated too often");
+}
+
+TEST_F(Limits, CurvesThatDoubleAtEveryLevel)
+{
+    for (const int type : {102, 130}) {
+        file = {};
+        reports.lostDEs.clear();
+        int below = file.addChild(lineFrom(0, 0, 0));
+        for (int level = 0; level < 50; ++level) {
+            const int moved = file.addChild(record(102, 1, below), {.matrix = file.addShift(1, 0, 0)});
+            below = file.addChild(type == 102 ? record(102, 2, below, moved) : record(130, below, 3, moved));
+        }
+        file.add(record(102, 1, below));
+        expectCutWith("repeated too often");
+        EXPECT_FALSE(reports.lostDEs.empty()) << type;
+    }
+}
+
+TEST_F(Limits, ChainsOfGeometryThatAreReadFromTheInsideOut)
+{
+    int curve = leaf;
+    int surface = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+    for (int link = 0; link < 30000; ++link) {
+        curve = file.addChild(record(102, 1, curve));
+        surface = file.addChild(record(140, 0, 0, 1, 1, surface));
+    }
+    file.add(record(102, 1, curve));
+    file.add(record(140, 0, 0, 1, 1, surface));
+    expectCutWith("nested too deeply");
+}
+
+TEST_F(Limits, SolidsThatRepeatTheirShellFaceLoopAndEdge)
+{
+    constexpr int times = 200;
+    const auto repeated = [](const std::string& item) { return std::vector<std::string>(times, item); };
+    const int vertices = file.addChild("502,2,0,0,0,0,0,1;");
+    const int edges = file.addChild(record(504, 1, leaf, vertices, 1, vertices, 2));
+    const int loop = file.addChild(record(508, times, repeated("0," + std::to_string(edges) + ",1,1,0")));
+    const int surface = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+    const int face = file.addChild(record(510, surface, times, 1, repeated(std::to_string(loop))));
+    const int shell = file.addChild(record(514, 3, face, 1, face, 1, face, 1));
+    const int small = file.addChild(record(514, 1, file.addChild(record(510, surface, 1, 1, loop)), 1));
+    for (int i = 0; i < 2000; ++i)
+        file.add(record(186, i % 2 ? small : shell, 1, 0));
+    for (int i = 0; i < 100; ++i)
+        file.add(record(186, file.addChild(record(514, times, repeated(std::to_string(face) + ",1"))), 1, 0));
+
+    std::int64_t edgeUses = 0;
+    for (const iges_entityHandle& solid : readEntities(file))
+        for (const iges_514_data& use : as<iges_msbo_186>(solid)->GetShell()->faces())
+            for (const iges_loop_508Handle& held : use.face->loops())
+                edgeUses += held->no_of_edges();
+    // The file asks for 900 million.
+    EXPECT_THAT(edgeUses, testing::AllOf(testing::Gt(0), testing::Lt(2'000'000)));
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
+}
+
+TEST_F(Limits, FacesThatShareOneLongBoundary)
+{
+    const int surface = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+    const int outline = file.addChild(record(102, 2000, std::vector<int>(2000, leaf)));
+    const int boundary = file.addChild(record(142, 0, surface, 0, outline, 2));
+    for (int i = 0; i < 2000; ++i)
+        file.add(record(144, surface, 1, 0, boundary));
+    readEntities(file);
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
+}
+
+TEST_F(Limits, LeaveHundredsOfSolidsFromOneShellAlone)
+{
+    // The solid follows its shell.
+    const int shell = addTetrahedronFrom(file, {}) - 2;
+    for (int i = 1; i < 500; ++i)
+        file.add(record(186, shell, 1, 0));
+    EXPECT_EQ(readEntities(file).size(), 500u);
+    EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
 }
 
 TEST_F(Limits, HugeArrays)

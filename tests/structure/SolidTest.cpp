@@ -3,6 +3,7 @@
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_color_314.h"
 #include "entities/iges_msbo_186.h"
+#include "file/iges_file_writer.h"
 #include "toolkit/base/VEXAOptions.h"
 
 using testing::ElementsAre;
@@ -220,6 +221,19 @@ TEST_F(Solid, WrongPointersAndWildCountsCostOnlyTheirOwnPiece)
     EXPECT_EQ(as<iges_vertlist_502>(read(record(502, huge, 1, 2, 3)))->count(), 1);
 }
 
+TEST_F(Solid, ARecordThatEndsBeforeItsListIsReported)
+{
+    Pillows file(1);
+    const int shell = file.addShell(0);
+    for (const std::string& text :
+         {record(508, 2, 0, file.edges, 1, 1, 0), record(510, file.addSurface(0), 2, 1, file.addLoop(0)),
+          record(186, shell, 1, 1), record(308, 0, "1HA", 2, file.line), record(402, 2, file.line)}) {
+        const int de = file.addChild(text, {.form = 1});
+        EXPECT_TRUE(ScannedFile(file).read(de)->is_Valid()) << text;
+        EXPECT_THAT(std::exchange(reports.lostDEs, {}), ElementsAre(de)) << text;
+    }
+}
+
 TEST_F(Solid, PassesItsColourToTheFacesOfItsOuterShell)
 {
     enum { None = 0, Red = 2, Green = 3, Gold = -1, Grey = -2, Unreadable = -3 };
@@ -278,6 +292,59 @@ TEST_F(Solid, ListsOnlyTheFacesAndShellsThatWereWritten)
     ASSERT_EQ(written.ofType(186).size(), 1U);
     EXPECT_EQ(written.ofType(186)[0].integer(3), 0);
     EXPECT_THAT(reports.lostDEs, testing::Not(IsEmpty()));
+}
+
+TEST_F(Solid, RecordsMoveTheirOwnPartsAndNotTheSolids)
+{
+    Pillows file(1);
+    file.add(record(186, file.addShell(0), 1, 0));
+    const auto solid = onlySolid(file);
+    solid->GetUniqueEdges();
+    const Points before = placedPoints(solid);
+
+    iges_504_edge edge = *solid->GetEdge(1);
+    edge.apply(quarterTurn());
+    EXPECT_THAT(placedPoints(edge.get3dCurve()), AreNear({{-1, 2, 0}}));
+    EXPECT_THAT(edge.get_end_vert()->coordinates(), IsNear(-2, 1, 0));
+
+    iges_514_data use = solid->GetShell()->faces()[0];
+    use.apply(quarterTurn());
+    EXPECT_THAT(placedPoints(use.face), AreNear(quarterTurned(placedPoints(solid->GetShell()->get_face(0)))));
+    EXPECT_THAT(placedPoints(solid), AreNear(before));
+
+    solid->GetShell()->initialize(1);
+    EXPECT_FALSE(solid->GetShell()->get_face(1));
+}
+
+TEST_F(Solid, RecordsWriteTheirPartsForAnEntityOfTheHosts)
+{
+    struct Holder : iges::EntityOf<Holder, iges_entity, iges::EntityType::Shell> {
+        int write_to_iges_file(FILE* directory, FILE* parameters) override
+        {
+            edge->write_504_edge(directory, parameters);
+            use.write_face_data(directory, parameters);
+            char* cursor = iges_pd_begin();
+            edge->write_to_iges_file(cursor);
+            use.write_to_iges_file(cursor);
+            text = iges_pd_text();
+            return 1;
+        }
+        iges_504_edgeHandle edge;
+        iges_514_data use;
+        std::string text;
+    };
+    Pillows file(1);
+    file.add(record(186, file.addShell(0), 1, 0));
+    const auto solid = onlySolid(file);
+    solid->GetUniqueEdges();
+    const auto holder = vexa::make<Holder>();
+    holder->edge = solid->GetEdge(0);
+    holder->use = solid->GetShell()->faces()[1];
+    holder->setValidity(true);
+
+    const WrittenFile written(writeEntities({holder, solid}));
+    // The edge's line and vertex list are the first two entries.
+    EXPECT_EQ("0" + holder->text + ";", record(0, 1, 3, 1, 3, 2, written.ofType(510)[0].de, 0));
 }
 
 TEST_F(Solid, RecordsPrintTheirOwnParameters)

@@ -13,8 +13,8 @@ class VEXAIGES_API iges_bddsurf_143 final
 public:
     /// Invalid until it gets a boundary.
     iges_bddsurf_143() = default;
-    /// Drops and reports the boundaries that cannot be used. Valid even without any, and even when the
-    /// surface is null or invalid.
+    /// Drops and reports the boundaries that cannot be used. Valid even without any; invalid
+    /// without a surface, or when the count is negative or longer than the record.
     iges_bddsurf_143(int de, iges_scan& scan);
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;

@@ -15,6 +15,7 @@ public:
     /// Invalid until it gets a member.
     iges_compcur_102() = default;
     /// Drops and reports the members that cannot be used, and is valid even if none is left.
+    /// Invalid when its count is negative or longer than its record.
     iges_compcur_102(int de, iges_scan& scan);
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
@@ -41,7 +42,6 @@ public:
     /// Does nothing.
     void reverse() override {}
     [[nodiscard]] bool isParametric() const override;
-    [[nodiscard]] std::int64_t expanded_size() const override { return expanded_size_; }
 
 private:
     friend iges_curveHandle iges_copy_curve(const iges_curveHandle& curve);
@@ -52,5 +52,4 @@ private:
     [[nodiscard]] iges_compcur_102Handle deep_copy() const;
 
     VEXADynamicArray<iges_curveHandle> members_;
-    std::int64_t expanded_size_ = 1;
 };

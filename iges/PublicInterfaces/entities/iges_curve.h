@@ -27,9 +27,6 @@ public:
     /// Makes the curve run the other way, in the same place.
     virtual void reverse() = 0;
     [[nodiscard]] virtual bool isParametric() const { return false; }
-    /// A walk down from this curve meets at most so many curves, shared ones counted each time. The
-    /// readers bound it, so that a few nested records cannot ask for endless work.
-    [[nodiscard]] virtual std::int64_t expanded_size() const { return 1; }
 
     /// Gives up one instance; a class with bulky data frees them when no other holder can read them.
     virtual void ReleaseData() {}

@@ -12,7 +12,7 @@ public:
     /// How the distance varies along the curve.
     enum DistanceFlag : int { Uniform = 1, Linear = 2, ByFunction = 3 };
 
-    /// Valid even when the base curve cannot be read.
+    /// Invalid when the base curve cannot be read.
     iges_offsetcrv_130(int de, iges_scan& scan);
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
@@ -34,7 +34,6 @@ public:
     [[nodiscard]] iges_curveHandle make_copy() const override;
     /// Reverses the base curve itself, for all its holders, and nothing else.
     void reverse() override;
-    [[nodiscard]] std::int64_t expanded_size() const override { return expanded_size_; }
 
 private:
     void place(iges::Placement& placement) override;
@@ -51,5 +50,4 @@ private:
     VEXAPoint3D normal_;
     double start_ = 0;
     double end_ = 0;
-    std::int64_t expanded_size_ = 1;
 };

@@ -4,6 +4,7 @@
 #include "toolkit/base/VEXAString.h"
 
 class iges_associate_402;
+class iges_externalref_416;
 class iges_subfigdef_308;
 using iges_associate_402Handle = VEXAHandle<iges_associate_402>;
 using iges_subfigdef_308Handle = VEXAHandle<iges_subfigdef_308>;
@@ -45,7 +46,8 @@ public:
 
 private:
     void read_and_take(int de, iges_scan& scan);
-    void take_all(const std::vector<iges_entityHandle>& entities);
+    void take_external(iges_externalref_416& reference);
+    void appendEntities(const std::vector<iges_entityHandle>& entities);
     /// To be asked once the members are written.
     [[nodiscard]] int depth_to_write() const;
 

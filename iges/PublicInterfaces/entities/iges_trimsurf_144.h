@@ -14,8 +14,8 @@ class VEXAIGES_API iges_trimsurf_144 final
 public:
     /// Invalid until it gets an outer boundary.
     iges_trimsurf_144() = default;
-    /// Valid when its surface is; a boundary that cannot be read is reported. A lone inner boundary
-    /// becomes the outer one.
+    /// Valid when its surface is, unless its count is negative or longer than its record. A boundary
+    /// that cannot be read is reported. A lone inner boundary becomes the outer one.
     iges_trimsurf_144(int de, iges_scan& scan);
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;

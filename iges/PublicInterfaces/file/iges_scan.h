@@ -116,6 +116,10 @@ public:
     /// Counts one parameter line as read. False once the section has been read many times over, as
     /// when a small hostile file points thousands of entries at one huge record.
     [[nodiscard]] bool admitParameterLine();
+    /// Tells whether the entity being read may hold that of the entry `de`, which has been read.
+    /// What is shared is read once, but moved and built once for each use, so a small file could ask
+    /// for endless work. False, with a report, when repeats or nesting go far beyond any real model.
+    [[nodiscard]] bool admitUse(int de);
     /// Drops the entries and all entities kept for them.
     void releaseEntries();
 
@@ -133,6 +137,7 @@ public:
     private:
         iges_scan* scan_ = nullptr;
         int de_;
+        int outerDE_ = 0;
     };
 
     /// Tests on the 8 characters of an entry's status number.
@@ -169,6 +174,10 @@ private:
     struct Entry {
         iges_entity_cache_entry cache;
         int type = 0;
+        int unfoldedLines = 0; ///< Of its record and all below it, shared ones counted at each use.
+        short height = 0;      ///< Levels of entities below it.
+        bool isUsed = false;
+        bool hasRefusedUse = false;
         bool isRead = false;
         bool isBeingRead = false;
     };
@@ -187,11 +196,14 @@ private:
     bool indexEntry(int de, int& independent);
     TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
+    const char* objectionToUse(const Entry& user, const Entry& used) const;
 
     File file_;
     VEXAFilePath path_;
     std::vector<Entry> entries_;
+    int currentDE_ = 0; ///< The innermost entry being read; 0 for none.
     std::int64_t parameterLinesRead_ = 0;
+    std::int64_t repeatedLines_ = 0;
     std::unordered_map<int, VEXAHandle<iges_base_entity>> prototypes_;
 };
 

@@ -109,9 +109,10 @@ iges_entityHandle iges_read_entity_by_DE(int de, iges_scan& scan, bool child)
         countAnotherHolder(*entity);
     else
         entity = readByType(de, scan);
-    if (entity)
-        entity->SetActualStatus(statusOfRequest(child));
-    return entity;
+    if (!entity)
+        return {};
+    entity->SetActualStatus(statusOfRequest(child));
+    return scan.admitUse(de) ? entity : nullptr;
 }
 
 iges_curveHandle iges_read_curve_by_DE(int de, iges_scan& scan)
@@ -123,7 +124,7 @@ iges_curveHandle iges_read_curve_by_DE(int de, iges_scan& scan)
     if (!curve)
         return {};
     curve->SetActualStatus(ActualStatus::Root);
-    if (!curve->is_Valid())
+    if (!curve->is_Valid() || !scan.admitUse(de))
         return {};
     if (cached)
         curve->incrCurInsCount();
@@ -146,7 +147,7 @@ iges_surfaceHandle iges_read_surface_by_DE(int de, iges_scan& scan, bool child)
         surface->incrSrfInstCount();
     }
     surface->SetActualStatus(statusOfRequest(child));
-    return surface;
+    return scan.admitUse(de) ? surface : nullptr;
 }
 
 iges_surfaceHandle iges_read_plane_by_DE(int de, iges_scan& scan)

@@ -24,11 +24,6 @@ constexpr int kFirstCountedType = 100;
 constexpr int kLastCountedType = 598;
 constexpr int kFieldsPerLine = 10;
 
-/// How deeply entities may nest, over all files in a chain of external references. It keeps the
-/// stack small enough for a host's worker thread.
-constexpr int kDeepestNesting = 256;
-int nestingDepth = 0;
-
 /// The bytes of a stream, taken in steps so that a file which is not IGES is never loaded whole.
 class Loader {
 public:
@@ -364,42 +359,8 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
         entry(de).cache.setEntity(std::move(entity));
 }
 
-bool iges_scan::admitParameterLine()
-{
-    // Sound files read some records again, such as a note that many dimensions share.
-    constexpr std::int64_t timesOver = 16;
-    constexpr std::int64_t allowance = 200'000;
-    const std::int64_t limit = timesOver * section_line_count(Parameter) + allowance;
-    if (++parameterLinesRead_ == limit)
-        reportDiagnostic("The same parameter data are asked for too often; no more are read.");
-    return parameterLinesRead_ < limit;
-}
-
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
     prototypes_.clear();
-}
-
-iges_scan::ReadingGuard::ReadingGuard(iges_scan& scan, int de) : de_(de)
-{
-    if (!scan.hasEntry(de))
-        return;
-    if (scan.entry(de).isBeingRead) {
-        reportLostGeometry(de, "Entity refers to itself; the cycle is cut.");
-    } else if (nestingDepth >= kDeepestNesting) {
-        reportLostGeometry(de, "Entity is nested too deeply.");
-    } else {
-        scan_ = &scan;
-        scan.entry(de).isBeingRead = true;
-        ++nestingDepth;
-    }
-}
-
-iges_scan::ReadingGuard::~ReadingGuard()
-{
-    if (!scan_)
-        return;
-    scan_->entry(de_).isBeingRead = false;
-    --nestingDepth;
 }

@@ -1,15 +1,17 @@
 #include "entities/iges_compcur_102.h"
 
 #include "PrivateInterfaces/ChildReading.h"
-#include "PrivateInterfaces/EntityValues.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
+#include "file/iges_entity_factory.h"
 
 #include <string>
 
 iges_compcur_102::iges_compcur_102(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [&](iges_pd_record& in) {
+        if (!iges::isPlausibleCount(in, in.getInt(1)))
+            return false;
         read_members(in, scan);
         TransmitAttributes();
         apply();
@@ -19,16 +21,15 @@ iges_compcur_102::iges_compcur_102(int de, iges_scan& scan) : EntityOf(de, scan)
 
 void iges_compcur_102::read_members(const iges_pd_record& in, iges_scan& scan)
 {
-    constexpr int firstPointer = 2;
     const int stated = in.getInt(1);
-    const int present = iges::count_within(in, firstPointer, stated);
+    const auto pointers = iges::ParameterList::countedAt(in, 1);
     int points = 0;
-    members_.reserve(present);
-    for (int i = 0; i < present; ++i) {
-        const int pointer = in.getInt(firstPointer + i);
+    members_.reserve(pointers.count());
+    for (const int at : pointers) {
+        const int pointer = in.getInt(at);
         if (pointer == DE_line())
             continue;
-        if (iges_curveHandle member = iges::read_nested_curve(pointer, scan, expanded_size_))
+        if (iges_curveHandle member = iges_read_curve_by_DE(pointer, scan))
             addCurve(std::move(member));
         else if (iges::is_mere_point(pointer, scan))
             ++points;
@@ -55,14 +56,13 @@ int iges_compcur_102::write_to_iges_file(FILE* directory, FILE* parameters)
 
 iges_curveHandle iges_compcur_102::get_curve(int index) const
 {
-    return iges::element_at(members_, index);
+    return vexa::itemAt(members_, index);
 }
 
 void iges_compcur_102::addCurve(iges_curveHandle curve)
 {
     if (!curve)
         return;
-    expanded_size_ += curve->expanded_size();
     members_.push_back(std::move(curve));
     setValidity(true);
 }

@@ -41,13 +41,13 @@ CopiousData::CopiousData(Data data, iges_xform_124Handle matrix) : data_(std::mo
 bool CopiousData::read_points(const iges_pd_record& in, int stride)
 {
     const int count = in.getInt(2);
-    if (count > in.parameterCount())
+    if (!isPlausibleCount(in, count))
         return false;
     const bool planar = stride == kPairs;
     Data& data = *data_.edit();
     data.interpretation = in.getInt(1);
     data.zt = planar ? in.getReal(3) : 0;
-    data.points.assign(std::max(count, 0), {0, 0, data.zt});
+    data.points.assign(count, {0, 0, data.zt});
 
     int next = planar ? 4 : 3;
     for (auto point = data.points.begin(); point != data.points.end() && next <= in.parameterCount();

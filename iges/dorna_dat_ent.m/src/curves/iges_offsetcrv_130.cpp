@@ -1,18 +1,15 @@
 #include "entities/iges_offsetcrv_130.h"
 
-#include "PrivateInterfaces/ChildReading.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
+#include "file/iges_entity_factory.h"
 #include "file/iges_pd_record.h"
 
 iges_offsetcrv_130::iges_offsetcrv_130(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [&](iges_pd_record& in) {
-        for (const auto& [curve, index] : {std::pair{&base_, 1}, std::pair{&function_, 3}}) {
-            *curve = iges::read_nested_curve(in.getInt(index), scan, expanded_size_);
-            if (*curve)
-                expanded_size_ += (*curve)->expanded_size();
-        }
+        base_ = iges_read_curve_by_DE(in.getInt(1), scan);
+        function_ = iges_read_curve_by_DE(in.getInt(3), scan);
         distance_flag_ = in.getInt(2);
         function_coordinate_ = in.getInt(4);
         taper_type_ = in.getInt(5);
@@ -23,7 +20,7 @@ iges_offsetcrv_130::iges_offsetcrv_130(int de, iges_scan& scan) : EntityOf(de, s
         normal_ = in.getPoint3(10);
         start_ = in.getReal(13);
         end_ = in.getReal(14);
-        return true;
+        return base_.IsValid();
     });
 }
 

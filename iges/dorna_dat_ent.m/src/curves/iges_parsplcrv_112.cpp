@@ -1,5 +1,6 @@
 #include "entities/iges_parsplcrv_112.h"
 
+#include "PrivateInterfaces/ListAccess.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "PrivateInterfaces/PolynomialSpline.h"
@@ -73,7 +74,7 @@ iges_parsplcrv_112::iges_parsplcrv_112(int de, iges_scan& scan) : EntityOf(de, s
     read_entity(scan, [&](iges_pd_record& in) {
         constexpr int firstBreak = 5;
         const int segments = in.getInt(4);
-        if (segments < 0 || segments > in.parameterCount())
+        if (!iges::isPlausibleCount(in, segments))
             return false;
 
         Data& data = *data_.edit();

@@ -1,7 +1,6 @@
 #include "entities/iges_bddsurf_143.h"
 
 #include "PrivateInterfaces/ChildReading.h"
-#include "PrivateInterfaces/EntityValues.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "file/iges_abort.h"
@@ -14,9 +13,11 @@ iges_bddsurf_143::iges_bddsurf_143(int de, iges_scan& scan) : EntityOf(de, scan)
     read_entity(scan, [&](iges_pd_record& in) {
         type_ = in.getInt(1);
         surface_ = iges_read_surface_by_DE(in.getInt(2), scan, false);
-        if (surface_)
-            surface_->set_iges_status(iges::SubordinateSwitch::PhysicallyDependent);
-        boundaries_ = iges::read_boundaries<iges_boundary_141>(in, 4, in.getInt(3), scan, surface_, de);
+        if (!surface_ || !iges::isPlausibleCount(in, in.getInt(3)))
+            return false;
+        surface_->set_iges_status(iges::SubordinateSwitch::PhysicallyDependent);
+        boundaries_ = iges::read_boundaries<iges_boundary_141>(in, iges::ParameterList::countedAt(in, 3),
+                                                               scan, surface_, de);
         return true;
     });
 }
@@ -40,7 +41,7 @@ void iges_bddsurf_143::addBoundary(iges_boundary_141Handle boundary)
 
 iges_boundary_141Handle iges_bddsurf_143::get_boundary(int index) const
 {
-    return iges::element_at(boundaries_, index);
+    return vexa::itemAt(boundaries_, index);
 }
 
 void iges_bddsurf_143::place(iges::Placement& placement)

@@ -1,7 +1,6 @@
 #include "entities/iges_boundary_141.h"
 
 #include "PrivateInterfaces/ChildReading.h"
-#include "PrivateInterfaces/EntityValues.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "entities/iges_plane_108.h"
@@ -18,7 +17,8 @@ iges_boundary_141::iges_boundary_141(int de, iges_scan& scan, iges_surfaceHandle
         preference_ = in.getInt(2);
         if (!surface_)
             surface_ = iges_read_surface_by_DE(in.getInt(3), scan, false);
-        read_curves(in, scan);
+        if (iges::isPlausibleCount(in, in.getInt(4)))
+            read_curves(in, scan);
         if (curves_.empty() || !surface_ || !starts_on_surface())
             return false;
         apply();
@@ -35,13 +35,13 @@ void iges_boundary_141::read_curves(const iges_pd_record& in, iges_scan& scan)
     for (; seen < stated && next <= in.parameterCount(); ++seen) {
         const int pointer = in.getInt(next);
         iges_boundary_curve curve{iges_read_curve_by_DE(pointer, scan), in.getInt(next + 1), {}};
-        const int pieces = iges::count_within(in, next + 3, in.getInt(next + 2));
-        next += 3;
+        const auto pieces = iges::ParameterList::countedAt(in, next + 2);
+        next = pieces.after();
         complete = complete && (curve.model || iges::is_mere_point(pointer, scan));
         const bool degenerate = iges_is_degenerate_curve(curve.model, Gk_Def::FuzzPos);
 
-        for (int i = 0; i < pieces; ++i) {
-            iges_curveHandle piece = iges_read_curve_by_DE(in.getInt(next++), scan);
+        for (const int at : pieces) {
+            iges_curveHandle piece = iges_read_curve_by_DE(in.getInt(at), scan);
             if (!iges_is_degenerate_curve(piece, IGES_Def::geomtolerance))
                 curve.parametric.push_back(std::move(piece));
         }
@@ -105,7 +105,7 @@ int iges_boundary_141::get_no_2D_curves(int index) const
 
 iges_curveHandle iges_boundary_141::get_2D_curve(int index, int piece) const
 {
-    return type_ == ModelAndParametric ? iges::element_at(curve(index).parametric, piece) : nullptr;
+    return type_ == ModelAndParametric ? vexa::itemAt(curve(index).parametric, piece) : nullptr;
 }
 
 void iges_boundary_141::place(iges::Placement& placement)

@@ -1,7 +1,6 @@
 #include "entities/iges_trimsurf_144.h"
 
 #include "PrivateInterfaces/ChildReading.h"
-#include "PrivateInterfaces/EntityValues.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "file/iges_abort.h"
@@ -27,7 +26,7 @@ iges_trimsurf_144::iges_trimsurf_144(int de, iges_scan& scan) : EntityOf(de, sca
         surface_ = scan.entryType(pointer) == iges::EntityType::Plane
                        ? iges_read_plane_by_DE(pointer, scan)
                        : iges_read_surface_by_DE(pointer, scan, true);
-        if (!surface_ || !surface_->is_Valid())
+        if (!surface_ || !surface_->is_Valid() || !iges::isPlausibleCount(in, in.getInt(3)))
             return false;
         surface_->set_iges_status(iges::SubordinateSwitch::PhysicallyDependent);
         read_boundaries(in, scan);
@@ -41,7 +40,7 @@ void iges_trimsurf_144::read_boundaries(const iges_pd_record& in, iges_scan& sca
     const int outer = in.getInt(4);
     if (outer > 0)
         outer_ = iges::read_boundary<iges_crvparsurf_142>(outer, scan, surface_, DE_line());
-    inner_ = iges::read_boundaries<iges_crvparsurf_142>(in, 5, in.getInt(3), scan, surface_, DE_line());
+    inner_ = iges::read_boundaries<iges_crvparsurf_142>(in, {in, 5, in.getInt(3)}, scan, surface_, DE_line());
 
     if (outer <= 0 && inner_.size() == 1) {
         outer_ = inner_.front();
@@ -55,7 +54,7 @@ int iges_trimsurf_144::write_to_iges_file(FILE* directory, FILE* parameters)
         out << iges::required(surface_);
         const std::vector<int> outer = outer_ ? out.writeAll(std::array{outer_}) : std::vector<int>();
         const std::vector<int> inner = out.writeAll(inner_);
-        out << (outer.empty() ? 0 : trimmed_outside_) << inner.size() << iges::element_at(outer, 0) << inner;
+        out << (outer.empty() ? 0 : trimmed_outside_) << inner.size() << vexa::itemAt(outer, 0) << inner;
     });
 }
 
@@ -87,7 +86,7 @@ iges_crvparsurf_142Handle iges_trimsurf_144::get_outer_crv() const
 
 iges_crvparsurf_142Handle iges_trimsurf_144::get_inner_crv(int index) const
 {
-    return ifValid(iges::element_at(inner_, index));
+    return ifValid(vexa::itemAt(inner_, index));
 }
 
 void iges_trimsurf_144::place(iges::Placement& placement)

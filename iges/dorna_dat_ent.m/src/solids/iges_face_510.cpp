@@ -14,7 +14,9 @@ iges_face_510::iges_face_510(int de, iges_scan& scan) : EntityOf(de, scan)
             return false;
         surface_->set_iges_status(iges::SubordinateSwitch::PhysicallyDependent);
         outer_flag_ = in.getInt(3);
-        for (const int at : iges::ParameterList(in, 4, in.getInt(2))) {
+        const iges::ParameterList pointers(in, 4, in.getInt(2));
+        pointers.reportIfCut(de);
+        for (const int at : pointers) {
             iges_loop_508Handle loop = iges::read_as<iges_loop_508>(in.getInt(at), scan, false);
             if (!loop)
                 iges::reportLostGeometry(de, "A loop of a face is missing.");

@@ -17,8 +17,14 @@ constexpr int kEntryWidth = 5;
 
 iges_508_edge readEntry(const iges_pd_record& in, int at, const ParameterList& pcurves, iges_scan& scan)
 {
-    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false), in.getInt(at + 2),
-                      in.getInt(at + 3), {}};
+    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false),
+                      in.getInt(at + 2),
+                      in.getInt(at + 3),
+                      {}};
+    // The list is shared freely, so it is the edge's curve that counts as used.
+    const iges_curveHandle curve = use.list ? use.list->get_curve(use.index) : nullptr;
+    if (curve && !scan.admitUse(curve->DE_line()))
+        use.list.reset();
     use.pcurves.reserve(pcurves.count());
     for (const int pair : pcurves)
         use.pcurves.push_back({in.getInt(pair), iges_read_curve_by_DE(in.getInt(pair + 1), scan)});
@@ -31,7 +37,9 @@ iges_loop_508::iges_loop_508(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     bool isSingleVertex = false;
     read_entity(scan, [&](iges_pd_record& in) {
-        const int entries = ParameterList::countedAt(in, 1, kEntryWidth).count();
+        const auto list = ParameterList::countedAt(in, 1, kEntryWidth);
+        list.reportIfCut(de);
+        const int entries = list.count();
         edges_.reserve(entries);
         first_pcurve_count_ = in.getInt(1 + kEntryWidth);
         for (int entry = 0, at = 2; entry < entries && at <= in.parameterCount(); ++entry) {
@@ -52,7 +60,8 @@ int iges_loop_508::write_to_iges_file(FILE* directory, FILE* parameters)
     return write_entity(directory, parameters, [this](iges::ParameterWriter& out) {
         out << edges_.size();
         for (const iges_508_edge& use : edges_) {
-            out << kEdgeEntry << iges::optional(use.list) << use.index << use.orientation << use.pcurves.size();
+            out << kEdgeEntry << iges::optional(use.list) << use.index << use.orientation
+                << use.pcurves.size();
             for (const iges_508_pcurve& pcurve : use.pcurves)
                 out << pcurve.isoparametric << iges::optional(pcurve.curve);
         }

@@ -47,7 +47,9 @@ iges_msbo_186::iges_msbo_186(int de, iges_scan& scan) : EntityOf(de, scan)
         if (!shell_ || !shell_->is_Valid())
             return false;
         orientation_ = in.getInt(2);
-        for (const int at : iges::ParameterList::countedAt(in, 3, 2)) {
+        const auto cavities = iges::ParameterList::countedAt(in, 3, 2);
+        cavities.reportIfCut(de);
+        for (const int at : cavities) {
             AddVoidShell(claimShell(in.getInt(at), scan, false), in.getInt(at + 1));
             if (!voids_.back().shell)
                 iges::reportLostGeometry(de, "A void of a solid is missing.");

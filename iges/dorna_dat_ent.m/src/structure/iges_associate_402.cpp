@@ -49,7 +49,9 @@ iges_associate_402Handle iges_read_associativity_by_DE(int de, iges_scan& scan)
 iges_associate_402::iges_associate_402(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     const bool read = read_collection(scan, [&](const iges_pd_record& in) {
-        const auto pointers = form() == kPlanarForm ? readPastMatrices(in, scan) : ParameterList::countedAt(in, 1);
+        const auto pointers =
+            form() == kPlanarForm ? readPastMatrices(in, scan) : ParameterList::countedAt(in, 1);
+        pointers.reportIfCut(de);
         for (const int at : pointers)
             read_and_take(in.getInt(at), scan);
     });

@@ -41,6 +41,7 @@ iges_subfigdef_308::iges_subfigdef_308(int de, iges_scan& scan) : EntityOf(de, s
         depth_ = in.getInt(1);
         name_ = in.getString(2);
         const auto pointers = iges::ParameterList::countedAt(in, 3 + in.getStringShift(2));
+        pointers.reportIfCut(de);
         VEXAHashList<int> seen;
         for (const int at : pointers)
             if (const int pointer = in.getInt(at); seen.insert(pointer))
@@ -73,20 +74,28 @@ void iges_subfigdef_308::read_and_take(int de, iges_scan& scan)
         return;
 
     if (const auto reference = vexa::handle_cast<iges_externalref_416>(member)) {
-        external_path_ = reference->GetActualStoragePath();
-        reference->setInlist(true);
-        take_all(reference->getEntitylist());
+        take_external(*reference);
     } else if (const auto array = vexa::handle_cast<iges::SubfigureArray>(member)) {
         array->setInlist(true);
-        take_all(iges::expandWhileReading(*array));
+        appendEntities(iges::expandWhileReading(*array));
     } else if (isSectionLines(*member)) {
-        take_all(iges_copious_to_lines(vexa::handle_cast<iges_curve>(member)));
+        appendEntities(iges_copious_to_lines(vexa::handle_cast<iges_curve>(member)));
     } else {
         take(member);
     }
 }
 
-void iges_subfigdef_308::take_all(const std::vector<iges_entityHandle>& entities)
+void iges_subfigdef_308::take_external(iges_externalref_416& reference)
+{
+    const VEXADynamicArray<iges_entityHandle>& entities = reference.getEntitylist();
+    if (reference.isInList() && !iges::ReadScope::allowances().repeatedMembers.spend(std::ssize(entities)))
+        return iges::reportLostGeometry(DE_line(), "An external file is repeated too often.");
+    external_path_ = reference.GetActualStoragePath();
+    reference.setInlist(true);
+    appendEntities(entities);
+}
+
+void iges_subfigdef_308::appendEntities(const std::vector<iges_entityHandle>& entities)
 {
     for (const iges_entityHandle& entity : entities)
         take(entity);

@@ -213,17 +213,17 @@ int iges_parsplsurf_114::largest_order(Direction direction) const
 
 int iges_parsplsurf_114::order(Direction direction, int patch) const
 {
-    return iges::element_at(data_->axes[direction].orders, patch);
+    return vexa::itemAt(data_->axes[direction].orders, patch);
 }
 
 double iges_parsplsurf_114::break_point(Direction direction, int index) const
 {
-    return iges::element_at(data_->axes[direction].breaks, index);
+    return vexa::itemAt(data_->axes[direction].breaks, index);
 }
 
 double iges_parsplsurf_114::coefficient(int patch, int coordinate, int index) const
 {
-    return iges::element_at(data_->coefficients, position(patch, coordinate, index));
+    return vexa::itemAt(data_->coefficients, position(patch, coordinate, index));
 }
 
 void iges_parsplsurf_114::set_order(Direction direction, int patch, int order)
