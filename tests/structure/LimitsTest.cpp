@@ -4,6 +4,8 @@
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_subfiginst_408.h"
 
+#include <numeric>
+
 using testing::HasSubstr;
 
 namespace {
@@ -142,6 +144,23 @@ TEST_F(Limits, FacesThatShareOneLongBoundary)
     for (int i = 0; i < 2000; ++i)
         file.add(record(144, surface, 1, 0, boundary));
     readEntities(file);
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
+}
+
+TEST_F(Limits, FacesCutFromOneLargeNet)
+{
+    constexpr int side = 150;
+    std::vector<int> knots(side + 2);
+    std::iota(knots.begin(), knots.end(), 0);
+    const int net = file.addChild(record(128, side - 1, side - 1, "1,1,0,0,1,0,0", knots, knots,
+                                         std::vector<int>(4 * side * side, 1), "1,9,1,9"));
+    const auto readWithMoreFaces = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            file.add(record(144, net, 0, 0, 0));
+        return readEntities(file).size();
+    };
+    EXPECT_EQ(readWithMoreFaces(1000), 1000u);
+    EXPECT_LT(readWithMoreFaces(9000), 5000u);
     EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
 }
 

@@ -22,8 +22,16 @@ int nestingDepth = 0;
 bool isMadeToBeShared(int type)
 {
     using enum EntityType::Number;
-    return type == VertexList || type == EdgeList || type == SubfigureDefinition || type == BSplineSurface ||
-           type == ParametricSplineSurface;
+    return type == VertexList || type == EdgeList || type == SubfigureDefinition;
+}
+
+/// Hundreds of faces may be cut from one large net. Each only copies it, which is far cheaper than
+/// building topology, so its lines count for less.
+int linesToCount(int type, int lines)
+{
+    constexpr int netLinesPerLine = 8;
+    const bool isNet = type == EntityType::BSplineSurface || type == EntityType::ParametricSplineSurface;
+    return isNet ? 1 + lines / netLinesPerLine : lines;
 }
 
 /// Enough for each curve to serve several faces, and for hundreds of solids made from one shell.
@@ -67,9 +75,10 @@ bool iges_scan::admitUse(int de)
             reportLostGeometry(currentDE_, objection);
         return false;
     }
+    const int cost = linesToCount(used.type, used.unfoldedLines);
     if (std::exchange(used.isUsed, true))
-        repeatedLines_ += used.unfoldedLines;
-    user.unfoldedLines += used.unfoldedLines;
+        repeatedLines_ += cost;
+    user.unfoldedLines += cost;
     user.height = std::max(user.height, static_cast<short>(used.height + 1));
     return true;
 }
@@ -83,10 +92,11 @@ const char* iges_scan::objectionToUse(const Entry& user, const Entry& used) cons
         return nullptr;
 
     const std::int64_t lines = section_line_count(Parameter);
+    const int cost = linesToCount(used.type, used.unfoldedLines);
     const bool isOneShape =
         user.type != EntityType::SubfigureDefinition && user.type != EntityType::Associativity;
-    const bool outgrowsTheFile = isOneShape && user.unfoldedLines + used.unfoldedLines > lineWidth * lines;
-    return outgrowsTheFile || repeatedLines_ + used.unfoldedLines > repeatAllowance(lines)
+    const bool outgrowsTheFile = isOneShape && user.unfoldedLines + cost > lineWidth * lines;
+    return outgrowsTheFile || repeatedLines_ + cost > repeatAllowance(lines)
                ? "Entities are repeated too often."
                : nullptr;
 }
