@@ -44,6 +44,14 @@ Gk_BaseSurface3Handle splineOf(const Face& face, double size)
     return net.isDefined() ? vexa::make<Gk_BSSurface3>(net) : nullptr;
 }
 
+/// Any other face needs its boundary, since its surface is written larger: a 120 is always a full turn.
+bool isWholeNet(const Face& face)
+{
+    const Gk_Span own = face.surface->principalSpan();
+    return face.surface->GetGkSurfaceType3() == Gk_SurfaceType3::BSpline && face.span.u().isSame(own.u()) &&
+           face.span.v().isSame(own.v());
+}
+
 /// An entity keeps the first label and blank status that it is given, which are its item's, not its body's.
 void inherit(Attributes& item, const Attributes& body)
 {
@@ -83,7 +91,8 @@ public:
 
     void run()
     {
-        const bool keepsSolids = !preparation_.solidsAsFaces && !body_.lumps.empty() && hasClosedShells(body_);
+        const bool keepsSolids =
+            !preparation_.solidsAsFaces && !body_.lumps.empty() && hasClosedShells(body_);
         if (keepsSolids) {
             made_.edges = body_.edges;
             made_.vertices = body_.vertices;
@@ -251,6 +260,7 @@ private:
     {
         Face face{outline.surface,   source.forward,   outline.spanOf(region), {},
                   source.preference, source.unbounded, source.attributes};
+        face.unbounded = face.unbounded && isWholeNet(face);
         const SurfaceChart chart(outline.surface, outline.size);
         face.loops.reserve(region.size());
         for (TracedLoop& traced : region) {

@@ -95,6 +95,16 @@ private:
     }
     [[nodiscard]] bool isGap(double distance) const { return distance > kLargestGap * chart_.size(); }
 
+    /// True when a point of the surface, `image` at `uv`, is about as near to a point of an edge as any.
+    /// Edges often lie off their surface, and projecting them anew would then gain nothing.
+    [[nodiscard]] bool standsFor(const VEXAPoint2D& uv, const VEXAPoint3D& image, const VEXAPoint3D& onEdge,
+                                 double tolerance) const
+    {
+        const double distance = image.DistanceTo(onEdge);
+        return distance <= tolerance ||
+               (!isGap(distance) && distance <= 2 * (tolerance + chart_.gapNear(uv, onEdge)));
+    }
+
     /// True when the path is the pcurve's image, in the same direction.
     [[nodiscard]] bool follows(const Path& path, const Trace& trace, double tolerance) const
     {
@@ -104,7 +114,7 @@ private:
             double t = path.range.at(fraction);
             if (fraction > 0 && fraction < 1 && path.curve->eval(t).DistanceTo(point) > tolerance)
                 t = path.curve->invertWithin(point, path.range);
-            if (t < last || path.curve->eval(t).DistanceTo(point) > tolerance)
+            if (t < last || !standsFor(trace.at(fraction), point, path.curve->eval(t), tolerance))
                 return false;
             last = t;
         }

@@ -91,14 +91,21 @@ VEXAPoint2D SurfaceChart::wrapped(VEXAPoint2D uv) const
     return uv;
 }
 
-VEXAPoint2D SurfaceChart::locate(const VEXAPoint3D& point, const VEXAPoint2D& guess) const
+VEXAPoint2D SurfaceChart::locate(const VEXAPoint3D& point, const VEXAPoint2D& guess, double gap) const
 {
+    // Only a foot that is further off than this sets off a search of the whole surface.
+    const double expected = pointTolerance() + 2 * gap;
     VEXAPoint2D uv = surface_->isAnalytic() ? surface_->invert(point)
-                                            : surface_->invertNear(point, wrapped(guess), pointTolerance());
+                                            : surface_->invertNear(point, wrapped(guess), expected);
     // So close to a pole the angle is only noise.
     if (const Pole* pole = poleAt(point))
         uv[pole->axis] = guess[pole->axis];
     return uv + periodsBetween(uv, guess);
+}
+
+auto SurfaceChart::sampleAt(double t, const VEXAPoint3D& point, const VEXAPoint2D& uv) const -> Sample
+{
+    return {t, uv, pointAt(uv).DistanceTo(point)};
 }
 
 /// Continues the samples up to t, in steps short enough to tell which way round the curve goes.
@@ -109,7 +116,7 @@ void SurfaceChart::march(const VEXABaseCurve3D& curve, double t, std::vector<Sam
     constexpr double kLongestStep = 0.2;
     const Sample last = samples.back();
     const VEXAPoint3D point = curve.eval(t);
-    const VEXAPoint2D uv = locate(point, last.uv);
+    const VEXAPoint2D uv = locate(point, last.uv, last.gap);
     const bool leaps = std::ranges::any_of(kAxes, [&](int axis) {
         return period_[axis] > 0 && std::abs(uv[axis] - last.uv[axis]) > kLongestStep * period_[axis];
     });
@@ -119,7 +126,7 @@ void SurfaceChart::march(const VEXABaseCurve3D& curve, double t, std::vector<Sam
         march(curve, last.t + (nearsPole ? 0.99 : 0.5) * (t - last.t), samples, depth + 1);
         march(curve, t, samples, leaps ? depth + 1 : kDeepest);
     } else {
-        samples.push_back({t, uv});
+        samples.push_back(sampleAt(t, point, uv));
     }
 }
 
@@ -130,7 +137,8 @@ std::vector<SurfaceChart::Sample> SurfaceChart::sample(const VEXABaseCurve3D& cu
     const std::vector<double> parameters = sampleParameters(curve, range);
     const std::size_t middle = parameters.size() / 2;
     const VEXAPoint3D point = curve.eval(parameters[middle]);
-    std::vector<Sample> samples{{parameters[middle], near ? locate(point, *near) : surface_->invert(point)}};
+    std::vector<Sample> samples{
+        sampleAt(parameters[middle], point, near ? locate(point, *near) : surface_->invert(point))};
     for (std::size_t i = middle; i-- > 0;)
         march(curve, parameters[i], samples);
     std::ranges::reverse(samples);
@@ -159,27 +167,29 @@ VEXABSplineDef2D SurfaceChart::project(const VEXABaseCurve3D& curve, const Gk_Do
 
     const std::vector<Sample> samples = sample(curve, range, near);
     const VEXAPoint2D stretch = stretchAlong(samples);
+    // Following a curve much more closely than it follows the surface would only trace its noise.
+    const double gap = std::ranges::max(samples, {}, &Sample::gap).gap;
+    const double tolerance = std::clamp(gap / 4, fitTolerance(), pointTolerance());
     const auto between = [](const Sample& a, const Sample& b, double t) {
         return a.uv + (b.uv - a.uv) * ((t - a.t) / (b.t - a.t));
     };
     const auto isOnChord = [&](const Sample& s) {
-        return scaled(s.uv - between(samples.front(), samples.back(), s.t), stretch).Length() <=
-               fitTolerance();
+        return scaled(s.uv - between(samples.front(), samples.back(), s.t), stretch).Length() <= tolerance;
     };
     const auto exact = [&](double t) {
         const auto after =
             std::ranges::lower_bound(samples.begin() + 1, samples.end() - 1, t, {}, &Sample::t);
-        return locate(curve.eval(t), between(*(after - 1), *after, t));
+        return locate(curve.eval(t), between(*(after - 1), *after, t), gap);
     };
     // The samples can all be knots, where a conic's spline and its angle agree; so try one other place.
     const double offKnot = range.at(0.3183);
-    if (std::ranges::all_of(samples, isOnChord) && isOnChord({offKnot, exact(offKnot)}))
+    if (std::ranges::all_of(samples, isOnChord) && isOnChord({offKnot, exact(offKnot), gap}))
         return straightLine(samples.front().uv, samples.back().uv, range);
 
     std::vector<double> parameters(samples.size());
     std::ranges::transform(samples, parameters.begin(), &Sample::t);
     VEXABSplineDef2D image = vexa::approximateCurve<2>([&](double t) { return scaled(exact(t), stretch); },
-                                                       std::move(parameters), fitTolerance());
+                                                       std::move(parameters), tolerance);
     image.Transform(Gk_BiLinMap(Gk_LinMap(1 / stretch.x(), 0), Gk_LinMap(1 / stretch.y(), 0)));
     return image;
 }

@@ -56,6 +56,11 @@ public:
     [[nodiscard]] bool isBoundless() const;
 
     [[nodiscard]] VEXAPoint3D pointAt(const VEXAPoint2D& uv) const { return surface_->eval(wrapped(uv)); }
+    /// The distance from a point to the part of the surface around `uv`.
+    [[nodiscard]] double gapNear(const VEXAPoint2D& uv, const VEXAPoint3D& point) const
+    {
+        return surface_->eval(surface_->invertNewton(point, wrapped(uv))).DistanceTo(point);
+    }
 
     /// The continuous image of a curve, over the same range. The curve may end at a pole but not pass
     /// through one. `near` is a place to start searching from, or null.
@@ -66,10 +71,14 @@ private:
     struct Sample {
         double t;
         VEXAPoint2D uv;
+        double gap; ///< From the curve to the surface.
     };
 
     [[nodiscard]] VEXAPoint2D wrapped(VEXAPoint2D uv) const;
-    [[nodiscard]] VEXAPoint2D locate(const VEXAPoint3D& point, const VEXAPoint2D& guess) const;
+    /// `gap` is how far from the surface the point's neighbours are known to lie.
+    [[nodiscard]] VEXAPoint2D locate(const VEXAPoint3D& point, const VEXAPoint2D& guess,
+                                     double gap = 0) const;
+    [[nodiscard]] Sample sampleAt(double t, const VEXAPoint3D& point, const VEXAPoint2D& uv) const;
     [[nodiscard]] std::vector<Sample> sample(const VEXABaseCurve3D& curve, const Gk_Domain& range,
                                              const VEXAPoint2D* near) const;
     void march(const VEXABaseCurve3D& curve, double t, std::vector<Sample>& samples, int depth = 0) const;

@@ -232,6 +232,55 @@ TEST_F(PreparedFaces, ComeBackFromAFileWithEitherKindOfTrimmingCurve)
     EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
 }
 
+/// Closes the shell with the same face turned over, and gives the edges their vertices.
+Body backToBack(Body body)
+{
+    const auto vertexAt = [&](const Point& point) {
+        const auto index =
+            std::ranges::find_if(body.vertices,
+                                 [&](const Point& vertex) { return vertex.DistanceTo(point) < 1e-6; }) -
+            body.vertices.begin();
+        if (index == std::ssize(body.vertices))
+            body.vertices.push_back(point);
+        return static_cast<int>(index);
+    };
+    for (Edge& edge : body.edges) {
+        edge.start = vertexAt(edge.curve->eval(edge.domain.low()));
+        edge.end = vertexAt(edge.curve->eval(edge.domain.high()));
+    }
+    std::vector<Face>& faces = body.lumps[0].shells[0].faces;
+    Face& back = faces.emplace_back(Face(faces[0]));
+    back.forward = false;
+    for (Loop& loop : back.loops) {
+        std::ranges::reverse(loop.coedges);
+        for (Coedge& coedge : loop.coedges)
+            coedge.forward = !coedge.forward;
+        // A seam belongs to one face.
+        if (loop.coedges.size() > 1 && loop.coedges[0].edge == loop.coedges[1].edge) {
+            body.edges.push_back(Edge(body.edges[loop.coedges[0].edge]));
+            loop.coedges[0].edge = loop.coedges[1].edge = static_cast<int>(body.edges.size()) - 1;
+        }
+    }
+    return body;
+}
+
+TEST_F(PreparedFaces, ComeBackFromASolid)
+{
+    for (const Case& test : cases())
+        for (const Settings& settings : {Settings(), {"ConvertAnalyticalSurfacesToSpline=true"}}) {
+            SCOPED_TRACE(test.name + testing::PrintToString(settings));
+            Model model;
+            model.bodies.push_back(backToBack(test.face.body()));
+            const std::string text = writtenText(model, settings);
+            EXPECT_THAT(WrittenShapes(text).faults(1e-4), testing::IsEmpty());
+            const Measures after = measure(modelIn(text));
+            EXPECT_EQ(after.solids, 1);
+            EXPECT_NEAR(after.area, 2 * test.area, 1e-3 * test.area);
+            EXPECT_THAT(after.centre, IsNear(measure(model).centre, 1e-3));
+        }
+    EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
+}
+
 TEST(Preparation, ReportsAFaceThatHasNoBoundary)
 {
     Model model;

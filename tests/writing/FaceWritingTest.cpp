@@ -42,7 +42,8 @@ Body pillow(std::vector<Edge> edges, std::vector<Coedge> ring, const Gk_BaseSurf
     }
     Shell& shell = body.lumps.emplace_back().shells.emplace_back();
     for (const bool forward : {true, false}) {
-        shell.faces.push_back({surface, forward, surface->principalSpan(), {{ring, true, {}}}, {}, false, {}});
+        shell.faces.push_back(
+            {surface, forward, surface->principalSpan(), {{ring, true, {}}}, {}, false, {}});
         std::ranges::reverse(ring);
         for (Coedge& coedge : ring)
             coedge.forward = !coedge.forward;
@@ -66,12 +67,13 @@ using FaceWriting = LibraryTest;
 
 TEST_F(FaceWriting, EverySurfaceInEitherSenseKeepsItsPointsItsNormalAndItsMaterial)
 {
-    const Settings roads[] = {{},
-                              {"ConvertAnalyticalSurfacesToSpline=true"},
-                              {kAsSheets},
-                              {kAsSheets, "TrimCurveWritePreference=5", "2DCurvePreference=1"},
-                              {kAsSheets, "TrimCurveWritePreference=4", "WriteUnit=CM"},
-                              {kAsSheets, "TranslateSheetsAsBoundedSurface=true", "TranslatePlaneAsSweep=false"}};
+    const Settings roads[] = {
+        {},
+        {"ConvertAnalyticalSurfacesToSpline=true"},
+        {kAsSheets},
+        {kAsSheets, "TrimCurveWritePreference=5", "2DCurvePreference=1"},
+        {kAsSheets, "TrimCurveWritePreference=4", "WriteUnit=CM"},
+        {kAsSheets, "TranslateSheetsAsBoundedSurface=true", "TranslatePlaneAsSweep=false"}};
     std::vector<SurfaceCase> cases = surfaceCases();
     // A mirror turns the normal of a cone, sphere or torus inwards.
     for (SurfaceCase mirrored : surfaceCases()) {
@@ -89,9 +91,11 @@ TEST_F(FaceWriting, EverySurfaceInEitherSenseKeepsItsPointsItsNormalAndItsMateri
             EXPECT_THAT(written.faults(1e-4), IsEmpty());
             ASSERT_EQ(written.faces.size(), 2u);
             // A torus 198 must have a hole, and this patch of a sphere holds the pole of a 196.
-            const bool staysItsKind = road.empty() && !std::set<std::string>{"apple", "lemon", "sphere"}.contains(name);
+            const bool staysItsKind =
+                road.empty() && !std::set<std::string>{"apple", "lemon", "sphere"}.contains(name);
             if (road.empty() || road == Settings{kAsSheets}) {
-                EXPECT_EQ(written.file.at(written.faces[0].surface).type, staysItsKind ? solidType : trimmedType);
+                EXPECT_EQ(written.file.at(written.faces[0].surface).type,
+                          staysItsKind ? solidType : trimmedType);
             }
 
             Gk_Flat3 source;
@@ -100,7 +104,8 @@ TEST_F(FaceWriting, EverySurfaceInEitherSenseKeepsItsPointsItsNormalAndItsMateri
                 const WrittenShapes::Face& face = written.faces[index];
                 const auto [foot, normal] = written.footOn(face, inside);
                 EXPECT_THAT(foot, IsNear(inside, 1e-4));
-                EXPECT_THAT(normal * (face.agrees ? 1 : -1), IsNear(source.normal() * (index == 0 ? 1 : -1), 1e-3));
+                EXPECT_THAT(normal * (face.agrees ? 1 : -1),
+                            IsNear(source.normal() * (index == 0 ? 1 : -1), 1e-3));
 
                 // The material is on the left of the surface's normal, also where the shell turns that over.
                 const WrittenShapes::Boundary& boundary = face.boundaries.front();
@@ -115,6 +120,21 @@ TEST_F(FaceWriting, EverySurfaceInEitherSenseKeepsItsPointsItsNormalAndItsMateri
             }
         }
     EXPECT_THAT(reports.lostDEs, IsEmpty());
+}
+
+TEST_F(FaceWriting, AFreeSurfaceDoesNotGrowBeyondItsSpan)
+{
+    for (const auto& [name, surface, span, solidType, trimmedType] : surfaceCases())
+        for (const Settings& road : {Settings(), {"TranslatePlaneAsSweep=false"}, {"Flavor=3"}})
+            for (const Gk_Span& part : {span, Gk_Span(span.u(), {span.v().low(), span.v().middle()})}) {
+                SCOPED_TRACE(name + (' ' + testing::PrintToString(road)));
+                Model model;
+                model.freeSurfaces.push_back({surface, true, part, {}, {}, true, {}});
+                const Measures before = measure(model);
+                const Measures after = measure(modelIn(writtenText(model, road)));
+                EXPECT_NEAR(after.area, before.area, 1e-3 * before.area);
+                EXPECT_THAT(after.areaVector, IsNear(before.areaVector, 1e-3 * before.area));
+            }
 }
 
 /// Some piece runs from the edge's one end over its middle to its other end.
@@ -173,13 +193,15 @@ TEST_F(FaceWriting, EveryCurveRunsAsItsEdgeAndItsCoedgeSay)
 
             for (const bool coedgeSense : {true, false})
                 for (const Settings& road : roads) {
-                    SCOPED_TRACE(testing::Message() << "coedge " << coedgeSense << ' ' << testing::PrintToString(road));
+                    SCOPED_TRACE(testing::Message()
+                                 << "coedge " << coedgeSense << ' ' << testing::PrintToString(road));
                     WrittenShapes written(writtenText(modelOf(pillowAlong(edge, coedgeSense)), road));
                     EXPECT_THAT(written.faults(1e-4), IsEmpty());
                     ASSERT_EQ(written.faces.size(), 2u);
                     expectPieceAlong(written.faces[0].boundaries.at(0).model, edge, coedgeSense);
                     // The other face runs back, unless it is on the same surface and its shell turns it over.
-                    expectPieceAlong(written.faces[1].boundaries.at(0).model, edge, coedgeSense != written.faces[1].agrees);
+                    expectPieceAlong(written.faces[1].boundaries.at(0).model, edge,
+                                     coedgeSense != written.faces[1].agrees);
                 }
         }
     EXPECT_THAT(reports.lostDEs, IsEmpty());
@@ -222,10 +244,12 @@ TEST_F(FaceWriting, ASpheresPolesAndSeamStayWhereItsEdgesExpectThem)
 
 TEST_F(FaceWriting, AnOpenShellIsWrittenAsFacesWithTheirSeams)
 {
-    const Gk_BaseSurface3Handle cylinder = vexa::make<Gk_Cone3>(VEXAEllipseDef3D(kC, kX, kY), 1.0, 0.0, 1.0, true);
+    const Gk_BaseSurface3Handle cylinder =
+        vexa::make<Gk_Cone3>(VEXAEllipseDef3D(kC, kX, kY), 1.0, 0.0, 1.0, true);
     Body body;
     for (const double height : {0.0, 2.0})
-        body.edges.push_back({vexa::make<VEXAEllipse3D>(kC + height * kZ, kY, -kX), {0, 2 * kPi}, true, kNone, kNone, {}});
+        body.edges.push_back(
+            {vexa::make<VEXAEllipse3D>(kC + height * kZ, kY, -kX), {0, 2 * kPi}, true, kNone, kNone, {}});
     const std::vector<Loop> rims{{{{0, true, {}}}, false, {}}, {{{1, false, {}}}, false, {}}};
     body.lumps = {{{{{{cylinder, true, cylinder->principalSpan(), rims, {}, false, {}}}, true}}}};
 

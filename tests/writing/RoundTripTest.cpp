@@ -186,6 +186,8 @@ TEST_F(RoundTrip, NestedAssembliesPlaceRepeatedScaledAndMirroredPartsThatAreDefi
                   [](auto& instance) { return instance.label.find("LEFT") != std::string::npos; }),
               1);
 
+    EXPECT_EQ(std::ranges::count(written.ofType(124), 1, &WrittenEntity::form), 1) << "the mirror";
+
     // The standard asks that a definition be deeper than all that it places.
     for (const WrittenEntity& definition : written.ofType(308))
         for (int i = 0; i < definition.integer(3); ++i)

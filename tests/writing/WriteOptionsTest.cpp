@@ -23,7 +23,8 @@ host::Model sampleModel()
         return file.add(record(102, members.size(), members), entry);
     };
     const int outline = composite({"0,0,0,1,0,0", "1,.001,0,1,1,0", "1,1,0,0,0,0"}, {.status = kParametric});
-    file.add(record(144, square, 1, 0, file.addChild(record(142, 0, square, outline, 0, 1))), {.color = 2, .level = 5});
+    file.add(record(144, square, 1, 0, file.addChild(record(142, 0, square, outline, 0, 1))),
+             {.color = 2, .level = 5});
     composite({"0,0,0,1,0,0", "1,0,0,1,1,0"}, {});
     file.add("100,0.,0.,0.,1.,0.,0.,1.;");
     file.add("116,1.,2.,3.,0;");
@@ -59,7 +60,9 @@ Probe global(int number)
 template <class Field>
 Probe first(int type, Field field)
 {
-    return [=](const std::string& text) { return testing::PrintToString(std::invoke(field, WrittenFile(text).ofType(type).at(0))); };
+    return [=](const std::string& text) {
+        return testing::PrintToString(std::invoke(field, WrittenFile(text).ofType(type).at(0)));
+    };
 }
 
 /// Of the last 142: whether it has a 2D and a 3D curve, and its preference.
@@ -109,10 +112,13 @@ const Effect kEffects[] = {
     {{"AuthorName=Ada"}, global(21), "3HAda"},
     {{"OrganizationName=Acme"}, global(22), "4HAcme"},
     {{"MaxLineWeightGradations=9"}, global(16), "9"},
-    {{"MaxLineWeightWidth=2.5"}, [](const std::string& text) { return std::to_string(std::stod(global(17)(text))); }, "2.500000"},
+    {{"MaxLineWeightWidth=2.5"},
+     [](const std::string& text) { return std::to_string(std::stod(global(17)(text))); },
+     "2.500000"},
     {{"SendingSystemName=From"}, global(3), "4HFrom"},
     {{"ReceivingSystemName=To"}, global(12), "2HTo"},
     {{"StartSection=Hello"}, [](const std::string& text) { return text.substr(0, 6); }, "Hello "},
+    {{"TranslateAttributes=false", "TranslateLayersAndFilters=true"}, first(144, &WrittenEntity::level), "5"},
     {{"WriteUnit=FT"}, global(15), "2HFT"},
 };
 
@@ -136,7 +142,8 @@ TEST_F(WriteOptions, OneFlavourGivesAConesAngleInRadians)
     IgesFile file;
     const int axis = file.addChild("123,0.,0.,1.;");
     const int vertices = file.addChild("502,1,1.,0.,0.;", {.form = 1});
-    const int rim = file.addChild(record(504, 1, file.addChild("100,0.,0.,0.,1.,0.,1.,0.;"), vertices, 1, vertices, 1), {.form = 1});
+    const int rim = file.addChild(
+        record(504, 1, file.addChild("100,0.,0.,0.,1.,0.,1.,0.;"), vertices, 1, vertices, 1), {.form = 1});
     const auto face = [&](const std::string& surface, int sense) {
         const int loop = file.addChild(record(508, 1, 0, rim, 1, sense, 0), {.form = 1});
         return file.addChild(record(510, file.addChild(surface), 1, 1, loop), {.form = 1});
@@ -146,8 +153,10 @@ TEST_F(WriteOptions, OneFlavourGivesAConesAngleInRadians)
     const int base = face(record(190, origin, axis), 1);
     file.add(record(186, file.addChild(record(514, 2, mantle, 1, base, 1), {.form = 1}), 1, 0));
 
-    for (const auto& [flavour, angle] : {std::pair("Flavor=1", Gk_Def::VEXAPI / 4), {"Flavor=2", 45}, {"Flavor=0", 45}})
-        EXPECT_NEAR(WrittenFile(writtenText(modelIn(file), {flavour})).ofType(194).at(0).real(4), angle, 1e-9);
+    for (const auto& [flavour, angle] :
+         {std::pair("Flavor=1", Gk_Def::VEXAPI / 4), {"Flavor=2", 45}, {"Flavor=0", 45}})
+        EXPECT_NEAR(WrittenFile(writtenText(modelIn(file), {flavour})).ofType(194).at(0).real(4), angle,
+                    1e-9);
 }
 
 TEST_F(WriteOptions, OneProcessorWantsSplinesUnderTrimmingCurves)
@@ -161,7 +170,8 @@ TEST_F(WriteOptions, AMissingFolderOrAFullDiskFailsTheWrite)
 {
     const ScratchFolder folder;
     EXPECT_EQ(host::writeModel(sampleModel(), "/dev/full").result, VEXAResult::CannotWriteFile);
-    EXPECT_EQ(host::writeModel(sampleModel(), folder.path("missing/out.igs")).result, VEXAResult::CannotWriteFile);
+    EXPECT_EQ(host::writeModel(sampleModel(), folder.path("missing/out.igs")).result,
+              VEXAResult::CannotWriteFile);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kLargestElement = 2147483647.0;
 constexpr int kTranslationColumn = 3;
+constexpr int kLeftHandedForm = 1;
 
 VEXAMorph3D withScale(const VEXAMorph3D& morph, double scale)
 {
@@ -87,6 +88,8 @@ int iges_xform_124::write_to_iges_file(FILE* directory, FILE* parameters)
 {
     if (isIdentity())
         return 0;
+    if (form() == 0 && morph_.affine().Determinant() < 0)
+        set_form(kLeftHandedForm);
     return write_record(directory, parameters, [this](iges::ParameterWriter& out) {
         for (int row = 0; row < 3; ++row)
             out << morph_.affine().GetRow(row) << morph_.translation()[row];
