@@ -27,7 +27,7 @@ void Options::parse(std::span<const iges::HostOption> known, std::string_view se
     const std::string name(setting.substr(0, equals));
     const auto option = std::ranges::find(known, name, &iges::HostOption::name);
     if (option == known.end())
-        throw std::invalid_argument("there is no option \"" + name + "\"; --help lists them");
+        throw std::invalid_argument("there is no option \"" + name + '"');
 
     const auto value = equals == setting.npos ? std::nullopt : option->parse(setting.substr(equals + 1));
     if (!value)

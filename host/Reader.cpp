@@ -57,6 +57,13 @@ std::optional<VEXAMorph3D> placementOf(Exporter& source,
     double scale = 1;
     if ((source.*query)(item, values, scale).IsFailure())
         return std::nullopt;
+    // A negative scale is a mirror, which a file that is written can hold in its matrix only.
+    if (scale < 0) {
+        constexpr int kMatrixValues = 9;
+        for (double& value : std::span(values).first(kMatrixValues))
+            value = -value;
+        scale = -scale;
+    }
     return VEXAAssemblyComponentTransform(values.data(), scale).GetMorph();
 }
 

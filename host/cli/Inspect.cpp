@@ -32,6 +32,15 @@ struct Findings {
     std::vector<std::string> losses;
 };
 
+/// The scan list also calls unsupported the views, which arrive as working coordinate systems, and
+/// the external references, which are followed where a subfigure or group holds them.
+int countPassedOver(const iges_scan_info& row)
+{
+    if (row.supported() || row.iges_id() == iges::EntityType::View)
+        return 0;
+    return row.iges_id() == iges::EntityType::ExternalReference ? row.roots() : row.count();
+}
+
 /// The scan list names the types that are never read. Messages name single entities of the other
 /// types, such as those of a form that is not read.
 Unsupported unsupportedIn(const iges_scan_infoHandle& scanList, const std::vector<verevMesg>& messages)
@@ -50,10 +59,9 @@ Unsupported unsupportedIn(const iges_scan_infoHandle& scanList, const std::vecto
             named.insert(de).second)
             ++unsupported[type];
     }
-    // The list calls views unsupported, but they arrive as working coordinate systems.
     for (iges_scan_infoHandle row = scanList; row; row = row->next_info())
-        if (!row->supported() && row->iges_id() != iges::EntityType::View)
-            unsupported[row->iges_id()] = row->count();
+        if (const int count = countPassedOver(*row); count > 0)
+            unsupported[row->iges_id()] = count;
     return unsupported;
 }
 

@@ -76,6 +76,26 @@ TEST_F(AssemblyReading, TheMatricesOfMembersAndSubfiguresActOnceAndInnermostFirs
     EXPECT_THAT(placedMarkers(*load(file)), AreAt({{-111, 0, 0}, {-122, 0, 0}, {-111, 0, 7}, {-122, 0, 7}}));
 }
 
+TEST_F(AssemblyReading, AnInstanceInASubfigureIsPlacedOnlyThereEvenIfMarkedIndependent)
+{
+    IgesFile file;
+    const int inner = addInstance(file, addSubfigure(file, {addLineFrom(file, 1, 0, 0)}), {10, 0, 0});
+    addInstance(file, addSubfigure(file, {inner}), {0, 0, 5});
+
+    EXPECT_THAT(placedMarkers(*load(file)), AreAt({{11, 0, 5}}));
+}
+
+TEST_F(AssemblyReading, AnInstanceWithASingularMatrixIsReportedAndLeftOut)
+{
+    IgesFile file;
+    const int part = addSubfigure(file, {addLineFrom(file, 1, 0, 0, kChild)});
+    const int flat = addInstance(file, part, {}, 1, {.matrix = file.add("124,1,0,0,9,0,0,0,0,0,0,0,0;")});
+    addInstance(file, part, {0, 5, 0});
+
+    EXPECT_THAT(placedMarkers(*load(file)), AreAt({{1, 5, 0}}));
+    EXPECT_THAT(reports.lostDEs, testing::ElementsAre(flat));
+}
+
 TEST_F(AssemblyReading, ASubfigureIsOnePartWhoseFacesShareABody)
 {
     IgesFile file;

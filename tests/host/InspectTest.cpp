@@ -71,9 +71,13 @@ TEST_F(Inspect, LostGeometryIsNamedAndGivesExitCode3ButUnsupportedTypesDoNot)
     file.add("150,1,1,1;");
     file.add("150,2,2,2;");
     file.add("402,1,1;", {.form = 9});
+    IgesFile external;
+    external.add("116,1,2,3;");
+    folder.write("dot.igs", external.text());
+    addInstance(file, addSubfigure(file, {file.addChild("416,7Hdot.igs;", {.form = 1})}));
     CommandResult result = inspect();
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_THAT(result.out, ContainsRegex("Unsupported[^\n]*\n +type 150 +2\n +type 402 +1\n"));
+    EXPECT_THAT(result.out, ContainsRegex("Unsupported[^\n]*\n +type 150 +2\n +type 402 +1\n$"));
 
     const int broken = file.add("144,9999,0,0,0;");
     result = inspect({"--json"});

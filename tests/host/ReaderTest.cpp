@@ -5,6 +5,7 @@
 #include "support/Files.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/RoundTrip.h"
 #include "support/Shapes.h"
 #include "toolkit/base/ProgressEvents.h"
 #include "toolkit/base/TaskEvents.h"
@@ -142,6 +143,17 @@ TEST_F(Reader, NestedRotatedAndScaledInstancesLandWhereTheyShould)
                             IsNear(-2, 10, -7), IsNear(-2, 10, -5), IsNear(0, 1, -2), IsNear(0, 1, -1)));
     EXPECT_EQ(countsOf(model), (host::Counts{.bodies = 4, .edges = 4, .wireEdges = 4, .instances = 6}));
     EXPECT_EQ(std::ranges::count(model.definitions, false, &host::Definition::isAssembly), 1);
+}
+
+TEST_F(Reader, ANegativeScaleIsAMirrorThatSurvivesWriting)
+{
+    addInstance(file, addSubfigure(file, {addLineFrom(file, 1, 2, 3, {.status = kDependent})}), {10, 0, 0},
+                -2);
+
+    const Model model = modelIn(writtenText(read(file)));
+    std::vector<VEXAPoint3D> ends;
+    collectWireEnds(model, model.roots, {}, ends);
+    EXPECT_THAT(ends, ElementsAre(IsNear(8, -4, -6), IsNear(8, -4, -8)));
 }
 
 TEST_F(Reader, TheOptionsAndMasksChooseWhatIsRead)

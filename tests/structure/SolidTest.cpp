@@ -42,13 +42,13 @@ struct Pillows : IgesFile {
             record(508, 3, 0, edges, first, 1, 0, 0, edges, first + 1, 1, 0, 0, edges, first + 2, 1, 0),
             {.form = 1});
     }
-    int addShell(int number, const char* status = kDependent, int backColor = 0)
+    int addShell(int number, const char* status = kDependent, int backColor = 0, int matrix = 0)
     {
         const int surface = addSurface(number);
         const int front = addChild(record(510, surface, 1, 1, addLoop(number)), {.form = 1});
         const int back =
             addChild(record(510, surface, 1, 1, addLoop(number)), {.form = 1, .color = backColor});
-        return add(record(514, 2, front, 1, back, 0), {.form = 1, .status = status});
+        return add(record(514, 2, front, 1, back, 0), {.form = 1, .matrix = matrix, .status = status});
     }
 
     int vertices = 0, edges = 0, line = 0;
@@ -151,14 +151,22 @@ TEST_F(Solid, GathersWholeListsWithoutRepeats)
 
 TEST_F(Solid, ALooseShellBecomesASolid)
 {
-    for (const char* status : {kIndependent, kDependent}) {
-        Pillows file(1);
-        const int shell = file.addShell(0, status);
-        const auto solid = onlySolid(file);
-        EXPECT_EQ(solid->GetShell()->DE_line(), shell);
-        EXPECT_EQ(solid->GetFaceShellOrientation(), 1);
-        EXPECT_THAT(placedPoints(rewritten({solid})), AreNear(placedPoints(solid)));
-    }
+    Pillows file(1);
+    const int shell = file.addShell(0, kIndependent);
+    const auto solid = onlySolid(file);
+    EXPECT_EQ(solid->GetShell()->DE_line(), shell);
+    EXPECT_EQ(solid->GetFaceShellOrientation(), 1);
+    EXPECT_THAT(placedPoints(rewritten({solid})), AreNear(placedPoints(solid)));
+}
+
+TEST_F(Solid, ADependentShellWithoutAParentIsKeptAsAShell)
+{
+    Pillows file(1);
+    file.addShell(0, kDependent, 0, file.addShift(0, 0, 7));
+    const Entities entities = readEntities(file);
+    ASSERT_THAT(typesOf(entities), ElementsAre(514));
+    EXPECT_EQ(placedPoints(entities[0]).at(0).z(), 7);
+    EXPECT_THAT(typesOf(rewritten(entities)), ElementsAre(514));
 }
 
 TEST_F(Solid, AShellInADefinitionIsNotLooseEvenIfNothingPlacesThat)

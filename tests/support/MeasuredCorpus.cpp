@@ -12,9 +12,6 @@ const struct {
     const char* column;
     std::optional<double> value;
 } kKnownDifferences[] = {
-    // A closed shell 514 that no solid names. Here it becomes a solid; the other reader leaves a shell.
-    {"real/airliner-wing.igs", "solids", 1},
-    {"real/airliner-wing.igs", "volume", std::nullopt},
     // The ends miss the hyperbola by 0.09 mm. Here the arc runs through the ends as given, so that it
     // meets its neighbours; the other reader moves them onto the equation.
     {"standard/104-002.igs", "wire_length", std::nullopt},

@@ -12,6 +12,7 @@
 class VEXAAttributeExporter;
 class VEXAConverter;
 class VEXADocument;
+class VEXAIdentifier;
 
 /// One aspect of a document (its bodies, its assembly tree, ...), as an exporter that presents it or
 /// an importer that builds it. The document makes its representations and keeps them.
@@ -80,6 +81,12 @@ public:
     virtual VEXAResult GetAttributeExporter(VEXAAttributeExporter*& attributes)
     {
         attributes = nullptr;
+        return VEXAResult::NotImplemented;
+    }
+
+    /// A text that names the item alike in every session.
+    virtual VEXAResult GetPID(const VEXAIdentifier& /*item*/, VEXAString& /*id*/)
+    {
         return VEXAResult::NotImplemented;
     }
 

@@ -12,7 +12,7 @@ class VEXAIGES_API IGES_AssemblyTag final : public IGES_InstanceTag {
 public:
     /// Reads a 408, and builds the definition of its 308 unless that has been built already. The
     /// 408's X, Y, Z are added after its matrix, unrotated. The name is the 408's label, or else its
-    /// name property.
+    /// name property. A 408 with a singular matrix is reported as lost, and gets no definition.
     IGES_AssemblyTag(const iges_subfiginst_408Handle& entity, const IGES_AssemblyDefinitionHandle& parent);
 
     /// Places `definition` as the 408 says, whose matrix acts after its X, Y, Z and S; at the identity

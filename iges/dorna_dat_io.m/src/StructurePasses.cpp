@@ -6,6 +6,7 @@
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_subfiginst_408.h"
 #include "entities/iges_view_entity_410.h"
+#include "entities/iges_xform_124.h"
 #include "file/iges_entity_factory.h"
 #include "file/iges_options.h"
 
@@ -38,16 +39,41 @@ bool isWantedPlacing(const iges_entity& entity, const iges_scan& scan, int de)
            (Options::ir_read_TranslateOnlyRootEntities || (Options::ir_read_Subfig && entity.independent()));
 }
 
-void appendInstances(const SubfigureArray& array, const iges_scan& scan, EntityList& result)
+/// Some writers mark every entity as independent, also one that a definition lists.
+bool belongsToADefinition(const iges_entity& placing, const iges_scan& scan)
 {
-    const iges_entityHandle asMember = scan.IsAlreadyRead(array.DE_line());
-    if (asMember && asMember->isInList())
-        return;
+    const iges_entityHandle asMember = scan.IsAlreadyRead(placing.DE_line());
+    return asMember && asMember->isInList();
+}
+
+void appendInstances(const SubfigureArray& array, EntityList& result)
+{
     for (iges_entityHandle& instance : expandWhileReading(array)) {
         if (!admitPlacements(*instance))
             return;
         append(result, std::move(instance));
     }
+}
+
+/// Nothing else applies the matrix of a shell.
+iges_entityHandle withMatrixBaked(const iges_shell_514Handle& shell)
+{
+    if (const iges_xform_124Handle matrix = shell->get_xform()) {
+        shell->setTransform(nullptr);
+        shell->apply(*matrix);
+    }
+    return shell;
+}
+
+iges_entityHandle solidOf(const iges_shell_514Handle& shell)
+{
+    const auto solid = vexa::make<iges_msbo_186>();
+    iges_copy_entity_attributes(shell, solid);
+    // The matrix is the solid's now. Left on both, it would be written, and so act, twice.
+    shell->setTransform(nullptr);
+    solid->SetShell(shell);
+    solid->SetOrientation(1);
+    return solid;
 }
 
 } // namespace
@@ -78,10 +104,12 @@ int iges_read_subfigure_instances(iges_scan& scan, EntityList& result)
             wanted.push_back(std::move(entity));
     });
 
-    // Only now is it known which arrays belong to a definition.
+    // Only now have all the definitions been read.
     for (const iges_entityHandle& entity : wanted) {
+        if (belongsToADefinition(*entity, scan))
+            continue;
         if (const auto* array = dynamic_cast<const SubfigureArray*>(entity.get())) {
-            appendInstances(*array, scan, result);
+            appendInstances(*array, result);
         } else if (admitPlacements(*entity)) {
             // A group that lists the instance must find it placed.
             scan.cacheEntity(entity->DE_line(), entity);
@@ -122,23 +150,17 @@ int iges_read_loose_shells(iges_scan& scan, EntityList& result)
         if (!shell)
             return;
         countIfBlanked(*shell);
-        // Some writers mark every shell as dependent, also an open one that is the whole model.
-        if (hasNoParent && shell->physically_dependent() &&
-            shell->entity_use() == Entity_Use_Status::Geometry) {
-            shell->set_iges_status(SubordinateSwitch::Independent);
-            shell->set_root(true);
-        }
+        // Some writers mark every shell as dependent, also one that is the whole model. Its faces are
+        // kept, but nothing says that they bound a solid.
+        const bool isOrphan = hasNoParent && shell->physically_dependent() &&
+                              shell->entity_use() == Entity_Use_Status::Geometry;
+        if (isOrphan)
+            shell->set_root(!shell->hidden() || Options::ir_read_HiddenEnt);
         if (!Options::ir_read_MSBO || !isWantedRoot(*shell, scan, de))
             return;
         if (!shell->is_Valid())
             reportUnreadable(de);
-        const auto solid = vexa::make<iges_msbo_186>();
-        iges_copy_entity_attributes(shell, solid);
-        // The matrix is the solid's now. Left on both, it would be written, and so act, twice.
-        shell->setTransform(nullptr);
-        solid->SetShell(shell);
-        solid->SetOrientation(1);
-        append(result, solid);
+        append(result, isOrphan ? withMatrixBaked(shell) : solidOf(shell));
     });
     return 1;
 }

@@ -89,10 +89,8 @@ private:
     {
         if (const auto* body = dynamic_cast<const IGES_BodyTag*>(member))
             return body->getEnt();
-        if (const auto* group = dynamic_cast<const VEXAIGESGroup*>(member)) {
-            const auto nested = make(*group);
-            return {nested && nested->count() > 0 ? nested : nullptr};
-        }
+        if (const auto* group = dynamic_cast<const VEXAIGESGroup*>(member))
+            return {make(*group)};
         return {member ? member->getIGESEntity() : nullptr};
     }
 

@@ -43,7 +43,11 @@ IGES_AssemblyTag::IGES_AssemblyTag(const iges_subfiginst_408Handle& entity,
                                    const IGES_AssemblyDefinitionHandle& parent)
     : IGES_InstanceTag(placementAsRead(entity), nameOf(entity), parent), entity_(entity)
 {
-    if (entity)
+    if (!entity)
+        return;
+    if (VEXAMorph3D matrix; entity->get_xform() && !entityMorph(entity, matrix))
+        iges::reportLostGeometry(entity->DE_line(), "The matrix of an instance is singular.");
+    else
         place(get_new_IGES_AssemblyDefinition(entity->get_subfigdef()));
 }
 

@@ -157,10 +157,8 @@ Entities IGES_DocumentTag::gatherRoots() const
         if (assembly)
             appendAsRoots(assembly->getEnt(), roots);
     }
-    for (const auto& group : groups_) {
-        if (const auto associativity = createAssociativityFromGroup(group.get()); associativity->count() > 0)
-            appendAsRoots({associativity}, roots);
-    }
+    for (const auto& group : groups_)
+        appendAsRoots({createAssociativityFromGroup(group.get())}, roots);
     for (const auto& view : views_) {
         if (view)
             roots.push_back(view);
