@@ -1,6 +1,7 @@
 #include "file/Version.h"
 #include "host/cli/Command.h"
 #include "host/cli/Session.h"
+#include "toolkit/base/VEXAStringAsciiCharUtil.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -51,8 +52,9 @@ ExitCode perform(const Verb::Action& action)
         throw Failure("standard output", std::strerror(errno));
 
     const std::vector<std::string> losses = session.losses();
+    // A line can quote the file, which must not send control codes to the terminal.
     for (const std::string& loss : losses)
-        complain("left out: " + loss);
+        complain("left out: " + VEXAStringAsciiCharUtil(loss, true).str());
     return losses.empty() ? ExitCode::Done : ExitCode::GeometryLost;
 }
 

@@ -30,5 +30,8 @@ void append(EntityList& result, iges_entityHandle entity);
 void appendGroup(EntityList& result, const iges_associate_402Handle& group);
 /// Reports an entity that was wanted and is invalid, unless a cancel has made it so.
 void reportUnreadable(int de);
+/// The same for a cached entity, which is no loss when it was refused for having no extent, or for
+/// being an unbounded plane that the settings leave out.
+void reportRefused(int de, iges_scan& scan);
 
 } // namespace iges

@@ -158,6 +158,20 @@ TEST_F(Api, RunningOutOfMemoryIsAFailedRead)
     EXPECT_THAT(reports.diagnostics(), HasSubstr("Out of memory"));
 }
 
+TEST_F(Api, TheTypeMaskIsHandedBackAsACopyUntilTheClose)
+{
+    const int types[] = {144, 110};
+    api_iges_mask_entities(2, types);
+    int count = 0;
+    int* copy = nullptr;
+    api_iges_get_mask_entities(count, copy);
+    EXPECT_THAT(std::vector(copy, copy + count), ElementsAre(144, 110));
+    VEXAMemoryManager::Free(copy);
+    api_iges_close();
+    api_iges_get_mask_entities(count, copy);
+    EXPECT_EQ(count, 0);
+}
+
 TEST_F(Api, NamesWhatItCannotOpen)
 {
     iges_scan_infoHandle list;

@@ -93,7 +93,8 @@ TEST_F(LinesAndArcs, ALineWithoutLengthOrOutOfRangeIsRefused)
     const Entities entities = readEntities(file);
     ASSERT_THAT(desOf(entities), ElementsAre(5));
     EXPECT_THAT(as<iges_line_110>(entities[0])->getEndPoint(), IsNear(0, 0, 0));
-    EXPECT_THAT(reports.lostDEs, ElementsAre(1, 3));
+    EXPECT_THAT(reports.lostDEs, ElementsAre(3));
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("without length is left out. DE: 1"));
 }
 
 TEST_F(LinesAndArcs, ApplyMovesTheCurveOnceAndNothingThatSharedWithIt)

@@ -215,6 +215,24 @@ TEST_F(Scanner, AFileCutAtAnyByteIsRefusedOrReportedOrComplete)
     EXPECT_THAT(reports.diagnostics(), HasSubstr("The file is cut short"));
 }
 
+TEST_F(Scanner, AnAssignmentTakesTheFileAndItsCountsButNotThePathOrTheEntries)
+{
+    ScannedFile source(threeLines().setLineEnd("\r\n"));
+    source.scan.SetPath("part.igs");
+    iges_scan scan;
+    scan.set_filename(source.stream.get());
+    EXPECT_FALSE(scan.isValid());
+    scan = source.scan;
+    EXPECT_TRUE(scan.isValid());
+    EXPECT_THAT(std::tuple(scan.iges_file_ptr(), scan.eol_char_len(), scan.file_line_count()),
+                FieldsAre(source.stream.get(), 2, std::ssize(threeLines().lines())));
+    EXPECT_THAT(std::tuple(scan.IsValidDE(5), scan.IsValidDE(4), scan.IsValidDE(7)),
+                FieldsAre(true, false, false));
+    EXPECT_FALSE(scan.GetPath().IsValid());
+    EXPECT_EQ(scan.entryType(1), 0);
+    EXPECT_EQ(iges_scan(source.scan).entryType(1), 110);
+}
+
 TEST_F(Scanner, AnUnreadableTypeNumberFailsTheScan)
 {
     std::string text = threeLines();

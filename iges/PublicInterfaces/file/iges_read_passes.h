@@ -26,6 +26,15 @@ int iges_read_loose_shells(iges_scan& scan, iges::EntityList& result);
 int iges_read_nongeometric(iges_scan& scan, iges::EntityList& result);
 int iges_read_remaining(iges_scan& scan, iges::EntityList& result);
 
+/// One entry of a pass. It is read in any case, and appended when it is `wanted`, a selectable root
+/// and not masked out; then they give 1. An annotation only goes to the callbacks.
+int iges_read_trimmed_surface_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+int iges_read_bounded_surface_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+int iges_read_solid_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+int iges_read_curve_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+int iges_read_point_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+int iges_read_annotation_entry(iges_scan& scan, int index, iges::EntityList& result, bool wanted);
+
 /// False for an entity that is blanked or logically dependent, unless the settings ask for those.
 /// A physically dependent entity passes.
 [[nodiscard]] VEXAIGES_API bool iges_is_selectable_root(const iges_entity& entity);

@@ -1,5 +1,7 @@
 #include "PrivateInterfaces/ReadPass.h"
 
+#include "PrivateInterfaces/ChildReading.h"
+#include "PrivateInterfaces/DirectoryFields.h"
 #include "PrivateInterfaces/Masks.h"
 #include "file/Diagnostics.h"
 #include "file/iges_abort.h"
@@ -79,6 +81,18 @@ void reportUnreadable(int de)
 {
     if (!iges_check_abort())
         reportLostGeometry(de, "Entity could not be read.");
+}
+
+void reportRefused(int de, iges_scan& scan)
+{
+    const int type = scan.entryType(de);
+    if (type == EntityType::Plane && directoryNumber(scan, de, DirectoryField::Form) == 0 &&
+        iges_options::ir_read_UnboundPlnBnd <= 0)
+        return;
+    if (isCurveType(type) && is_mere_point(de, scan))
+        reportDiagnostic("A curve without length is left out. DE: " + std::to_string(de));
+    else
+        reportUnreadable(de);
 }
 
 } // namespace iges

@@ -4,8 +4,8 @@
 #include "PrivateInterfaces/ReadScope.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/AnnotationReading.h"
-#include "entities/iges_associate_402.h"
 #include "entities/CurveConversions.h"
+#include "entities/iges_associate_402.h"
 #include "entities/iges_copsdata_106.h"
 #include "file/IGES_Def.h"
 #include "file/iges_abort.h"
@@ -21,14 +21,14 @@ using Options = iges_options;
 
 /// Takes stock of an entity that a pass has read for its own sake, and tells whether to append it.
 /// `wanted` is the setting for its kind.
-bool isToBeAppended(const iges_entityHandle& entity, const iges_scan& scan, int de, bool wanted)
+bool isToBeAppended(const iges_entityHandle& entity, iges_scan& scan, int de, bool wanted)
 {
     if (!entity || entity->isInList())
         return false;
     wanted = wanted && isWantedRoot(*entity, scan, de);
     if (!entity->is_Valid()) {
         if (wanted)
-            reportUnreadable(de);
+            reportRefused(de, scan);
         return false;
     }
     entity->ForceActualStatus(ActualStatus::Unreached);
@@ -36,48 +36,20 @@ bool isToBeAppended(const iges_entityHandle& entity, const iges_scan& scan, int 
     return wanted;
 }
 
-void readEntry(iges_scan& scan, int de, EntityList& result, bool wanted)
+int readEntry(iges_scan& scan, int index, EntityList& result, bool wanted)
 {
+    const int de = 2 * index + 1;
     iges_entityHandle entity = iges_read_entity_by_DE(de, scan, false);
-    if (isToBeAppended(entity, scan, de, wanted))
-        append(result, std::move(entity));
+    if (!isToBeAppended(entity, scan, de, wanted))
+        return 0;
+    append(result, std::move(entity));
+    return 1;
 }
 
 void forgetIfInvalid(iges_scan& scan, int de)
 {
     if (const iges_entityHandle entity = scan.IsAlreadyRead(de); entity && !entity->is_Valid())
         scan.cacheEntity(de, nullptr);
-}
-
-void iges_read_point_entry(iges_scan& scan, int de, EntityList& result, bool wanted)
-{
-    readEntry(scan, de, result, wanted);
-    forgetIfInvalid(scan, de);
-}
-
-void iges_read_curve_entry(iges_scan& scan, int de, EntityList& result, bool wanted)
-{
-    const iges_curveHandle curve = iges_read_curve_by_DE(de, scan);
-    // The factory keeps an invalid curve to itself, but its loss must be reported.
-    wanted = isToBeAppended(curve ? iges_entityHandle(curve) : scan.IsAlreadyRead(de), scan, de, wanted);
-    forgetIfInvalid(scan, de);
-    if (!wanted || !curve || curve->isParametric() ||
-        iges_is_degenerate_curve(curve, IGES_Def::geomtolerance))
-        return;
-    if (curve->entity_id() != EntityType::CopiousData || !CopiousForm::isCentreOrSection(curve->form())) {
-        append(result, curve);
-    } else if (Options::ir_read_Dimension == 1) {
-        for (iges_entityHandle& line : iges_copious_to_lines(curve))
-            append(result, std::move(line));
-        curve->setInlist(true);
-    }
-}
-
-/// The entity is only handed to the callbacks, and does not outlive its entry.
-void iges_read_annotation_entry(iges_scan& scan, int de)
-{
-    iges_read_annotation_by_DE(de, scan);
-    scan.cacheEntity(de, nullptr);
 }
 
 /// The setting that asks for a type among the dependent entities that nothing has used.
@@ -114,6 +86,57 @@ bool isUnusedDependent(const iges_entity& entity)
 
 } // namespace
 
+int iges_read_trimmed_surface_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
+{
+    return readEntry(scan, index, result, wanted);
+}
+
+int iges_read_bounded_surface_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
+{
+    return readEntry(scan, index, result, wanted);
+}
+
+int iges_read_solid_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
+{
+    return readEntry(scan, index, result, wanted);
+}
+
+int iges_read_point_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
+{
+    const int appended = readEntry(scan, index, result, wanted);
+    forgetIfInvalid(scan, 2 * index + 1);
+    return appended;
+}
+
+int iges_read_curve_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
+{
+    const int de = 2 * index + 1;
+    const iges_curveHandle curve = iges_read_curve_by_DE(de, scan);
+    // The factory keeps an invalid curve to itself, but its loss must be reported.
+    wanted = isToBeAppended(curve ? iges_entityHandle(curve) : scan.IsAlreadyRead(de), scan, de, wanted);
+    forgetIfInvalid(scan, de);
+    if (!wanted || !curve || curve->isParametric() ||
+        iges_is_degenerate_curve(curve, IGES_Def::geomtolerance))
+        return 0;
+    if (curve->entity_id() != EntityType::CopiousData || !CopiousForm::isCentreOrSection(curve->form())) {
+        append(result, curve);
+        return 1;
+    }
+    if (Options::ir_read_Dimension != 1)
+        return 0;
+    for (iges_entityHandle& line : iges_copious_to_lines(curve))
+        append(result, std::move(line));
+    curve->setInlist(true);
+    return 1;
+}
+
+int iges_read_annotation_entry(iges_scan& scan, int index, EntityList&, bool)
+{
+    iges_read_annotation_by_DE(2 * index + 1, scan);
+    scan.cacheEntity(2 * index + 1, nullptr);
+    return 0;
+}
+
 int iges_read_trimmed_surfaces_and_solids(iges_scan& scan, EntityList& result)
 {
     if (!passRuns(Options::ir_read_TrimSurf || Options::ir_read_MSBO))
@@ -123,8 +146,12 @@ int iges_read_trimmed_surfaces_and_solids(iges_scan& scan, EntityList& result)
                type == EntityType::ManifoldSolid;
     };
     forEachUnreadEntry(scan, isFaceOrSolid, [&](int de) {
-        const bool isSolid = scan.entryType(de) == EntityType::ManifoldSolid;
-        readEntry(scan, de, result, isSolid ? Options::ir_read_MSBO : Options::ir_read_TrimSurf);
+        if (scan.entryType(de) == EntityType::TrimmedSurface)
+            iges_read_trimmed_surface_entry(scan, de / 2, result, Options::ir_read_TrimSurf);
+        else if (scan.entryType(de) == EntityType::BoundedSurface)
+            iges_read_bounded_surface_entry(scan, de / 2, result, Options::ir_read_TrimSurf);
+        else
+            iges_read_solid_entry(scan, de / 2, result, Options::ir_read_MSBO);
     });
     return 1;
 }
@@ -152,11 +179,11 @@ int iges_read_curves_points_annotations(iges_scan& scan, EntityList& result)
     };
     forEachUnreadEntry(scan, isWanted, [&](int de) {
         if (isCurveType(scan.entryType(de)))
-            iges_read_curve_entry(scan, de, result, Options::ir_read_FreeCrv && Options::ir_read_Wires);
+            iges_read_curve_entry(scan, de / 2, result, Options::ir_read_FreeCrv && Options::ir_read_Wires);
         else if (scan.entryType(de) == EntityType::Point)
-            iges_read_point_entry(scan, de, result, Options::ir_read_FreePoint);
+            iges_read_point_entry(scan, de / 2, result, Options::ir_read_FreePoint);
         else
-            iges_read_annotation_entry(scan, de);
+            iges_read_annotation_entry(scan, de / 2, result, false);
     });
     return 1;
 }
@@ -184,7 +211,7 @@ int iges_read_remaining(iges_scan& scan, EntityList& result)
             if (!entity || isMaskedOut(scan, de) || !isUnusedDependent(*entity))
                 return;
             if (!entity->is_Valid())
-                reportUnreadable(de);
+                reportRefused(de, scan);
             else if (const auto group = vexa::handle_cast<iges_associate_402>(entity))
                 appendGroup(result, group);
             else if (admitPlacements(*entity))

@@ -4,7 +4,8 @@ namespace iges {
 
 bool is_mere_point(int de, iges_scan& scan)
 {
-    if (scan.entryType(de) == EntityType::Point)
+    constexpr int connectPoint = 132;
+    if (scan.entryType(de) == EntityType::Point || scan.entryType(de) == connectPoint)
         return true;
     const auto curve = vexa::handle_cast<iges_curve>(scan.IsAlreadyRead(de));
     // The ends of a refused conic can meet too, and those of a curve without data are both unset.

@@ -67,7 +67,7 @@ iges_entityHandle Collection::read_member(int de, iges_scan& scan, bool child)
     if (!member || member->is_Valid())
         return member;
     if (isGeometry(member->entity_id()))
-        reportUnreadable(de);
+        reportRefused(de, scan);
     return {};
 }
 

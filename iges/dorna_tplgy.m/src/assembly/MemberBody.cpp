@@ -1,5 +1,8 @@
 #include "MemberBody.h"
 
+#include "document/IGES_OptionDoc.h"
+#include "entities/iges_copsdata_106.h"
+#include "entities/iges_plane_108.h"
 #include "entities/iges_shell_514.h"
 #include "topology/IGES_BodyTag.h"
 
@@ -18,6 +21,20 @@ IGES_BodyTagHandle sheetOfFaces(const iges_shell_514& shell)
     return body;
 }
 
+/// Centre lines, hatching and, unless the host gives them a size, unbounded planes make no body.
+/// Trying would report them as lost.
+bool isDraftingAid(const iges_entity& entity)
+{
+    if (entity.entity_id() == EntityType::CopiousData)
+        return CopiousForm::isCentreOrSection(entity.form());
+    const auto* plane = dynamic_cast<const iges_plane_108*>(&entity);
+    if (!plane || plane->bounding_curve())
+        return false;
+    double bound = 0;
+    IGES_OptionDoc::getIGESPlaneBound(bound);
+    return bound <= 0;
+}
+
 } // namespace
 
 void bakeMatrixForBody(iges_entity& entity)
@@ -30,6 +47,8 @@ void bakeMatrixForBody(iges_entity& entity)
 
 IGES_BodyTagHandle makeBody(const iges_entityHandle& entity, bool groupChild)
 {
+    if (isDraftingAid(*entity))
+        return nullptr;
     bakeMatrixForBody(*entity);
     const auto* shell = dynamic_cast<const iges_shell_514*>(entity.get());
     const auto body = shell ? sheetOfFaces(*shell) : vexa::make<IGES_BodyTag>(entity, groupChild);

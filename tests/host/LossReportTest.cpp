@@ -1,0 +1,71 @@
+#include "support/Command.h"
+#include "support/Files.h"
+#include "support/IgesFile.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+struct Sample {
+    const char* parameters;
+    int form = 0;
+};
+
+/// Files in which the sample, as DE 1, stands beside a line: free, in a group and in a subfigure.
+std::vector<std::string> filesAround(const Sample& sample)
+{
+    const auto pair = [&](const char* status) {
+        IgesFile file;
+        file.add(sample.parameters, {.form = sample.form, .status = status});
+        file.add("110,0,0,0,1,0,0;", {.status = status});
+        return file;
+    };
+    IgesFile group = pair(kLogicallyDependent);
+    group.add("402,2,1,3;", {.form = 7});
+    IgesFile subfigure = pair(kDependent);
+    subfigure.add(record(408, subfigure.add("308,0,1HA,2,1,3;"), 0, 0, 0, 1));
+    return {pair(kIndependent), group, subfigure};
+}
+
+void expectOutcome(std::initializer_list<Sample> samples, int exitCode, const Matcher<std::string>& errors)
+{
+    const ScratchFolder folder;
+    for (const Sample& sample : samples) {
+        for (const std::string& text : filesAround(sample)) {
+            SCOPED_TRACE(text);
+            const std::string path = folder.write("in.igs", text);
+            EXPECT_THAT(runCommand({"inspect", path}), FieldsAre(exitCode, _, errors));
+            EXPECT_THAT(runCommand({"copy", path, path}), FieldsAre(exitCode, _, errors));
+        }
+    }
+}
+
+TEST(LossReport, IsNotMadeForWhatHasNoShapeOfItsOwn)
+{
+    expectOutcome({{"0;"},
+                   {"108,0,0,1,0,0,0,0,0,0;"},
+                   {"110,1,1,1,1,1,1;"},
+                   {"106,1,2,0,0,0,1,0;", 20},
+                   {"106,1,2,0,0,0,1,0;", 31},
+                   {"106,1,3,0,0,0,1,0,2,0;", 40},
+                   {"214,1,1,1,0,0,0,5,5;", 1},
+                   {"406,1,1HA;", 15},
+                   {"410,1,1,0,0,0,0,0,0;"}},
+                  0, IsEmpty());
+}
+
+TEST(LossReport, IsNotMadeForAConnectPointInACompositeCurve)
+{
+    IgesFile file;
+    file.add(record(102, 2, file.addChild("132,0,0,0;"), file.addChild("110,0,0,0,1,0,0;")));
+    EXPECT_THAT(runCommand({"inspect", ScratchFolder().write("in.igs", file.text())}), FieldsAre(0, _, ""));
+}
+
+TEST(LossReport, NamesGeometryThatIsBroken)
+{
+    expectOutcome({{"110,0,0,0,1E30,0,0;"}}, 3, EndsWith("DE: 1\n"));
+}
+
+} // namespace
