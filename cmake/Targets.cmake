@@ -12,7 +12,8 @@ function(vexa_add_shared_library name)
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
-    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions
+        LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
     # Clang leaves a sanitizer's runtime to the executable.
     if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
         target_link_options(${name} PRIVATE LINKER:--no-undefined)
