@@ -82,6 +82,8 @@ public:
             result_.reverse();
         result_.reversed = false;
         join(given);
+        if (given)
+            moveOntoOwnTurn();
         if (!given && sense_ == LoopSense::Unknown && turnClosedEdge())
             join(given);
         bridgeGaps();
@@ -255,6 +257,18 @@ private:
         const SurfaceChart::Pole* pole = poleBefore(traces.front());
         if (pole && (sense_ == LoopSense::Unknown || !chart_.isBoundless()))
             result_.winding[pole->axis] = 0;
+    }
+
+    /// On a revolved arc u is an angle, which files count from -pi as well as from 0.
+    void moveOntoOwnTurn()
+    {
+        const VEXAPoint2D inside = result_.traces.front().at(0.5);
+        const double turns = std::round((chart_.range(0).middle() - inside.x()) / Gk_Def::TwoPi);
+        if (chart_.period(0) > 0 || chart_.range(0).isInside(inside.x()) || turns == 0)
+            return;
+        const VEXAPoint2D step(turns * Gk_Def::TwoPi, 0);
+        if (chart_.pointAt(inside).DistanceTo(chart_.pointAt(inside + step)) <= chart_.fitTolerance())
+            result_.transform(shiftBy(step));
     }
 
     /// A full circle joins its neighbours either way round. When a loop goes twice round the surface,

@@ -58,6 +58,23 @@ SurfaceChart::SurfaceChart(Gk_BaseSurface3Handle surface, double size)
         const bool high = span_[across].isFinite() && pole.uv[across] > span_[across].middle();
         poles_.push_back({1 - across, pole.uv[across], high, surface_->eval(pole.uv)});
     }
+    for (const int axis : kAxes)
+        if (period_[axis] > 0 && span_[1 - axis].isFinite())
+            for (const bool high : {false, true})
+                addLoosePole(axis, high);
+}
+
+/// Rounding in a file leaves the tip of a closed surface a tiny ring, for which no loop has an edge.
+void SurfaceChart::addLoosePole(int axis, bool high)
+{
+    const double level = high ? span_[1 - axis].high() : span_[1 - axis].low();
+    const auto isKnown = [&](const Pole& pole) { return pole.axis == axis && pole.high == high; };
+    if (std::ranges::any_of(poles_, isKnown) ||
+        !surface_->isCollapsed(axis == 0, level, span_[axis], pointTolerance() / 3))
+        return;
+    VEXAPoint2D uv(level, level);
+    uv[axis] = span_[axis].low();
+    poles_.push_back({axis, level, high, surface_->eval(uv)});
 }
 
 VEXAPoint2D SurfaceChart::periodsBetween(const VEXAPoint2D& from, const VEXAPoint2D& to) const

@@ -74,6 +74,7 @@ private:
         double gap; ///< From the curve to the surface.
     };
 
+    void addLoosePole(int axis, bool high);
     [[nodiscard]] VEXAPoint2D wrapped(VEXAPoint2D uv) const;
     /// `gap` is how far from the surface the point's neighbours are known to lie.
     [[nodiscard]] VEXAPoint2D locate(const VEXAPoint3D& point, const VEXAPoint2D& guess,

@@ -25,6 +25,10 @@ namespace iges {
 /// The same test for a curve.
 [[nodiscard]] bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points);
 
+/// The part of the range that a file states over which a spline of that domain exists, and at most one
+/// period of it; the whole domain when there is no such part.
+[[nodiscard]] Gk_Domain usableRange(const Gk_Domain& stated, const Gk_Domain& whole, bool periodic);
+
 /// Tells the diagnostics sink that a 126 or 128 is flagged closed but is open, or the other way round.
 void reportWrongClosedFlag(int de);
 

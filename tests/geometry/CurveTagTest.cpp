@@ -272,11 +272,31 @@ TEST_F(CurveTag, AHyperbolaIsAcceptedWhateverTheScaleOfItsCoefficients)
     EXPECT_THAT(tag.eval(0.5), IsNear(100, 0, 0, 1e-3));
 }
 
+TEST_F(CurveTag, AFlatConicSurvivesEndsThatAreRoundedByMoreThanItBulges)
+{
+    // y = x^2 bulges by 1e-4 over this range, and both ends lie 1e-3 below it.
+    const IGES_CurveTag tag = tagOf(text("104,1,0,0,0,-1,0,0,10,99.999,10.02,100.3994;"), 3);
+    EXPECT_THAT(tag.eval(0), IsNear(10, 99.999, 0));
+    EXPECT_THAT(tag.eval(0.5), IsNear(10.01, 100.2001, 0, 1e-3));
+    EXPECT_THAT(tag.eval(1), IsNear(10.02, 100.3994, 0));
+}
+
+TEST_F(CurveTag, ALargeTurnedEllipseKeepsItsAxesThoughItsCoefficientsAreTiny)
+{
+    // Semi-axes of 5e5 along (4, 3) and 2.5e5 across.
+    const IGES_CurveTag tag =
+        tagOf(text("104,8.32E-12,-11.52E-12,11.68E-12,0,0,-1,0,4E5,3E5,-1.5E5,2E5;"), 1);
+    EXPECT_THAT(tag.eval(tag.getDomain().low()), IsNear(4e5, 3e5, 0, 1e-3));
+    EXPECT_THAT(tag.eval(tag.getDomain().high()), IsNear(-1.5e5, 2e5, 0, 1e-3));
+}
+
 TEST_F(CurveTag, ATurnedParabolaStaysOneWhenItsCoefficientsAreRounded)
 {
     // (x - y)^2 = x + y, clockwise through its vertex at the origin.
     const IGES_CurveTag tag = tagOf(text("104,1,-1.999999,1,-1,-1,0,0,1,0,0,1;"), 3);
     EXPECT_THAT(tag.eval(tag.getDomain().middle()), IsNear(0, 0, 0, 1e-5));
+    // y = x^2, with noise for a coefficient and no form to go by.
+    EXPECT_THAT(tagOf(text("104,1,0,1E-17,0,-1,0,0,1,1,-1,1;")).eval(0.5), IsNear(0, 0, 0));
 }
 
 TEST_F(CurveTag, LengthIsAChordAndOnlyALineHasAScale)

@@ -82,30 +82,32 @@ TEST_F(Splitting, ARevolutionIsCutWhereItPassesThroughItself)
     const auto segment = [](double x) { return SplineRecord{1, {0, 0, 4, 4}, {{x, 0, 0}, {3, 4, 0}}}; };
     const struct {
         const char* name;
-        bool isArc;
         Source source;
         Reals cuts; ///< With both ends.
         double endAngle = 2 * kPi;
     } cases[] = {
-        {"arc that touches", true, revolved(text("100,0,0,0,0,-1,0,1;")), {}},
-        {"arc that crosses", true, revolved(text("100,0,0,0,1,0,-1,0;"), 1), {0, kPi / 2, kPi}, 1},
+        {"arc that touches", revolved(text("100,0,0,0,0,-1,0,1;")), {}},
+        {"arc that crosses", revolved(text("100,0,0,0,1,0,-1,0;"), 1), {0, kPi / 2, kPi}, 1},
         {"circle that crosses twice",
-         true,
          revolved(text("100,0,0,0,1,0,1,0;")),
          {0, kPi / 2, 3 * kPi / 2, 2 * kPi}},
-        {"open spline", false, revolved(segment(1)), {}},
-        {"open spline that crosses", false, revolved(segment(-1)), {0, 1, 4}},
-        {"closed spline", false, revolved(polygon(5)), {2, 4, 6}},
-        {"closed spline across, in a full turn", false, revolved(polygon(0)), {2, 4, 6}, kPi},
-        {"closed spline across, in less", false, revolved(polygon(0), 1.5), {2, 4, 6}, 1.5},
+        {"arc that ends a hair beyond",
+         revolved(text("100,0,0,0,3,4,-1E-5,5;")),
+         {std::atan2(4, 3), kPi / 2}},
+        {"circle that stays clear", revolved(text("100,0,5,0,6,0,6,0;")), {}},
+        {"line that crosses", revolved(text(line({-1, 0, 0}, {3, 4, 0}))), {0, 0.25, 1}},
+        {"open spline", revolved(segment(1)), {}},
+        {"open spline that crosses", revolved(segment(-1)), {0, 1, 4}},
+        {"closed spline", revolved(polygon(5)), {2, 4, 6}},
+        {"closed spline across, in a full turn", revolved(polygon(0)), {2, 4, 6}, kPi},
+        {"closed spline across, in less", revolved(polygon(0), 1.5), {2, 4, 6}, 1.5},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         const auto surface = readWithMatrix<iges_surface>(test.source, 0);
         const IGES_SurfaceTag whole(surface);
         // A split that changed the entities would spoil the next.
-        const auto splitter = test.isArc ? iges::splitSpunAlongArc : iges::splitSpunAlongSpline;
-        for (const auto& pieces : {splitter(surface), splitter(surface)}) {
+        for (const auto& pieces : {iges::splitSpun(surface), iges::splitSpun(surface)}) {
             ASSERT_EQ(pieces.size(), test.cuts.empty() ? 0 : test.cuts.size() - 1);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 const auto& [piece, bounds] = pieces[i];

@@ -261,6 +261,17 @@ TEST_F(SurfaceTag, AConesAngleIsInRadiansForAutoCADAndConvertedOnlyOnce)
                 HasSubstr("AutoCAD flavour used to interpret cone (#194) angles in radian. DE: 5"));
 }
 
+TEST_F(SurfaceTag, ARailMayEndInASpanOfAlmostNoLength)
+{
+    const auto rail = [](double y, double lastSpan) {
+        return SplineRecord{1, {0, 0, 100 - lastSpan, 100, 100}, {{0, y, 0}, {4, y, 0}, {4, y, 0}}};
+    };
+    for (const double first : {0.6e-9, 1e-9, 1.5e-9, 2e-9})
+        for (const double second : {0.6e-9, 1e-9, 1.5e-9, 1e-7})
+            EXPECT_THAT(tagOf(ruled(rail(0, first), rail(2, second))).eval({0.5, 0.5}), IsNear(2, 1, 0, 1e-8))
+                << first << " and " << second;
+}
+
 TEST_F(SurfaceTag, BadDataGiveNoSurface)
 {
     allowFreePlanes();
@@ -275,6 +286,8 @@ TEST_F(SurfaceTag, BadDataGiveNoSurface)
         {"rail that is no curve", ruled(xAxis, text("123,0,0,1;"))},
         {"rails that coincide", ruled(xAxis, xAxis)},
         {"member without geometry", revolved(composite({xAxis, nothing}))},
+        {"generatrix too far out to be turned",
+         revolved(SplineRecord{1, {0, 0, 1, 1}, {{1, 0, 0}, {1, 1.7e308, 0}}})},
         {"directrix without geometry", tabulated(nothing, {0, 0, 1})},
         {"sweep of no length", tabulated(text("100,0,0,0,2,0,0,2;"), {2, 0, 0})},
         {"base without geometry", offsetOf(ruled(xAxis, nothing), 1)},

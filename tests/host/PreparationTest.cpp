@@ -79,6 +79,13 @@ private:
     Body body_;
 };
 
+/// A unit sphere about the z axis whose meridian, over [3 pi / 2, 5 pi / 2], misses the axis by a gap.
+Gk_BaseSurface3Handle spunSemicircle(double gap)
+{
+    return vexa::make<Gk_SpunSurface3>(vexa::make<VEXAEllipse3D>(gap * kX, kX, kZ), kO, kZ, kO,
+                                       Gk_Domain(1.5 * kPi, 2.5 * kPi));
+}
+
 struct Case {
     const char* name;
     OneFace face;
@@ -97,6 +104,7 @@ std::vector<Case> cases()
     const Gk_BaseSurface3Handle tube =
         vexa::make<Gk_BSSurface3>(cylinder->bspline({{0, 2}, Gk_Domain::fullTurn()}));
     const Gk_BaseSurface3Handle skewPlane = vexa::make<Gk_Plane3>(kO, 2 * kX, kX + kY);
+    const Gk_BaseSurface3Handle roundedSphere = spunSemicircle(1e-5);
     const Point slant = Point(1, 0, 1).Normalized();
     const Point across = Point(-1, 0, 1).Normalized();
     const auto onCylinder = [](double angle) { return Point(std::cos(angle), std::sin(angle), 0); };
@@ -136,6 +144,8 @@ std::vector<Case> cases()
          OneFace(sphere).loop().arc(kO, kY, kX, kPi / 2).arc(kO, kX, kZ, kPi / 2).arc(kO, kZ, kY, kPi / 2),
          3.5 * kPi},
         {"sphere with a seam from pole to pole", OneFace(sphere).loop().arc(kO, -kZ, kY, kPi).back(),
+         4 * kPi},
+        {"sphere whose poles are tiny rings", OneFace(roundedSphere).loop().arc(kO, -kZ, kX, kPi).back(),
          4 * kPi},
         {"sphere with a slanted seam", OneFace(sphere).loop().arc(kO, slant, kY, kPi).back(), 4 * kPi},
         {"slanted half sphere with a seam",
@@ -279,6 +289,21 @@ TEST_F(PreparedFaces, ComeBackFromASolid)
             EXPECT_THAT(after.centre, IsNear(measure(model).centre, 1e-3));
         }
     EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
+}
+
+TEST(Preparation, FindsAFaceWhosePcurvesCountTheMeridiansAngleFromAnotherTurn)
+{
+    Model model;
+    Body& body = model.bodies.emplace_back();
+    Face& face = body.sheets.emplace_back().faces.emplace_back();
+    face.surface = spunSemicircle(0);
+    const VEXAPolygonWeight2D corners{VEXAWeightPoint2D({0, 0}), VEXAWeightPoint2D({1, 0}),
+                                      VEXAWeightPoint2D({1, 2}), VEXAWeightPoint2D({0, 2}),
+                                      VEXAWeightPoint2D({0, 0})};
+    face.loops.emplace_back().coedges.push_back({0, true, {Gk_Partition(1, {0, 0, 1, 2, 3, 4, 4}), corners}});
+    body.edges.emplace_back();
+    EXPECT_THAT(prepareForWriting(model, {}), testing::IsEmpty());
+    EXPECT_NEAR(measure(model).area, 2 * std::sin(1), 1e-4);
 }
 
 TEST(Preparation, ReportsAFaceThatHasNoBoundary)

@@ -29,6 +29,12 @@ TEST_F(Face, ABareSurfaceGetsItsNaturalBoundaryWithoutPoles)
         {"B-spline", square(), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}},
         {"swept", tabulated(kQuarterCircle, {1, 0, 10}), {{1, 0, 0}, {0, 1, 0}, {0, 1, 10}, {1, 0, 10}}},
         {"cone", revolved(text(line({0, 1, 0}, {2, 0, 0})), kPi), {{0, 1, 0}, {2, 0, 0}, {-2, 0, 0}}},
+        {"net stated over all its knots",
+         text("128,1,1,1,1,0,0,1,0,0,-1,0,1,2,0,0,1,1,1,1,1,1,0,0,0,4,0,0,0,3,0,4,3,0,-1,2,0,1;"),
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}},
+        {"spun spline stated over all its knots",
+         revolved(SplineRecord{1, {-1, 0, 1, 2}, {{1, 0, 0}, {2, 1, 0}}, {}, 0, {-1, 2}}, kPi),
+         {{1, 0, 0}, {2, 1, 0}, {-2, 1, 0}, {-1, 0, 0}}},
         {"spun composite", revolved(zigzag, kPi), {{1, 0, 0}, {3, 3, 0}, {-3, 3, 0}, {-1, 0, 0}}},
         {"offset of one",
          offset(revolved(chain({{1, 0, 0}, {1, 1, 0}, {1, 3, 0}}), kPi), -1),
@@ -71,10 +77,24 @@ TEST_F(Face, ASplitSurfaceGivesOneFaceForEachPiece)
 
 TEST_F(Face, ASurfaceOfRevolutionIsNarrowedToTheSideOfTheAxisThatTheFaceIsOn)
 {
-    const auto body = built(trimmed(revolved(text(line({-1, 0, 0}, {3, 4, 0}))),
-                                    {{{}, polygon({{.5, 0, 0}, {1, 0, 0}, {1, 1, 0}})}}));
-    EXPECT_TRUE(body->getTrimFaceAt(0)->getSpan().u().isSame({.25, 1}, 1e-6));
-    EXPECT_THAT(faultsOf(*body), IsEmpty());
+    const Source cones = revolved(text(line({-1, 0, 0}, {3, 4, 0})));
+    const SplineRecord rim{
+        2, {0, 0, 0, 1, 1, 1}, {{3, 4, 0}, {3, 4, -3}, {0, 4, -3}}, {1, std::sqrt(0.5), 1}};
+    const Source fromApex =
+        composite({text(line({0, 1, 0}, {3, 4, 0})), rim, text(line({0, 4, -3}, {0, 1, 0}))});
+    const Source disc = revolved(text(line({-3, 0, 0}, {1, 0, 0})));
+    const std::tuple<const char*, Source, Boundary, Gk_Domain> cases[] = {
+        {"clear of the axis", cones, {{}, polygon({{.5, 0, 0}, {1, 0, 0}, {1, 1, 0}})}, {.25, 1}},
+        {"from the apex", cones, {fromApex, {}}, {.25, 1}},
+        {"where both sides coincide", disc, {{}, polygon({{.8, 0, 0}, {1, 0, 0}, {1, 1, 0}})}, {.75, 1}},
+        {"across the axis", disc, {{}, polygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}})}, {0, 1}},
+    };
+    for (const auto& [name, surface, boundary, range] : cases) {
+        SCOPED_TRACE(name);
+        const auto body = built(trimmed(surface, {boundary}));
+        EXPECT_TRUE(body->getTrimFaceAt(0)->getSpan().u().isSame(range, 1e-6));
+        EXPECT_THAT(faultsOf(*body), IsEmpty());
+    }
 }
 
 TEST_F(Face, APlaneNeedsAnOutlineOrTheOptionsExtent)

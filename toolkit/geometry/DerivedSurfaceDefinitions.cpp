@@ -75,7 +75,12 @@ void Gk_SpunSurface3Def::findMeridianPlane()
         if (const VEXAPoint3D radial = radialVector(point.GetCoords());
             radial.SquaredLength() > furthest.SquaredLength())
             furthest = radial;
-    if (furthest.Length() > vexa::resolutionAt(axis_.rootPoint()))
+    // Points too far out to be measured could not be turned either.
+    const bool measurable = std::all_of(
+        spline.controlPoints().begin(), spline.controlPoints().end(), [&](const VEXAWeightPoint3D& point) {
+            return std::isfinite((point.GetCoords() - axis_.rootPoint()).SquaredLength());
+        });
+    if (measurable && furthest.Length() > vexa::resolutionAt(axis_.rootPoint()))
         outwards_ = furthest.Normalized();
 
     // Near enough is enough, because the plane only gives inversion its first guess.

@@ -1,5 +1,7 @@
 #include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
 
+#include <utility>
+
 namespace {
 
 struct Sample {
@@ -90,20 +92,20 @@ void Gk_SpunSurface3Sanity::doDefaultCallback(const VEXABaseCurve3D*)
         return;
     ends.push_back(span_.u().high());
 
-    // A curve that ends a hair beyond the axis leaves a speck there, which a point at that pole must not
-    // choose over the surface proper.
+    // A curve that ends a hair beyond the axis leaves a speck there, which is no part of the surface.
     const double speck = 1e-4 * furthestOf(samples, {}).Length();
     double start = span_.u().low();
     double leastDistance = std::numeric_limits<double>::infinity();
     for (const double end : ends) {
-        const Gk_Domain range(start, end);
+        const Gk_Domain range(std::exchange(start, end), end);
+        if (!(furthestOf(samples, range).Length() > speck))
+            continue;
         const double distance = distanceFromPiece(surface_, range, point_);
-        if (distance < leastDistance - Gk_Def::FuzzPos && furthestOf(samples, range).Length() > speck) {
+        if (distance < leastDistance - Gk_Def::FuzzPos) {
             nearest_ = pieces_.size();
             leastDistance = distance;
         }
         pieces_.emplace_back(range, span_.v());
-        start = end;
     }
 }
 

@@ -19,7 +19,8 @@ public:
     void doDefaultCallback(const VEXABaseCurve3D*) override;
 
     /// The span cut in u at every crossing, in rising order; empty when there is no crossing. A
-    /// closed curve that crosses twice gives three pieces, unless it starts on the axis.
+    /// closed curve that crosses twice gives three pieces, unless it starts on the axis. What a rounded
+    /// end leaves beyond the axis is no piece.
     [[nodiscard]] const std::vector<Gk_Span>& getSpanList() const { return pieces_; }
     /// The piece nearest to the point; the whole span when there is no crossing.
     [[nodiscard]] const Gk_Span& getSpan() const { return piece(0); }

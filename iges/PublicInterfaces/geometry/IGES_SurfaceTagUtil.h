@@ -37,10 +37,9 @@ struct SpunPiece {
     Gk_Span bounds;                ///< What a face over the piece covers, in place of the 120's getBounds.
 };
 
-/// Cuts a 120 over an arc 100 wherever the arc crosses the axis. Empty when it does not.
-[[nodiscard]] VEXAIGES_API std::vector<SpunPiece> splitSpunAlongArc(const iges_entityHandle& surface);
-/// The same over a B-spline 126. A closed one that crosses the axis covers a full turn twice, so its
-/// pieces are then bounded by half a turn; one that does not cross is cut in two at its middle.
-[[nodiscard]] VEXAIGES_API std::vector<SpunPiece> splitSpunAlongSpline(const iges_entityHandle& surface);
+/// Cuts a 120 wherever its generatrix crosses the axis; empty when it needs no cut. A closed B-spline 126
+/// that crosses covers a full turn twice, so its pieces are then bounded by half a turn; one that does
+/// not cross is cut in two at its middle.
+[[nodiscard]] VEXAIGES_API std::vector<SpunPiece> splitSpun(const iges_entityHandle& surface);
 
 } // namespace iges

@@ -9,7 +9,7 @@
 #include "toolkit/base/VEXADynamicArray.h"
 #include "topology/Handles.h"
 
-/// For a generatrix that is an arc 100.
+/// For a generatrix that is an arc 100, or any other curve but a 126.
 VEXAIGES_API bool splitSpunWithArcDirectrix(const iges_entityHandle& surface,
                                             VEXADynamicArray<IGES_FaceTagHandle>& faces);
 /// For a generatrix that is a B-spline 126.

@@ -115,6 +115,15 @@ bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& point
     return closes(knots, points.data(), static_cast<int>(points.size()), 1);
 }
 
+Gk_Domain usableRange(const Gk_Domain& stated, const Gk_Domain& whole, bool periodic)
+{
+    if (stated.isContained(whole))
+        return whole;
+    const double start = periodic ? stated.start() : whole.clamp(stated.start());
+    const double end = periodic ? std::min(stated.end(), start + whole.length()) : whole.clamp(stated.end());
+    return end > start + Gk_Def::FuzzReal ? Gk_Domain(start, end) : whole;
+}
+
 void reportWrongClosedFlag(int de)
 {
     reportDiagnostic("Incorrect closed flag for bspline in input file. DE: " + std::to_string(de));

@@ -32,6 +32,24 @@ public:
         return std::abs(value(p)) <= std::max(0.1, IGES_Def::tolerance * gradient(p).Length());
     }
 
+    /// The point of the conic next to one that nearly lies on it, by Newton's iteration.
+    [[nodiscard]] VEXAPoint3D footOf(VEXAPoint3D p) const
+    {
+        constexpr int steps = 3;
+        for (int step = 0; step < steps; ++step)
+            p -= value(p) / gradient(p).SquaredLength() * gradient(p);
+        return p;
+    }
+
+    /// Undefined when no arc of the conic joins the points.
+    [[nodiscard]] VEXABSplineDef3D arc(const VEXAPoint3D& start, const VEXAPoint3D& end) const
+    {
+        const auto via = shoulder(start, end);
+        return via ? Bola_2_Spline(start, tangent(start), end, tangent(end), *via)->bspline({})
+                   : VEXABSplineDef3D();
+    }
+
+private:
     /// Where the arc crosses the line through the middle of its chord, along the axis that is more
     /// nearly perpendicular to the chord.
     [[nodiscard]] std::optional<VEXAPoint3D> shoulder(const VEXAPoint3D& start, const VEXAPoint3D& end) const
@@ -60,7 +78,6 @@ public:
         return nearest;
     }
 
-private:
     [[nodiscard]] double quadraticPart(const VEXAPoint3D& p) const
     {
         return a_ * p.x() * p.x() + b_ * p.x() * p.y() + c_ * p.y() * p.y();
@@ -68,6 +85,18 @@ private:
 
     double a_, b_, c_, d_, e_, f_;
 };
+
+/// A flat arc may bulge by less than its ends were rounded, so that its tangents and its shoulder
+/// disagree. It then takes its shape from the ends as they were meant.
+VEXABSplineDef3D arcBetweenRoundedEnds(const Conic& conic, const VEXAPoint3D& start, const VEXAPoint3D& end)
+{
+    if (VEXABSplineDef3D arc = conic.arc(start, end); arc.isDefined())
+        return arc;
+    const VEXABSplineDef3D meant = conic.arc(conic.footOf(start), conic.footOf(end));
+    if (!meant.isDefined())
+        return {};
+    return {meant.knots(), {VEXAWeightPoint3D(start), meant.controlPoints()[1], VEXAWeightPoint3D(end)}};
+}
 
 } // namespace
 
@@ -81,12 +110,7 @@ VEXABSplineDef3D IGES_CurveTag::getConicGeneral()
     const VEXAPoint3D end = entity.getEndPoint().coordinates();
     if (!conic.passesThrough(start) || !conic.passesThrough(end))
         return {};
-    const auto shoulder = conic.shoulder(start, end);
-    if (!shoulder)
-        return {};
-
-    VEXABSplineDef3D spline =
-        Bola_2_Spline(start, conic.tangent(start), end, conic.tangent(end), *shoulder)->bspline({});
+    VEXABSplineDef3D spline = arcBetweenRoundedEnds(conic, start, end);
     if (spline.isDefined())
         domain_ = spline.domain();
     return iges::placed(std::move(spline), entity);

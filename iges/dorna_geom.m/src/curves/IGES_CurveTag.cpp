@@ -27,14 +27,15 @@ VEXABaseCurve3DHandle curveOf(VEXABSplineDef3D spline)
 }
 
 /// The rounded coefficients of a turned parabola may describe an enormous ellipse, round which the arc
-/// would run the long way; so there the form number decides.
+/// would run the long way; so there the form number decides. No form makes an ellipse of what is a
+/// parabola to the last digits.
 bool isEllipse(const iges_conicarc_104& conic)
 {
     constexpr int parabolaForm = 3;
-    constexpr double rounding = 1e-4;
+    const double rounding = conic.form() == parabolaForm ? 1e-4 : 1e-14;
     const double* k = conic.getCoeff();
     const double A = k[0], B = k[1], C = k[2];
-    return 4 * A * C > B * B + (conic.form() == parabolaForm ? rounding * (A + C) * (A + C) : 0);
+    return 4 * A * C > B * B + rounding * (A + C) * (A + C);
 }
 
 /// The offset of a line is a line, and that of a circle a circle.

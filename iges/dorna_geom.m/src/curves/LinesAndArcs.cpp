@@ -40,9 +40,8 @@ VEXAEllipseDef3D ellipseOf(const iges_conicarc_104& conic)
     const double A = k[0], B = k[1], C = k[2], D = k[3], E = k[4], F = k[5];
 
     // Along the principal axes x and y the equation has no mixed term.
-    const double angle = B == 0                               ? 0
-                         : std::abs(A - C) < Gk_Def::FuzzReal ? Gk_Def::VEXAPI / 4
-                                                              : std::atan(B / (A - C)) / 2;
+    const bool diagonal = std::abs(A - C) < Gk_Def::FuzzReal * std::min(1.0, std::abs(A + C));
+    const double angle = B == 0 ? 0 : diagonal ? Gk_Def::VEXAPI / 4 : std::atan(B / (A - C)) / 2;
     const double c = std::cos(angle), s = std::sin(angle);
     const VEXAPoint3D x(c, s, 0), y(-s, c, 0);
     const double xx = A * c * c + B * c * s + C * s * s;

@@ -44,21 +44,6 @@ bool isPeriodic(const VEXABSplineDef3D& spline, const iges_bsplinecrv_126& entit
     return closed && !(spline.degree() == 2 && spline.controlPoints().size() < 4);
 }
 
-/// The part of [start, end] over which the spline exists; all of the spline when there is none.
-Gk_Domain usableRange(double start, double end, const VEXABSplineDef3D& spline)
-{
-    const Gk_Domain whole = spline.domain();
-    if (Gk_Domain(start, end).isContained(whole))
-        return whole;
-    if (spline.isPeriodic()) {
-        end = std::min(end, start + whole.length());
-    } else {
-        start = whole.clamp(start);
-        end = whole.clamp(end);
-    }
-    return end > start + Gk_Def::FuzzReal ? Gk_Domain(start, end) : whole;
-}
-
 std::vector<double> risingBreakpoints(const iges_parsplcrv_112_data& data)
 {
     if (data.segmentCount() < 1)
@@ -140,7 +125,7 @@ VEXABSplineDef3D IGES_CurveTag::getBSpline()
         spline = spline.subset(whole);
     spline.setPeriodic(periodic);
 
-    domain_ = usableRange(entity->getStartParam(), entity->getEndParam(), spline);
+    domain_ = iges::usableRange({entity->getStartParam(), entity->getEndParam()}, spline.domain(), periodic);
     return iges::placed(std::move(spline), *entity);
 }
 

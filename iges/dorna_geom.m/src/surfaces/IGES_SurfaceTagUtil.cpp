@@ -2,6 +2,7 @@
 
 #include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/TagConversion.h"
+#include "entities/iges_bsplinecrv_126.h"
 #include "entities/iges_compcur_102.h"
 #include "entities/iges_revsurf_120.h"
 #include "entities/iges_ruledsurf_118.h"
@@ -221,18 +222,16 @@ bool IGES_SurfaceTagUtil::splitSweepsWithCompstCurves(const iges_entityHandle& s
     return true;
 }
 
-std::vector<iges::SpunPiece> iges::splitSpunAlongArc(const iges_entityHandle& surface)
-{
-    const auto revolution = Revolution::of(surface);
-    return revolution ? revolution->cutAtCrossings() : std::vector<SpunPiece>();
-}
-
-std::vector<iges::SpunPiece> iges::splitSpunAlongSpline(const iges_entityHandle& surface)
+std::vector<iges::SpunPiece> iges::splitSpun(const iges_entityHandle& surface)
 {
     auto revolution = Revolution::of(surface);
-    if (revolution && revolution->crossesAxis()) {
+    if (!revolution)
+        return {};
+    if (!entityAs<iges_bsplinecrv_126>(entityAs<iges_revsurf_120>(surface)->get_directrix()))
+        return revolution->cutAtCrossings();
+    if (revolution->crossesAxis()) {
         revolution->coverOnlyOnce();
         return revolution->cutAtCrossings();
     }
-    return revolution && revolution->endsAtItsStart() ? revolution->cutInTwo() : std::vector<SpunPiece>();
+    return revolution->endsAtItsStart() ? revolution->cutInTwo() : std::vector<SpunPiece>();
 }

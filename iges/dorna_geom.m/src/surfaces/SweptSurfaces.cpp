@@ -52,13 +52,36 @@ Gk_SweptSurface3Def sweep(const Profile& profile, const VEXAPoint3D& vector, con
 
 } // namespace iges
 
+namespace {
+
+/// Over [0, 1], and without any span at its ends so short that the opposite rail could not take its knot.
+VEXABSpline3D normalisedRail(VEXABSpline3D rail)
+{
+    rail.reparametrize({0, 1});
+    double low = 0, high = 1;
+    for (const double knot : rail.knots().knotList()) {
+        if (Gk_Func::equal(knot, 0))
+            low = std::max(low, knot);
+        else if (Gk_Func::equal(knot, 1))
+            high = std::min(high, knot);
+    }
+    if (low == 0 && high == 1)
+        return rail;
+    rail.setPeriodic(false);
+    rail = rail.subset({low, high, 0});
+    rail.reparametrize({0, 1});
+    return rail;
+}
+
+} // namespace
+
 VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D second)
 {
     const int degree = std::max(first.degree(), second.degree());
     for (VEXABSpline3D* rail : {&first, &second}) {
         if (rail->degree() < degree)
             rail->degreeElevate(degree - rail->degree());
-        rail->reparametrize({0, 1});
+        *rail = normalisedRail(std::move(*rail));
     }
     first.refineKnotVector(second.knots());
     second.refineKnotVector(first.knots());

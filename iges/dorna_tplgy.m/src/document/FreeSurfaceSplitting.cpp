@@ -47,10 +47,12 @@ bool IGES_DocumentTag::splitSweepsWithCompstCrvs(const iges_entityHandle& entity
 
 bool IGES_DocumentTag::splitSpunWithIntxtingAxisDirectrix(const iges_entityHandle& entity)
 {
-    // Each splitter gives no pieces for a generatrix of the other's kind.
-    return vexa::handle_cast<iges_revsurf_120>(entity) &&
-           addPieces(entity,
-                     iges::splitSpunAlongArc(entity).size() + iges::splitSpunAlongSpline(entity).size());
+    const auto revolution = vexa::handle_cast<iges_revsurf_120>(entity);
+    if (!revolution || !revolution->get_directrix())
+        return false;
+    const int generatrix = revolution->get_directrix()->entity_id();
+    return (generatrix == EntityType::CircularArc || generatrix == EntityType::BSplineCurve) &&
+           addPieces(entity, iges::splitSpun(entity).size());
 }
 
 bool IGES_DocumentTag::addPieces(const iges_entityHandle& surface, std::size_t pieceCount)

@@ -8,6 +8,7 @@
 #include "entities/iges_line_110.h"
 #include "entities/iges_plane_108.h"
 #include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_PCurveTag.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Gk_IsoParametricRect.h"
 #include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// A piece of a spun surface that is narrower than this in u is no face's.
 constexpr double kLeastSpunWidth = 1e-8;
+/// The part of its width by which a face may reach beyond the axis, and still lie on one side of it.
+constexpr double kSpunOverhang = 1e-2;
 /// How far from a cylinder's axis the centre of a circular edge may lie.
 constexpr double kCentreTolerance = 0.1 * Gk_Def::FuzzSnap;
 
@@ -62,6 +65,43 @@ VEXASequenceBaseCurveHandle recentred(const IGES_CurveTag& arc, const Gk_Cone3De
     auto moved = vexa::make<VEXAEllipse3D>(centre, circle->majorAxis(), circle->minorAxis());
     return IGES_CurveTag::create(VEXACurve3D::Create(std::move(moved), arc.getGkCurve()->getMap()),
                                  arc.getDomain());
+}
+
+/// The u range that the loop's trimming curves are seen to cover; unbounded when it has none.
+Gk_Domain uExtentOf(const IGES_LoopTag& loop)
+{
+    Gk_Span extent;
+    for (const IGES_CoedgeTagHandle& coedge : loop.getCoedges())
+        if (const IGES_PCurveTag* curve = coedge->pcurveTag(); curve && curve->getGkCurve())
+            for (const double fraction : {0.0, 0.5, 1.0})
+                extent.extend(curve->eval(curve->getDomain().at(fraction)));
+    return extent.u();
+}
+
+/// The edge's start or, if that is further from the axis, its middle: a point on the axis belongs to
+/// the parts of the surface on both sides of it.
+VEXAPoint3D pointOffAxis(const IGES_EdgeTag& edge, const Gk_SpunSurface3Def& surface)
+{
+    const VEXAPoint3D& start = *edge.getStartVertex()->getPoint();
+    const IGES_CurveTag* curve = edge.curveTag();
+    const VEXAPoint3D middle =
+        curve && curve->getGkCurve() ? curve->eval(curve->getDomain().middle()) : start;
+    return surface.radialVector(middle).Length() > surface.radialVector(start).Length() ? middle : start;
+}
+
+/// Trimming curves say best which part a face lies on, since the parts can coincide in space. A face that
+/// reaches across the axis keeps the whole span.
+Gk_Span spanHolding(const Gk_Domain& extent, const Gk_SpunSurface3Sanity& sanity, const Gk_Span& whole)
+{
+    const auto holds = [&](const Gk_Span& span) {
+        Gk_Domain range = span.u();
+        range.expand(kSpunOverhang * extent.length());
+        return range.isContained(extent);
+    };
+    if (!holds(whole))
+        return sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
+    const auto part = std::ranges::find_if(sanity.getSpanList(), holds);
+    return part != sanity.getSpanList().end() ? *part : whole;
 }
 
 } // namespace
@@ -135,7 +175,7 @@ void IGES_FaceTag::setFreePlaneSurf()
         setFreeSurfTagVector();
 }
 
-/// Where the generatrix crosses the axis, keeps the part of the surface that the face starts on.
+/// Where the generatrix crosses the axis, keeps the part of the surface that the face lies on.
 void IGES_FaceTag::subsetSurface()
 {
     if (surface_->GetGkSurfaceType3() != Gk_SurfaceType3::Spun || loops_.empty())
@@ -146,10 +186,11 @@ void IGES_FaceTag::subsetSurface()
     if (!spun || !edge || !edge->getStartVertex())
         return;
 
-    Gk_SpunSurface3Sanity sanity(*spun, surface_->getSpan(), *edge->getStartVertex()->getPoint());
+    Gk_SpunSurface3Sanity sanity(*spun, surface_->getSpan(), pointOffAxis(*edge, *spun));
     spun->spinCurve()->traverse(&sanity);
-    const Gk_Span span =
-        sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
+    if (sanity.getSpanList().empty())
+        return;
+    const Gk_Span span = spanHolding(uExtentOf(*loops_.front()), sanity, surface_->getSpan());
     surface_->setSpan(span);
     surface_->setGkSurface(vexa::make<Gk_SpunSurface3>(spun->spinCurve(), spun->axis().rootPoint(),
                                                        spun->axis().direction(), spun->GetXAxisDirection(),

@@ -22,10 +22,10 @@ void splitRevolution(const iges_entityHandle& surface, Faces& faces)
     const auto* revolution = iges::entityAs<iges_revsurf_120>(surface);
     const int generatrix =
         revolution && revolution->get_directrix() ? revolution->get_directrix()->entity_id() : 0;
-    if (generatrix == EntityType::CircularArc)
-        splitSpunWithArcDirectrix(surface, faces);
-    else if (generatrix == EntityType::BSplineCurve)
+    if (generatrix == EntityType::BSplineCurve)
         splitSpunWithSplineDirectrix(surface, faces);
+    else
+        splitSpunWithArcDirectrix(surface, faces);
 }
 
 /// Appends one face for each piece of a surface that the toolkit cannot take whole.

@@ -28,11 +28,11 @@ bool appendFaces(const std::vector<iges::SpunPiece>& pieces, const iges_entityHa
 
 bool splitSpunWithArcDirectrix(const iges_entityHandle& surface, VEXADynamicArray<IGES_FaceTagHandle>& faces)
 {
-    return appendFaces(iges::splitSpunAlongArc(surface), surface, faces);
+    return appendFaces(iges::splitSpun(surface), surface, faces);
 }
 
 bool splitSpunWithSplineDirectrix(const iges_entityHandle& surface,
                                   VEXADynamicArray<IGES_FaceTagHandle>& faces)
 {
-    return appendFaces(iges::splitSpunAlongSpline(surface), surface, faces);
+    return appendFaces(iges::splitSpun(surface), surface, faces);
 }

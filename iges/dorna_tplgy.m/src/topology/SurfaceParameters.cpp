@@ -1,24 +1,30 @@
 #include "SurfaceParameters.h"
 
 #include "Building.h"
+#include "PrivateInterfaces/iges_splineutil.h"
+#include "entities/iges_bsplinesurf_128.h"
 #include "entities/iges_offsetsurf_140.h"
 #include "entities/iges_revsurf_120.h"
 
 namespace iges {
 namespace {
 
-/// True for a surface of revolution, or an offset of one, whose generatrix does not tell the range of
-/// its parameter before it is converted.
+/// The surface itself, or the one that it is an offset of.
+const iges_surfaceHandle& underlying(const iges_surfaceHandle& surface)
+{
+    const auto* offset = entityAs<iges_offsetsurf_140>(surface);
+    return offset ? underlying(offset->get_orig_surface()) : surface;
+}
+
+/// True for a surface of revolution whose generatrix has its true range only once it is converted: a
+/// B-spline may state one beyond its knots, and the others but lines and arcs state none.
 bool hasUnstatedURange(const iges_surfaceHandle& surface)
 {
-    if (const auto* offset = entityAs<iges_offsetsurf_140>(surface))
-        return hasUnstatedURange(offset->get_orig_surface());
     const auto* revolution = entityAs<iges_revsurf_120>(surface);
     if (!revolution || !revolution->get_directrix())
         return false;
     const int type = revolution->get_directrix()->entity_id();
-    return type == EntityType::CompositeCurve || type == EntityType::ConicArc ||
-           type == EntityType::CopiousData || type == EntityType::OffsetCurve;
+    return type != EntityType::Line && type != EntityType::CircularArc;
 }
 
 } // namespace
@@ -30,7 +36,16 @@ Gk_Span parameterBoundsOf(const iges_surfaceHandle& entity, const IGES_SurfaceTa
     tag.getSpan().GetDoubles(u, v);
     entity->getBounds(&u[0], &u[1], &v[0], &v[1]);
     const Gk_Span bounds(u, v);
-    return hasUnstatedURange(entity) ? Gk_Span(tag.getSpan().u(), bounds.v()) : bounds;
+    const iges_surfaceHandle& base = underlying(entity);
+    if (hasUnstatedURange(base))
+        return {tag.getSpan().u(), bounds.v()};
+
+    // Some systems state a net's range from its first knot to its last, also where it is not clamped.
+    const Gk_BaseSurface3Handle surface = tag.getGkSurface();
+    if (surface && entityAs<iges_bsplinesurf_128>(base))
+        return {usableRange(bounds.u(), tag.getSpan().u(), surface->isUPeriodic()),
+                usableRange(bounds.v(), tag.getSpan().v(), surface->isVPeriodic())};
+    return bounds;
 }
 
 Gk_Span parameterBoundsOf(const IGES_SurfaceTag& surface)
