@@ -291,6 +291,12 @@ private:
             target.edges.push_back({std::move(trace.curve), domain, true, first + i, first + (i + 1) % count,
                                     trace.edge == kNone ? Attributes() : body.edges[trace.edge].attributes});
         }
+        // The importer knows a pole from a lost edge by its ends, which rounding may have parted.
+        for (const Coedge& coedge : loop.coedges)
+            if (const Edge& edge = target.edges[coedge.edge];
+                !edge.curve &&
+                target.vertices[edge.start].DistanceTo(target.vertices[edge.end]) <= chart.pointTolerance())
+                target.vertices[edge.start] = target.vertices[edge.end];
     }
 
     void keepWire()

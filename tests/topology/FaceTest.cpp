@@ -242,6 +242,37 @@ TEST_F(Edge, ANewCurveBringsNewVerticesAndANewKeptCurve)
     EXPECT_FALSE(edge->getStartVertex() || edge->GetCurve() || edge->getIGESEntity());
 }
 
+TEST_F(Edge, TheHostsCurvesAnswerForTheirTagsAndOutliveTheBody)
+{
+    VEXABaseCurve3DHandle edge;
+    VEXABaseCurve2DHandle trimming;
+    {
+        const auto body = built(square());
+        const IGES_CoedgeTagHandle coedge = firstLoop(body)->getCoedges().front();
+        trimming = coedge->GetPCurve()->getBase();
+        edge = built(text(line({0, 0, 0}, {3, 4, 0})))->getWireEdgeAt(0)->GetCurve()->getBase();
+    }
+    double scale = 0;
+    VEXABox3D box;
+    EXPECT_EQ(edge->GetVEXACurveType(), VEXACurveType::Line);
+    EXPECT_TRUE(edge->GetParamScale(scale));
+    EXPECT_EQ(scale, 5);
+    EXPECT_EQ(edge->length({0, 1}), 5);
+    EXPECT_EQ(edge->length({0, 0.5}), -1);
+    EXPECT_NEAR(edge->invert({1.5, 2, 7}), 0.5, 1e-12);
+    EXPECT_EQ(edge->GetBoundingBox({0, 1}, box), VEXAResult::Success);
+    EXPECT_THAT(box.maximum(), IsNear(3, 4, 0));
+    EXPECT_NE(edge->getSnapper(), nullptr);
+
+    const Gk_Domain range = trimming->principalRange();
+    EXPECT_EQ(trimming->length(range), 0);
+    EXPECT_NEAR(trimming->invert(trimming->bspline(range).eval(range.middle())), range.middle(), 1e-9);
+
+    edge->apply(VEXAMorph3D::shift({1, 0, 0}));
+    EXPECT_THAT(reports.takeAssertions(), testing::SizeIs(1));
+    EXPECT_THAT(edge->eval(1), IsNear(3, 4, 0));
+}
+
 TEST_F(Edge, ACoedgeBetweenTwoPointsIsALineUnlessTheyCoincide)
 {
     const auto uv = [](double u) { return vexa::make<iges_genpoint2>(u, 0); };

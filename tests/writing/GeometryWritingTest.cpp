@@ -83,6 +83,18 @@ TEST_F(GeometryWriting, ATranslatorHonoursAShiftedAndScaledParameter)
     }
 }
 
+TEST_F(GeometryWriting, PreProcessingComposesTheMapAndInSpaceInvertsIt)
+{
+    IGES_CurveTranslator inSpace({0, 1});
+    IGES_PCurveTranslator inPlane({0, 1}, {});
+    inSpace.setMap({2, 0});
+    inPlane.setMap({2, 0});
+    inSpace.preProcessMap({1, 3});
+    inPlane.preProcessMap({1, 3});
+    EXPECT_EQ(inPlane.getMap().apply(1.0), 8);
+    EXPECT_EQ(inSpace.getMap().apply(8.0), 1);
+}
+
 TEST_F(GeometryWriting, AnEllipseCanBeWrittenAsAConic)
 {
     struct Translator : IGES_CurveTranslator {

@@ -53,17 +53,6 @@ std::vector<Gk_Partition::Break> Gk_Partition::breaks() const
     return result;
 }
 
-int Gk_Partition::bsearch(double t) const
-{
-    const std::span<const double> run = knotsAt(t);
-    if (run.empty())
-        return -1;
-    int index = 0;
-    for (const double* knot = knots_.data(); knot != run.data(); ++knot)
-        index += knot[0] != knot[1];
-    return index;
-}
-
 int Gk_Partition::multiplicityAt(double t) const
 {
     return static_cast<int>(knotsAt(t).size());

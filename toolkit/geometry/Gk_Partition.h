@@ -38,8 +38,6 @@ public:
         int multiplicity;
     };
     [[nodiscard]] std::vector<Break> breaks() const;
-    /// The index of the break at t; -1 when there is none.
-    [[nodiscard]] int bsearch(double t) const;
     /// How many knots lie at t.
     [[nodiscard]] int multiplicityAt(double t) const;
     /// True when both ends of the domain have a multiplicity of at least the degree, so that a

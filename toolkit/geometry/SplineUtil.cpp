@@ -95,13 +95,6 @@ VEXABSplineDef3D Gk_SplineUtil::correctCrvCoincidentVertices(const VEXABSplineDe
     return gathered.isDefined() ? withoutStillSpans(gathered, tolerance / 2) : spline;
 }
 
-bool Gk_PolygonUtil::isCollapsed(std::span<const VEXAPoint3D> points, double tolerance)
-{
-    return std::all_of(points.begin(), points.end(), [&](const VEXAPoint3D& point) {
-        return point.DistanceTo(points.front()) <= tolerance;
-    });
-}
-
 bool Gk_PolygonUtil::isCollapsed(std::span<const VEXAWeightPoint3D> points, double tolerance)
 {
     return std::all_of(points.begin(), points.end(), [&](const VEXAWeightPoint3D& point) {

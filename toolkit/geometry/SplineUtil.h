@@ -59,7 +59,5 @@ struct VEXA_TOOLKIT_API Gk_SplineUtil {
 
 struct VEXA_TOOLKIT_API Gk_PolygonUtil {
     /// True when every point lies within the tolerance of the first, and when there is none.
-    [[nodiscard]] static bool isCollapsed(std::span<const VEXAPoint3D> points, double tolerance);
-    /// The same for the positions of control points.
     [[nodiscard]] static bool isCollapsed(std::span<const VEXAWeightPoint3D> points, double tolerance);
 };
