@@ -2,6 +2,7 @@
 
 #include "file/Diagnostics.h"
 #include "file/iges_abort.h"
+#include "host/Directions.h"
 #include "toolkit/brep/VEXABRepExporterUtils.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Gk_Surface3.h"
@@ -79,6 +80,7 @@ public:
     {
         each(body, step::lumpsOfBody,
              [&](auto& lump) { each(lump, step::subLumpsOfLump, [&](auto& solid) { appendLump(solid); }); });
+        directEdgesByVertices(body_);
         each(body, step::shellsOfBody, [&](auto& shell) { appendShell(shell, body_.sheets); });
         each(body, step::wiresOfBody,
              [&](auto& wire) { each(wire, step::edgesOfWire, [&](auto& edge) { appendWireEdge(edge); }); });
@@ -139,6 +141,7 @@ private:
                 shell.forward = ask(&Source::GetFaceOrientation, face, true);
             appendFace(face, shell.faces);
         });
+        directLoopsByFaces(shell);
         if (!shell.faces.empty())
             shells.push_back(std::move(shell));
     }

@@ -1,5 +1,6 @@
 #include "host/Preparation.h"
 
+#include "host/Directions.h"
 #include "host/SolidSurfaces.h"
 #include "host/outline/FaceOutline.h"
 #include "toolkit/base/Gk_ErrMgr.h"
@@ -9,24 +10,6 @@
 
 namespace host {
 namespace {
-
-void reverse(Loop& loop)
-{
-    std::ranges::reverse(loop.coedges);
-    for (Coedge& coedge : loop.coedges) {
-        coedge.forward = !coedge.forward;
-        coedge.pcurve.reverse();
-    }
-}
-
-/// The standard directs a loop 508 by its surface's normal, whatever the face's flag in the shell 514, and
-/// the importer writes coedges as they are given.
-void directLoopsBySurface(Shell& shell)
-{
-    for (Face& face : shell.faces)
-        if (!face.forward)
-            std::ranges::for_each(face.loops, reverse);
-}
 
 void dropPcurves(Face& face)
 {
@@ -105,7 +88,9 @@ public:
                     continue;
                 }
                 prepareSolid(shell, sense);
-                directLoopsBySurface(shell);
+                // The standard directs a loop 508 by its surface's normal, whatever the face's flag in the
+                // shell 514, and the importer writes coedges as they are given.
+                reverseLoopsOfReversedFaces(shell);
             }
         for (Shell& shell : body_.sheets) {
             separateFaces(shell, LoopSense::Unknown);

@@ -16,6 +16,19 @@ Gk_Domain extentOf(const VEXABox2D& box, int axis)
     return {box.minimum()[axis], box.maximum()[axis]};
 }
 
+/// An edge that strays over the seam it follows, as it does near a pole, must not make a face of its own.
+void dropSplinters(std::vector<FaceOutline::Region>& regions)
+{
+    constexpr double kSplinter = 1e-4;
+    if (regions.size() < 2)
+        return;
+    double whole = 0;
+    for (const FaceOutline::Region& region : regions)
+        whole += region.front().signedArea();
+    const double least = kSplinter * whole / static_cast<double>(regions.size() - 1);
+    std::erase_if(regions, [&](const FaceOutline::Region& region) { return region.front().signedArea() < least; });
+}
+
 /// Finds the side of the loops that the face lies on, and brings it into one period of its surface.
 class Outliner {
 public:
@@ -53,10 +66,17 @@ public:
 
 private:
     /// A seam edge that is not on this chart's seam goes there and back, and encloses nothing.
-    static bool isSlit(const TracedLoop& loop, double area)
+    [[nodiscard]] bool isSlit(const TracedLoop& loop, double area) const
     {
-        const double diagonal = loop.box().diagonal();
-        return std::abs(area) <= 1e-5 * diagonal * diagonal;
+        const VEXABox2D box = loop.box();
+        // Towards a pole, the least distance between the two sides is a wide angle.
+        if (const auto& poles = chart_.poles(); poles.size() == 2) {
+            const int across = 1 - poles.front().axis;
+            const double height = chart_.range(across).length();
+            if (extentOf(box, across).length() > (1 - kSeamSlack) * height)
+                return std::abs(area) <= kSeamSlack * height * chart_.period(1 - across);
+        }
+        return std::abs(area) <= 1e-5 * box.diagonal() * box.diagonal();
     }
 
     /// The largest loop is the outer one, unless the face is all of a boundless surface but its holes.
@@ -140,7 +160,7 @@ private:
         for (const TracedLoop& ring : rings_)
             box.extend(ring.box());
         if (box.isEmpty())
-            std::erase_if(holes_, [](const TracedLoop& hole) { return isSlit(hole, hole.signedArea()); });
+            std::erase_if(holes_, [this](const TracedLoop& hole) { return isSlit(hole, hole.signedArea()); });
         else
             for (TracedLoop& hole : holes_)
                 if (const VEXABox2D holeBox = hole.box(); !box.isContained(holeBox))
@@ -234,6 +254,7 @@ private:
         std::vector<TracedLoop> holes;
         for (TracedLoop& loop : cutAtSeams(loops, cell, chart_))
             (loop.signedArea() > 0 ? regions.emplace_back() : holes).push_back(std::move(loop));
+        dropSplinters(regions);
         if (regions.empty() && box.isEmpty())
             regions.push_back({rectangleLoop(cell)});
         for (TracedLoop& hole : holes) {

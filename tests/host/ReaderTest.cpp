@@ -6,6 +6,7 @@
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/RoundTrip.h"
+#include "support/Measure.h"
 #include "support/Shapes.h"
 #include "toolkit/base/ProgressEvents.h"
 #include "toolkit/base/TaskEvents.h"
@@ -71,6 +72,27 @@ TEST_F(Reader, ASolidArrivesWithSharedEdgesAndVerticesInTheFilesUnit)
         EXPECT_THAT(pointAt(edge, edge.domain.start()), IsNear(body.vertices.at(edge.start)));
         EXPECT_THAT(pointAt(edge, edge.domain.end()), IsNear(body.vertices.at(edge.end)));
     }
+}
+
+TEST_F(Reader, ACurveAgainstItsVerticesAndLoopsThatFollowTheSurfaceAreTurned)
+{
+    // A dent: the part of a unit sphere above z = 0.6, facing inwards. Its second arc runs backwards.
+    const int vertices = file.addChild("502,2,.8,0,.6,-.8,0,.6;", {.form = 1});
+    const int near = file.addChild("100,.6,0,0,-.8,0,.8,0;");
+    const int far = file.addChild("100,-.6,0,0,-.8,0,.8,0;",
+                                  {.matrix = file.add("124,1,0,0,0,0,-1,0,0,0,0,-1,0;")});
+    const int edges = file.addChild(
+        record(504, 2, near, vertices, 2, vertices, 1, far, vertices, 1, vertices, 2), {.form = 1});
+    const int loop = file.addChild(record(508, 2, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0), {.form = 1});
+    const int sphere = file.addChild(record(196, file.addChild("116,0,0,0;"), 1));
+    const int face = file.addChild(record(510, sphere, 1, 1, loop), {.form = 1});
+    const int shell = file.addChild(record(514, 1, face, 0), {.form = 1});
+    // In a group, the open shell stays a solid's.
+    addGroup(file, {file.add(record(186, shell, 1, 0), {.status = kLogicallyDependent})});
+
+    const Measures measures = measure(read(file));
+    EXPECT_EQ(measures.solids, 1);
+    EXPECT_NEAR(measures.area, 0.8 * Gk_Def::VEXAPI, 1e-4);
 }
 
 TEST_F(Reader, AttributesGroupsViewsAndFreeSurfacesArrive)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/Model.h"
+
+namespace host {
+
+void reverse(Loop& loop);
+
+/// Changes between the two ways to direct a shell's loops: by the normals of its faces, as the model
+/// does, and by those of their surfaces, as the standard does.
+void reverseLoopsOfReversedFaces(Shell& shell);
+
+/// Files direct their loops either way, and the library settles which only for a closed shell. Takes
+/// them to follow the standard, unless the edges that the faces share say otherwise.
+void directLoopsByFaces(Shell& shell);
+
+/// A file gives the vertices of a solid's edge apart from its curve, and loops go by the vertices. Turns
+/// each curve that clearly runs from the end vertex to the start vertex.
+void directEdgesByVertices(Body& body);
+
+} // namespace host
