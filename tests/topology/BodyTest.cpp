@@ -228,6 +228,41 @@ TEST_F(Body, TenTimesTheSizeCostsFarLessThanAHundredTimesTheTime)
                   40 * secondsFor(shuffledLoop(2'000, preference)));
 }
 
+TEST_F(Body, ACrowdInOnePlaceCostsNoMoreThanOneSpreadOut)
+{
+    const auto repeated = [](const std::string& curve, int count) -> Source {
+        return [=](IgesFile& file) {
+            std::vector<int> members;
+            for (int i = 0; i < count; ++i)
+                members.push_back(file.addChild(curve));
+            return record(102, count, members);
+        };
+    };
+    const std::function<IGES_BodyTagHandle(int)> crowds[] = {
+        [&](int count) { // Circles in space that no trimming circle follows.
+            return gathered({trimmed(square(), {{repeated("100,0,5,5,8,5,8,5;", count),
+                                                 repeated("100,0,.5,.5,.6,.5,.6,.5;", count)}})});
+        },
+        [&](int count) { // Lines that all start at one point.
+            return gathered({trimmed(
+                square(), {{repeated("110,5,5,0,1,5,0;", count), repeated("110,.5,.5,0,.9,.5,0;", count)}})});
+        },
+        [](int count) { // Uses of one edge.
+            const auto body = gathered({Prism{}});
+            const auto loop = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0);
+            for (int i = 0; i < 4 * count; ++i)
+                loop->addEdge(loop->getEdgeList(0), 12, i % 2);
+            return body;
+        }};
+    const auto secondsFor = [](const IGES_BodyTagHandle& body) {
+        const std::clock_t start = std::clock();
+        body->Preprocess();
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    };
+    for (const auto& crowd : crowds)
+        EXPECT_LT(secondsFor(crowd(8'000)), 100 * secondsFor(crowd(400))) << "crowd " << &crowd - crowds;
+}
+
 TEST_F(Wire, CurvesShareVerticesWithinOneElementOnly)
 {
     const auto body = built(

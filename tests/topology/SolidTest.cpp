@@ -169,6 +169,24 @@ TEST_F(Solid, MovesOnceThoughUnstitchedFacesStandInTwoParts)
     }
 }
 
+TEST_F(Solid, AMirrorTurnsEachShellOverSoThatTheSolidIsNotInsideOut)
+{
+    for (const bool buildFirst : {false, true}) {
+        const auto body = gathered({Prism{.voids = 1}});
+        if (buildFirst)
+            body->Preprocess();
+        body->apply(VEXAMorph3D(VEXAAffine3D::FromColumns({1, 0, 0}, {0, 1, 0}, {0, 0, -1}), {}));
+        body->Preprocess();
+        const IGES_FaceTagHandle top = body->getFaceAt(1);
+        Gk_Flat3 flat;
+        EXPECT_NEAR(top->GetSurface()->eval({0, 0}, &flat).z(), -1, 1e-12);
+        EXPECT_GT(flat.du.VectorProduct(flat.dv).z(), 0) << "the surface's normal points into the solid";
+        EXPECT_TRUE(top->isForward());
+        EXPECT_FALSE(top->GetFaceShellOrientation());
+        EXPECT_TRUE(body->getFaceAt(6)->GetFaceShellOrientation()) << "the void";
+    }
+}
+
 TEST_F(Solid, WhileWritingEverySolidOfTheBodyMovesOnceThoughOnlyTheFirstIsBuilt)
 {
     // The second solid shares all its lists, curves and surfaces with the first.

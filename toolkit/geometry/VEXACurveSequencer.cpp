@@ -2,12 +2,15 @@
 
 #include "toolkit/base/Gk_Domain.h"
 #include "toolkit/base/VEXADynamicArray.h"
-#include "toolkit/geometry/PointIndex.h"
+#include "toolkit/geometry/PointTree.h"
 
 #include <deque>
 #include <tuple>
 
 namespace {
+
+/// So many ends are compared at one joint at most. No sound loop has nearly as many in one place.
+constexpr int kMostRivals = 64;
 
 /// A curve, by its index, as a chain uses it.
 struct Use {
@@ -21,7 +24,7 @@ using Uses = std::deque<Use>;
 class ChainFinder {
 public:
     ChainFinder(std::vector<VEXAPoint3D> ends, double tolerance)
-        : ends_(std::move(ends)), index_(ends_), taken_(ends_.size() / 2), tolerance_(tolerance)
+        : ends_(std::move(ends)), freeEnds_(ends_), taken_(ends_.size() / 2), tolerance_(tolerance)
     {}
 
     const VEXAPoint3D& start(Use use) const { return ends_[2 * use.curve + use.turned]; }
@@ -34,7 +37,7 @@ public:
 
     Uses chainThrough(std::size_t seed)
     {
-        taken_[seed] = true;
+        take(seed);
         Uses chain{{seed, false}};
         while (const auto next = takeNeighbour(chain.back(), true))
             chain.push_back(*next);
@@ -45,6 +48,13 @@ public:
     }
 
 private:
+    void take(std::size_t curve)
+    {
+        taken_[curve] = true;
+        freeEnds_.remove(2 * curve);
+        freeEnds_.remove(2 * curve + 1);
+    }
+
     /// The free curve that best follows `use`, or else precedes it. Where several ends are equally
     /// near, as along a seam, the given directions and then the given order decide.
     std::optional<Use> takeNeighbour(Use use, bool following)
@@ -53,11 +63,18 @@ private:
         const std::size_t count = taken_.size();
         std::optional<Use> best;
         std::tuple<double, bool, std::size_t> bestRank;
-        index_.forEachNear(joint, tolerance_, [&](std::size_t point) {
+        double reach = tolerance_;
+        int rivals = 0;
+        const auto isInReach = [&](const VEXABox3D& box) {
+            return rivals < kMostRivals && std::sqrt(box.squaredDistanceTo(joint)) <= reach;
+        };
+        freeEnds_.search(joint, isInReach, [&](std::size_t point) {
             const Use candidate{point / 2, (point % 2 == 1) == following};
             const double distance = ends_[point].DistanceTo(joint);
-            if (taken_[candidate.curve] || distance > tolerance_)
+            if (!(distance <= reach))
                 return;
+            ++rivals;
+            reach = std::min(reach, std::max(distance, Gk_Def::FuzzPos));
             const std::size_t ahead = (candidate.curve + count - use.curve) % count;
             const std::tuple rank(std::max(distance, Gk_Def::FuzzPos), candidate.turned,
                                   following ? ahead : count - ahead);
@@ -67,12 +84,12 @@ private:
             }
         });
         if (best)
-            taken_[best->curve] = true;
+            take(best->curve);
         return best;
     }
 
     std::vector<VEXAPoint3D> ends_;
-    vexa::PointIndex index_;
+    vexa::PointTree freeEnds_;
     std::vector<bool> taken_;
     double tolerance_;
 };

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] const IGES_VertexTagHandle& getEndVertex() const { return end_; }
 
     /// These three assign and no more: partners and the vertices' edge lists are the caller's to mend.
-    void setCoedge(const IGES_CoedgeTagHandle& coedge) { coedge_ = coedge; }
+    void setCoedge(const IGES_CoedgeTagHandle& coedge);
     void setStartVertex(const IGES_VertexTagHandle& vertex) { start_ = vertex; }
     void setEndVertex(const IGES_VertexTagHandle& vertex) { end_ = vertex; }
 
@@ -94,6 +94,9 @@ public:
     /// \}
 
 private:
+    /// A coedge finds its place in the ring of partners.
+    friend class IGES_CoedgeTag;
+
     template <class Point>
     [[nodiscard]] IGES_VertexTagHandle get_IGES_VertexTag(const Point& point);
     template <class Point>
@@ -102,6 +105,9 @@ private:
     void leaveVertices();
 
     IGES_CoedgeTagHandle coedge_;
+    /// The coedge behind which the newest partner went. No later one goes earlier, so the search resumes
+    /// here.
+    IGES_CoedgeTagHandle lastJoint_;
     IGES_VertexTagHandle start_;
     IGES_VertexTagHandle end_;
     VEXASequenceBaseCurveHandle curve_;

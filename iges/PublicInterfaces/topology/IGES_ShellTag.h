@@ -39,6 +39,8 @@ public:
     /// Shells are not chained: always null.
     [[nodiscard]] IGES_ShellTagHandle getNext() const { return {}; }
     [[nodiscard]] bool GetFaceShellOrientation() const { return orientation_; }
+    /// Flips that flag, and changes no face.
+    void turnOver() { orientation_ = !orientation_; }
 
     [[nodiscard]] int getNumberOfFaces() const { return static_cast<int>(faces_.size()); }
     [[nodiscard]] IGES_FaceTagHandle getFaceAt(int index) const;

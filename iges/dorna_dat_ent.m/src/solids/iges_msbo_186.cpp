@@ -151,6 +151,12 @@ void iges_msbo_186::place(iges::Placement& placement)
     placement.move(shell_);
     for (iges_186_shell& cavity : voids_)
         placement.move(cavity.shell);
+    // The normal of a mirrored surface points to the other side, so the solid would be inside out.
+    if (placement.morph().isMirror()) {
+        orientation_ = !orientation_;
+        for (iges_186_shell& cavity : voids_)
+            cavity.orientation = !cavity.orientation;
+    }
 
     // Not whole lists: these may hold the edges of every solid that is moved along with this one.
     edges_.clear();

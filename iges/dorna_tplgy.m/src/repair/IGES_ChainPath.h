@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PointTree.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAHashMap.h"
+#include "toolkit/geometry/PointTree.h"
 #include "topology/Handles.h"
 
 #include <deque>
@@ -60,5 +60,5 @@ private:
     /// The chains that are not in the path yet, by vertex and by position: chain i has the points 2i and
     /// 2i + 1.
     VEXAHashMap<IGES_VertexTagHandle, VEXADynamicArray<std::size_t>> chainsAt_;
-    iges::PointTree freeEnds_;
+    vexa::PointTree freeEnds_;
 };

@@ -62,7 +62,7 @@ void requireApart(const VEXADynamicArray<IGES_ChainLink>& links)
     std::vector<VEXAPoint3D> centres;
     for (const IGES_ChainLink& link : links)
         centres.push_back(link.centre);
-    const iges::PointTree tree(centres);
+    const vexa::PointTree tree(centres);
     for (const IGES_ChainLink& link : links) {
         // Of two spheres that overlap, the larger finds the other within this reach.
         const double reach = 2 * link.radius + Gk_Def::FuzzPos;

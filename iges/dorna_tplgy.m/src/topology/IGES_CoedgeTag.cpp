@@ -139,12 +139,14 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
 void IGES_CoedgeTag::joinPartners(IGES_EdgeTag& edge)
 {
     const IGES_CoedgeTagHandle& first = edge.getCoedge();
-    IGES_CoedgeTag* before = first.get();
+    IGES_CoedgeTag* before = edge.lastJoint_ ? edge.lastJoint_.get() : first.get();
     while (before->partner_ && before->partner_ != first &&
            (before->isForward() || before->partner_->isForward()))
         before = before->partner_.get();
     partner_ = before->partner_ ? before->partner_ : first;
     before->partner_ = this;
+    if (before != first.get())
+        edge.lastJoint_ = before;
 }
 
 void IGES_CoedgeTag::leavePartners()

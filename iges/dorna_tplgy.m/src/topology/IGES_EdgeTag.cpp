@@ -11,6 +11,10 @@
 
 namespace {
 
+/// So many edges share a vertex because they end in one place; further ones get a new vertex. No sound
+/// loop or wire comes near it, and an edge that leaves a vertex has to search its list.
+constexpr int kMostEdgesByPosition = 256;
+
 /// A composite has no tag of its own: it becomes one B-spline, without an entity.
 VEXASequenceBaseCurveHandle tagOf(const iges_curveHandle& curve, bool makeG1 = false)
 {
@@ -32,7 +36,8 @@ IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
 {
     IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
     IGES_VertexTagHandle vertex = body ? body->GetVertexFromMap(point) : nullptr;
-    if (!vertex) {
+    if (!vertex ||
+        (std::is_same_v<Point, iges_genpoint3> && vertex->getNumberOfEdges() >= kMostEdgesByPosition)) {
         vertex = vexa::make<IGES_VertexTag>(this, point);
         if (body)
             body->AddVertexToMap(point, vertex);
@@ -99,6 +104,12 @@ iges_entityHandle IGES_EdgeTag::getIGESEntity() const
 {
     const IGES_CurveTag* tag = IGES_CurveTag::getTagPointer(curve_);
     return tag ? tag->getCurve() : nullptr;
+}
+
+void IGES_EdgeTag::setCoedge(const IGES_CoedgeTagHandle& coedge)
+{
+    coedge_ = coedge;
+    lastJoint_.reset();
 }
 
 VEXADynamicArray<IGES_CoedgeTagHandle> IGES_EdgeTag::getCoedges() const
@@ -195,14 +206,15 @@ void IGES_EdgeTag::releaseGeometry()
 
 void IGES_EdgeTag::detach()
 {
-    const IGES_CoedgeTagHandle coedge = std::exchange(coedge_, {});
+    const IGES_EdgeTagHandle self(this);
+    setCoedge({});
     leaveVertices();
 }
 
 void IGES_EdgeTag::unHook()
 {
     const IGES_EdgeTagHandle self(this);
-    coedge_.reset();
+    setCoedge({});
     replaceCurve({});
     for (IGES_VertexTag* vertex : {start_.get(), end_.get()})
         if (vertex)

@@ -7,7 +7,7 @@
 #include "file/IGES_Def.h"
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_PCurveTag.h"
-#include "toolkit/geometry/PointIndex.h"
+#include "toolkit/geometry/PointTree.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
@@ -83,24 +83,38 @@ Ends endsOf(const LooseCurve& curve)
 }
 
 /// Spares a long loop from trying every curve on every edge: two fit only when they share an end, or
-/// when both are closed.
+/// when both are closed. Where a crowd of curves does either, only a few are tried, so that the work stays
+/// linear; a curve that is missed so costs its coedge no more than the curve that is not preferred.
 class Candidates {
 public:
     template <class Item>
     Candidates(const std::vector<Item>& items, double tolerance)
-        : tolerance_(tolerance), index_(gatherEnds(items))
+        : tolerance_(tolerance), points_(gatherEnds(items)), index_(points_)
     {}
 
     /// The indices of the items that may fit, in rising order.
     std::vector<std::size_t> of(const Ends& ends) const
     {
         std::vector<std::size_t> found = isClosed(ends) ? closed_ : std::vector<std::size_t>();
-        index_.forEachNear(ends.start, tolerance_, [&](std::size_t end) { found.push_back(end / 2); });
+        const std::size_t most = found.size() + kMostOfAKind;
+        // The tolerance holds for each coordinate.
+        const double squaredReach = 3 * tolerance_ * tolerance_;
+        index_.search(
+            ends.start,
+            [&](const VEXABox3D& box) {
+                return found.size() < most && box.squaredDistanceTo(ends.start) <= squaredReach;
+            },
+            [&](std::size_t end) {
+                if (points_[end].IsWithinTolerance(ends.start, tolerance_))
+                    found.push_back(end / 2);
+            });
         std::ranges::sort(found);
         return found;
     }
 
 private:
+    static constexpr std::size_t kMostOfAKind = 16;
+
     bool isClosed(const Ends& ends) const { return ends.start.IsWithinTolerance(ends.end, tolerance_); }
 
     template <class Item>
@@ -109,7 +123,7 @@ private:
         std::vector<VEXAPoint3D> points;
         for (const Item& item : items) {
             const Ends ends = endsOf(item);
-            if (isClosed(ends))
+            if (isClosed(ends) && closed_.size() < kMostOfAKind)
                 closed_.push_back(points.size() / 2);
             points.insert(points.end(), {ends.start, ends.end});
         }
@@ -118,7 +132,8 @@ private:
 
     double tolerance_;
     std::vector<std::size_t> closed_;
-    vexa::PointIndex index_;
+    std::vector<VEXAPoint3D> points_; ///< Item i has the points 2i and 2i + 1.
+    vexa::PointTree index_;
 };
 
 void exchangeEdges(const IGES_CoedgeTagHandle& coedge, const IGES_EdgeTagHandle& edge)

@@ -29,8 +29,12 @@ void TagMover::moveLump(const IGES_LumpTag& lump)
     if (IGES_Def::status() == IGES_Def::Writing)
         moveEntity(lump.getIGESEntity());
     const IGES_Def::StatusOverride tagsOnly(IGES_Def::Reading);
-    for (const auto& shell : lump.getShells())
+    for (const auto& shell : lump.getShells()) {
         moveFacesOf(*shell);
+        // The normal of a mirrored surface points to the other side.
+        if (morph_.isMirror())
+            shell->turnOver();
+    }
 }
 
 void TagMover::moveFacesOf(const IGES_ShellTag& shell)

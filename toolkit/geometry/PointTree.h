@@ -1,17 +1,18 @@
 #pragma once
 
+#include "toolkit/base/Export.h"
 #include "toolkit/base/VEXABox.h"
 
 #include <vector>
 
-namespace iges {
+namespace vexa {
 
-/// A k-d tree over a fixed list of finite points, which are named by their index and can be removed.
-class PointTree {
+/// A k-d tree over a fixed list of points, which are named by their index and can be removed. Points that
+/// are not finite are never found.
+class VEXA_TOOLKIT_API PointTree {
 public:
     explicit PointTree(const std::vector<VEXAPoint3D>& points);
 
-    /// Each point at most once.
     void remove(std::size_t index);
 
     /// Calls `visit(index)` for the remaining points, roughly from `origin` outwards, but for those in a
@@ -64,4 +65,4 @@ private:
     std::vector<std::size_t> positions_; ///< Of each point in `nodes_`.
 };
 
-} // namespace iges
+} // namespace vexa

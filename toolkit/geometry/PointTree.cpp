@@ -1,13 +1,18 @@
-#include "PointTree.h"
+#include "toolkit/geometry/PointTree.h"
 
-namespace iges {
+#include <algorithm>
+
+namespace vexa {
 
 PointTree::PointTree(const std::vector<VEXAPoint3D>& points) : positions_(points.size())
 {
     nodes_.reserve(points.size());
     for (const VEXAPoint3D& point : points)
-        nodes_.push_back({point, nodes_.size()});
+        nodes_.push_back({point.IsFinite() ? point : VEXAPoint3D(), nodes_.size()});
     build({0, nodes_.size()});
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!points[i].IsFinite())
+            remove(i);
 }
 
 void PointTree::build(Run run)
@@ -53,4 +58,4 @@ void PointTree::updateBox(Run run)
             root.box.extend(nodes_[child.root()].box);
 }
 
-} // namespace iges
+} // namespace vexa
