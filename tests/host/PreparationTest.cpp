@@ -199,11 +199,19 @@ TEST(Preparation, FindsTheFaceAcrossSeamsAndPoles)
     }
 }
 
+TEST(Preparation, ASeamWhoseSidesMissEachOtherAndThePolesIsStillASeam)
+{
+    OneFace sphere(vexa::make<Gk_Ellipsoid3>(kO, kX, kY, kZ));
+    sphere.polygon({{1, -1.57}, {1, 1.57}, {0.999, 1.57}, {0.999, -1.57}});
+    EXPECT_NEAR(measure(sphere.body()).area, 4 * kPi, 1e-3);
+}
+
 TEST(Preparation, AnEdgeThatStraysOverTheSeamMakesNoSecondFace)
 {
     OneFace band(vexa::make<Gk_Cone3>(VEXAEllipseDef3D(kO, kX, -kY), 1.0, 0.0, 1.0, true));
     Model model;
-    model.bodies = {band.polygon({{0, 0}, {2, 0}, {2, 2 * kPi}, {0.01, 2 * kPi}, {0, 2 * kPi + 0.03}}).body()};
+    model.bodies = {
+        band.polygon({{0, 0}, {2, 0}, {2, 2 * kPi}, {0.01, 2 * kPi}, {0, 2 * kPi + 0.03}}).body()};
     EXPECT_THAT(prepareForWriting(model, {.solidsAsFaces = true}), testing::IsEmpty());
     EXPECT_EQ(measure(model).faces, 1);
     EXPECT_NEAR(measure(model).area, 4 * kPi, 1e-3);

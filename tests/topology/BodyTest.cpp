@@ -8,6 +8,7 @@
 #include "entities/iges_trimsurf_144.h"
 #include "geometry/IGES_CurveTag.h"
 #include "toolkit/base/ScopeExit.h"
+#include "topology/Iges_SheetBody.h"
 
 #include <ctime>
 #include <thread>
@@ -67,6 +68,8 @@ TEST_F(Body, BuildsEachFaceOnceHoweverItCame)
     IGES_BodyTag body;
     body.addSheetBody(surface);
     body.addSheetBody(surface);
+    EXPECT_TRUE(body.sheetPart()->IsFreeSrf());
+    EXPECT_TRUE(body.fetchTrim() && !body.fetchWire() && !body.wirePart());
     EXPECT_TRUE(body.addFaceFromEntity(solid->getFaceAt(1)->getIGESEntity(), false));
     body.addTopolFaceasTrim(built(Prism{}));
     EXPECT_TRUE(body.Preprocess());
@@ -275,6 +278,18 @@ TEST_F(Wire, CurvesShareVerticesWithinOneElementOnly)
     EXPECT_EQ(body->getIGESInfo(1), body->getWireEdgeAt(0)->getIGESInfo());
     EXPECT_FALSE(body->getIGESInfo(0));
     EXPECT_THAT(faultsOf(*body), IsEmpty());
+}
+
+TEST_F(Wire, ANewCurveEntityLeavesAnEdgeItsVertices)
+{
+    const auto body = built(text(line({0, 0, 0}, {2, 0, 0})));
+    const IGES_EdgeTagHandle edge = body->getWireEdgeAt(0);
+    const IGES_VertexTagHandle end = edge->getEndVertex();
+    iges_curveHandle points = readFrom<iges_curve>(text("106,2,3,0,0,0,1,1,0,3,0,0;"), {.form = 12});
+    edge->setIgesCurve(points);
+    EXPECT_EQ(points->entity_id(), 126);
+    EXPECT_THAT(edge->GetCurve()->eval(edge->getDomain().high()), IsNear(3, 0, 0));
+    EXPECT_EQ(edge->getEndVertex(), end);
 }
 
 TEST_F(Wire, EachKindOfElementGivesItsEdges)

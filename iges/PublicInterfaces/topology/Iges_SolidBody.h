@@ -29,7 +29,6 @@ public:
 
     [[nodiscard]] int getNumberOfLumps() const { return static_cast<int>(lumps_.size()); }
     [[nodiscard]] IGES_LumpTagHandle getLumpAt(int index) const;
-    [[nodiscard]] const VEXADynamicArray<IGES_LumpTagHandle>& getLumps() const { return lumps_; }
     [[nodiscard]] VEXADynamicArray<IGES_ShellTagHandle> getShells() const;
     /// The distinct faces, and edges, of all shells in order. Listed on first use and kept.
     [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getFaces() const;
