@@ -1,6 +1,7 @@
 #include "document/Documents.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/VEXAIGESFuncCallBacks.h"
+#include "entities/iges_associate_402.h"
 #include "file/iges_abort.h"
 #include "support/Corpus.h"
 #include "support/Reading.h"
@@ -175,6 +176,21 @@ TEST_F(DocumentReading, WhatSeveralGroupsListIsPlacedOnce)
     ASSERT_EQ(grouped->GetNumberOfGroups(), 2);
     for (const auto& group : grouped->GetGroups())
         EXPECT_THAT(group->getGroupEntities(), testing::ElementsAre(grouped->getSolids()[0]));
+}
+
+TEST_F(DocumentReading, AHostCanSortAGroupItself)
+{
+    IgesFile file;
+    addGroup(file, {addLineFrom(file, 1, 0, 0, {.status = kLogicallyDependent})});
+    const auto group = as<iges_associate_402>(readEntities(file).at(0));
+    const auto document = newReader();
+    IGES_BodyTagHandle body;
+    EXPECT_FALSE(document->IsEntityAlreadyAdded(group->get_entity(0), body));
+
+    EXPECT_TRUE(document->CreatePartsFromAssociativity(group));
+    ASSERT_TRUE(document->IsEntityAlreadyAdded(group->get_entity(0), body));
+    EXPECT_EQ(document->CreateGroupFromAssociativity(group)->getEntityAt(0).get(), body.get());
+    EXPECT_THAT(placedMarkers(*document), AreAt({{1, 0, 0}}));
 }
 
 TEST_F(DocumentReading, NestedGroupsStayNestedHoweverOftenTheyAreShared)

@@ -140,6 +140,23 @@ TEST_F(Options, EachSwitchReachesItsOwnSetting)
     }
 }
 
+TEST_F(Options, TheSwitchesThatNoHostOptionSetsReachTheFileLayer)
+{
+    using Low = iges_options;
+    const std::pair<bool (*)(bool), int*> switches[] = {
+        {Doc::setReadFreeTextFromFile, &Low::ir_read_FreeText},
+        {Doc::setReadScaleToMM, &Low::ir_scale_to_mm},
+        {Doc::setOptTransferAttribFromIges, &Low::ir_attrib_transfer},
+        {Doc::setOptWriteCurvesAsSplineinSplineBody, &Low::iw_Curve_as_NURBs}};
+    for (const auto& [set, setting] : switches) {
+        const bool before = *setting;
+        for (const bool on : {!before, before}) {
+            EXPECT_TRUE(set(on));
+            EXPECT_EQ(*setting, on);
+        }
+    }
+}
+
 TEST_F(Options, TheMasksShareOneSenseAndHoldForOneTransfer)
 {
     IgesFile file;

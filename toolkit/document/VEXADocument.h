@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] virtual bool IsThreadSafe() const { return false; }
 
+    /// The name of the axis that points up, in a format that has such a convention.
+    virtual VEXAResult GetOrientataion(VEXAString& /*upAxis*/) const { return VEXAResult::NotImplemented; }
+
     // The file
 
     void SetFileHandle(VEXAHandle<VEXAFile> file) { file_ = std::move(file); }
