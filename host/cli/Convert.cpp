@@ -5,6 +5,7 @@
 #include "host/cli/Command.h"
 #include "host/cli/Input.h"
 #include "host/cli/OptionArguments.h"
+#include "host/cli/Session.h"
 
 #include <CLI/App.hpp>
 
@@ -30,6 +31,19 @@ void printSummary(const std::string& path, const Writing& writing)
         std::cout << "  " << std::left << std::setw(labelWidth) << label << count << '\n';
 }
 
+/// No failure, so no matter for the exit code; but a user who misses a CSG solid should learn why.
+void noteUnsupported(Session::Unsupported unsupported)
+{
+    // IGES numbers its geometry from 100 to 199; drawings and properties are no part of a model.
+    std::erase_if(unsupported, [](const auto& row) { return row.first / 100 != 1; });
+    if (unsupported.empty())
+        return;
+    std::cerr << "vexa-iges: note: passed over as unsupported:";
+    for (const auto& [type, count] : unsupported)
+        std::cerr << (type == unsupported.begin()->first ? " " : ", ") << count << " of type " << type;
+    std::cerr << '\n';
+}
+
 void convert(const Request& request, Session& session)
 {
     Reading reading = readInput(session, request.input, request.readOptions);
@@ -46,6 +60,7 @@ void convert(const Request& request, Session& session)
         staged.commit();
     });
     printSummary(request.output, writing);
+    noteUnsupported(session.unsupported());
 }
 
 Verb::Action declareConvert(CLI::App& arguments)

@@ -1,7 +1,5 @@
 // vexa-iges inspect: reads a file to full topology and geometry, and tells what it holds.
 
-#include "entities/EntityType.h"
-#include "file/iges_scan_info.h"
 #include "host/Annotations.h"
 #include "host/Counts.h"
 #include "host/cli/Command.h"
@@ -14,7 +12,6 @@
 
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <set>
 
 namespace host {
@@ -22,48 +19,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// How many entities were passed over, by their type.
-using Unsupported = std::map<int, std::size_t>;
-
 struct Findings {
     Reading reading;
     std::vector<Annotation> annotations;
-    Unsupported unsupported;
+    Session::Unsupported unsupported;
     std::vector<std::string> losses;
 };
-
-/// The scan list also calls unsupported the views, which arrive as working coordinate systems, and
-/// the external references, which are followed where a subfigure or group holds them.
-int countPassedOver(const iges_scan_info& row)
-{
-    if (row.supported() || row.iges_id() == iges::EntityType::View)
-        return 0;
-    return row.iges_id() == iges::EntityType::ExternalReference ? row.roots() : row.count();
-}
-
-/// The scan list names the types that are never read. Messages name single entities of the other
-/// types, such as those of a form that is not read.
-Unsupported unsupportedIn(const iges_scan_infoHandle& scanList, const std::vector<verevMesg>& messages)
-{
-    using namespace iges::Message;
-    constexpr std::array passedOver{UnsupportedEntity, UnboundedPlane, UnsupportedCopiousForm,
-                                    UnsupportedAssociativityForm};
-    Unsupported unsupported;
-    std::set<int> named;
-    for (const verevMesg& message : messages) {
-        // A message reaches the host as finished text, and all four begin alike.
-        int type = 0;
-        int de = 0;
-        if (std::ranges::count(passedOver, message.id) &&
-            std::sscanf(message.text.c_str(), "Entity #%d (DE: %d)", &type, &de) == 2 &&
-            named.insert(de).second)
-            ++unsupported[type];
-    }
-    for (iges_scan_infoHandle row = scanList; row; row = row->next_info())
-        if (const int count = countPassedOver(*row); count > 0)
-            unsupported[row->iges_id()] = count;
-    return unsupported;
-}
 
 Gk_Unit unitOf(const Model& model)
 {
@@ -262,15 +223,10 @@ Verb::Action declareInspect(CLI::App& arguments)
 
     return [request](Session& session) {
         const AnnotationCollector collector;
-        // The first scan is that of the file itself; those of external references follow.
-        iges_scan_infoHandle scanList;
-        const auto subscription = VEXCEventBus::GetEventBus().SubscribeTo<IGES_ReadEndEvent>(
-            [&](const IGES_ReadEndEvent& event) { scanList = scanList ? scanList : event.scanList(); });
-
         Findings findings;
         findings.reading = readInput(session, request->path, request->options);
         findings.annotations = collector.annotations();
-        findings.unsupported = unsupportedIn(scanList, session.messages());
+        findings.unsupported = session.unsupported();
         findings.losses = session.losses();
         if (request->asJson)
             printJson(findings);

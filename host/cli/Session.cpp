@@ -1,5 +1,6 @@
 #include "host/cli/Session.h"
 
+#include "entities/EntityType.h"
 #include "file/Diagnostics.h"
 #include "file/IGES_System.h"
 #include "file/verev_MesgMgr.h"
@@ -7,6 +8,7 @@
 #include "toolkit/base/VEXAFilePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -41,6 +43,15 @@ std::optional<std::string> causeInFirstLine(const std::string& path)
     return std::nullopt;
 }
 
+/// The scan list also calls unsupported the views, which arrive as working coordinate systems, and
+/// the external references, which are followed where a subfigure or group holds them.
+int countPassedOver(const iges_scan_info& row)
+{
+    if (row.supported() || row.iges_id() == iges::EntityType::View)
+        return 0;
+    return row.iges_id() == iges::EntityType::ExternalReference ? row.roots() : row.count();
+}
+
 } // namespace
 
 Session::Session()
@@ -70,6 +81,8 @@ void Session::listen(const VEXCEvent& event)
         losses_.push_back(loss->text);
     else if (dynamic_cast<const iges::FileCutShortEvent*>(&event))
         isCutShort_ = true;
+    else if (const auto* scan = dynamic_cast<const IGES_ReadEndEvent*>(&event); scan && !scanList_)
+        scanList_ = scan->scanList();
 }
 
 void Session::checkRead(const std::string& path, bool succeeded) const
@@ -99,6 +112,30 @@ std::string Session::causeOfFailedRead(const std::string& path) const
     if (printed(iges::Message::NoStartSection))
         return kNotIges;
     return std::string(kCutShort) + ", or its lines are not 80 columns wide";
+}
+
+/// The scan list names the types that are never read. Messages name single entities of the other
+/// types, such as those of a form that is not read.
+Session::Unsupported Session::unsupported() const
+{
+    using namespace iges::Message;
+    constexpr std::array passedOver{UnsupportedEntity, UnboundedPlane, UnsupportedCopiousForm,
+                                    UnsupportedAssociativityForm};
+    Unsupported unsupported;
+    std::set<int> named;
+    for (const verevMesg& message : messages_) {
+        // A message reaches the host as finished text, and all four begin alike.
+        int type = 0;
+        int de = 0;
+        if (std::ranges::count(passedOver, message.id) &&
+            std::sscanf(message.text.c_str(), "Entity #%d (DE: %d)", &type, &de) == 2 &&
+            named.insert(de).second)
+            ++unsupported[type];
+    }
+    for (iges_scan_infoHandle row = scanList_; row; row = row->next_info())
+        if (const int count = countPassedOver(*row); count > 0)
+            unsupported[row->iges_id()] = count;
+    return unsupported;
 }
 
 std::vector<std::string> Session::losses() const

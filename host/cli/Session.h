@@ -1,8 +1,10 @@
 #pragma once
 
+#include "file/iges_scan_info.h"
 #include "file/verevMesg.h"
 #include "toolkit/base/VEXCEventBus.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ public:
 
     /// The numbered messages, in order.
     [[nodiscard]] const std::vector<verevMesg>& messages() const { return messages_; }
+    /// How many entities of the first file read were passed over as unsupported, by their type.
+    using Unsupported = std::map<int, std::size_t>;
+    [[nodiscard]] Unsupported unsupported() const;
     /// One line for each piece of geometry lost, without repeats.
     [[nodiscard]] std::vector<std::string> losses() const;
 
@@ -35,6 +40,7 @@ private:
     std::mutex mutex_;
     std::vector<verevMesg> messages_;
     std::vector<std::string> losses_;
+    iges_scan_infoHandle scanList_; ///< Of the file itself; those of external references come later.
     bool isCutShort_ = false;
     VEXCEventBus::Subscription subscription_;
 };

@@ -42,6 +42,14 @@ void expectOutcome(std::initializer_list<Sample> samples, int exitCode, const Ma
     }
 }
 
+TEST(LossReport, AnUnsupportedTypeIsNamedByConvertButIsNoFailure)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.write("in.igs", filesAround({"158,5,0,0,0;"}).front());
+    EXPECT_THAT(runCommand({"convert", path, path}),
+                FieldsAre(0, _, HasSubstr("unsupported: 1 of type 158\n")));
+}
+
 TEST(LossReport, IsNotMadeForWhatHasNoShapeOfItsOwn)
 {
     expectOutcome({{"0;"},
