@@ -4,6 +4,7 @@
 #include "host/SolidSurfaces.h"
 #include "host/outline/FaceOutline.h"
 #include "toolkit/base/Gk_ErrMgr.h"
+#include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Surfaces.h"
 
 #include <algorithm>
@@ -33,6 +34,26 @@ bool isWholeNet(const Face& face)
     const Gk_Span own = face.surface->principalSpan();
     return face.surface->GetGkSurfaceType3() == Gk_SurfaceType3::BSpline && face.span.u().isSame(own.u()) &&
            face.span.v().isSame(own.v());
+}
+
+/// True for all of a surface that has no rim: the region's only edges are seams.
+bool isWholeClosedSurface(const FaceOutline::Region& region, const SurfaceChart& chart)
+{
+    constexpr double kNearlyAll = 1 - 1e-5;
+    return region.size() == 1 && chart.isBoundless() &&
+           region.front().signedArea() > kNearlyAll * chart.range(0).length() * chart.range(1).length();
+}
+
+/// A periodic 126 is written with the edge's range, but the standard defines it only between its knots, and
+/// calls it closed only where its ends meet.
+void cutPeriodicSpline(Edge& edge)
+{
+    const auto* definition = edge.curve ? vexa::definitionOf<VEXABSCurveDef3D>(*edge.curve) : nullptr;
+    const Gk_Domain range = edge.forward ? edge.domain : edge.domain.negated();
+    if (!definition || !definition->getData().isPeriodic() || definition->getData().domain().isSame(range))
+        return;
+    if (VEXABSplineDef3D part = definition->getData().subset(range); part.isDefined())
+        edge.curve = vexa::make<VEXABSCurve3D>(std::move(part));
 }
 
 /// An entity keeps the first label and blank status that it is given, which are its item's, not its body's.
@@ -100,6 +121,7 @@ public:
         for (FreePoint& point : body_.points)
             inherit(point.attributes, body_.attributes);
         keepWire();
+        std::ranges::for_each(made_.edges, cutPeriodicSpline);
         body_.edges = std::move(made_.edges);
         body_.vertices = std::move(made_.vertices);
     }
@@ -240,13 +262,14 @@ private:
         return addSeparately(body, face, LoopSense::MaterialLeft, faces);
     }
 
-    static Face faceOf(const Body& body, const Face& source, const FaceOutline& outline,
-                       FaceOutline::Region& region, Body& target)
+    Face faceOf(const Body& body, const Face& source, const FaceOutline& outline, FaceOutline::Region& region,
+                Body& target) const
     {
         Face face{outline.surface,   source.forward,   outline.spanOf(region), {},
                   source.preference, source.unbounded, source.attributes};
-        face.unbounded = face.unbounded && isWholeNet(face);
         const SurfaceChart chart(outline.surface, outline.size);
+        face.unbounded = (face.unbounded && isWholeNet(face)) ||
+                         (preparation_.bareClosedSurfaces && isWholeClosedSurface(region, chart));
         face.loops.reserve(region.size());
         for (TracedLoop& traced : region) {
             if (!source.forward)

@@ -11,6 +11,8 @@ namespace host {
 struct Preparation {
     bool solidsAsFaces = false;  ///< Solids will be written as trimmed or bounded surfaces.
     bool splineSurfaces = false; ///< Every surface must be a B-spline.
+    /// A face that is a whole sphere, torus or the like is to be written as its surface alone.
+    bool bareClosedSurfaces = false;
 };
 
 /// Brings a model into the form that the importers assume, since they heal, split and project nothing:
@@ -19,6 +21,7 @@ struct Preparation {
 ///   the left of the face's normal. Planes have square axes. Free surfaces have become sheets.
 /// - A face that will be written on its own lies within one period of its surface, and has edges of
 ///   its own that close in parameter space, each with a pcurve and, but for one at a pole, a curve.
+/// - No edge runs across the seam of a periodic spline.
 /// - A solid that stays one keeps its edges, and needs no pcurves. Its loops alone have the material on
 ///   the left of the surface's normal, as a 508 must. A body with an open shell does not stay one.
 ///

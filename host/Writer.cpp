@@ -42,6 +42,18 @@ auto keepLastingSettings()
     });
 }
 
+/// Seams in space alone do not tell a reader whether a 144 is all of a sphere or none of it.
+bool trimsInSpaceOnly()
+{
+    using Settings = IGES_OptionDoc;
+    auto preference = Settings::eWriteTrimCurvePref::ModelSpaceOnly;
+    Settings::getOptWriteTrimCurvePref(preference);
+    auto sheetType = Settings::ExportSheetType::TrimmedSurface;
+    Settings::getExportSheetType(sheetType);
+    return sheetType == Settings::ExportSheetType::TrimmedSurface &&
+           preference == Settings::eWriteTrimCurvePref::ModelSpaceOnly;
+}
+
 /// What the settings ask of the source, once the importer has taken over the user's options.
 Preparation preparationFor(const VEXABRepImporter& importer, const VEXADocument& source)
 {
@@ -52,7 +64,8 @@ Preparation preparationFor(const VEXABRepImporter& importer, const VEXADocument&
     IGES_OptionDoc::getWriteFlavor(flavor);
     return {.solidsAsFaces = !machine.filterForTplgy() && machine.adapterForTplgyToTrim(),
             .splineSurfaces = splines || flavor == IGES_OptionDoc::Flavor::JAMA ||
-                              importer.GetUserValue<bool>("ConvertSpline").value_or(false)};
+                              importer.GetUserValue<bool>("ConvertSpline").value_or(false),
+            .bareClosedSurfaces = trimsInSpaceOnly()};
 }
 
 /// An importer also calls its work partial when the settings leave bodies out on purpose.
@@ -81,9 +94,9 @@ Writing writeModel(Model model, const std::string& path, const Options& options)
     const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
     const auto restoreSettings = keepLastingSettings();
     IGES_OptionDoc::setWriteProcessor(options.processor.c_str());
+    IGES_OptionDoc::setImportSolidsForWrite(true, IGES_OptionDoc::Dor_OutputType::Solids);
 
     const auto converter = vexa::make<VEXAConverter>();
-    converter->AddUserOption("TranslateSolidAsSolid", true);
     options.addTo(*converter);
     const VEXADocumentHandle target = createIgesDocument(*converter, path, /*forReading=*/false);
     converter->SetOutputDocument(target.get());

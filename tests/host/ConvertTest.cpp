@@ -38,7 +38,9 @@ protected:
 
 TEST_F(Convert, KeepsTheExampleASolidAndPrintsTheSummary)
 {
-    const CommandResult result = runCommand({"convert", kExample, out, "-w", "WriteUnit=INCH"});
+    // Only asking for sheets or wires gives up solids.
+    const CommandResult result =
+        runCommand({"convert", kExample, out, "-w", "WriteUnit=INCH", "-w", "TranslateSolidAsSolid=false"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_THAT(result.out, ContainsRegex("Solid Bodies +1\n +Sheet Bodies +0\n"));
@@ -54,7 +56,10 @@ TEST_F(Convert, KeepsTheTwoSidesOptionsApartAndMayReplaceItsInput)
     addTetrahedronFrom(file, {});
     addLineFrom(file, 5, 0, 0);
     const std::string path = inputs.write("in.igs", file.text());
-    EXPECT_EQ(runCommand({"convert", path, path, "-r", "TranslateFreeCurves=false", "-w", "TranslateSolidAsWires=true"}).exitCode, 0);
+    EXPECT_EQ(runCommand({"convert", path, path, "-r", "TranslateFreeCurves=false", "-w",
+                          "TranslateSolidAsWires=true"})
+                  .exitCode,
+              0);
     EXPECT_EQ(WrittenFile(contentOf(path)).types(), std::vector(6, 110));
 }
 
@@ -73,7 +78,8 @@ TEST_F(Convert, NamesWhatWasLostOnEitherSideAndStillWritesTheRest)
         addLineFrom(file, 0, 0, 0);
         const CommandResult result = runCommand({"convert", inputs.write("in.igs", file.text()), out});
         EXPECT_EQ(result.exitCode, 3);
-        EXPECT_THAT(result.err, ContainsRegex(&file == &unwritable ? "left out: Face .*DE: 1\n" : "left out: .*DE: 1\n"));
+        EXPECT_THAT(result.err,
+                    ContainsRegex(&file == &unwritable ? "left out: Face .*DE: 1\n" : "left out: .*DE: 1\n"));
         EXPECT_EQ(WrittenFile(contentOf(out)).types(), std::vector{110});
     }
 }
@@ -85,7 +91,8 @@ TEST_F(Convert, LeavesTheOutputAsItWasAfterAnyFailure)
     expectFailure(runCommand({"convert", inputs.path("none.igs"), out}), 1, "missing");
     expectFailure(runCommand({"convert", inputs.write("empty.igs", empty.text()), out}), 1, "no geometry");
     expectFailure(runCommand({"convert", kExample, out, "-w", "WriteUnit=YARD"}), 2, "WriteUnit");
-    expectFailure(runCommand({"convert", kExample, folder.path("none/out.igs")}), 1, "No such file or directory");
+    expectFailure(runCommand({"convert", kExample, folder.path("none/out.igs")}), 1,
+                  "No such file or directory");
     expectFailure(runCommand({"convert", kExample, "/dev/full"}), 1, "No space left");
 
     // A disk that fills up while the library writes.

@@ -212,6 +212,13 @@ TEST_F(BodyImport, TheResultIsPartialWhenABodyGaveNoEntity)
     }
 }
 
+TEST_F(BodyImport, APointThatIsNoNumberIsReportedAndTheOthersAreWritten)
+{
+    model.bodies = {pointsAt({{std::nan(""), 0, 0}, {1, 2, 3}})};
+    EXPECT_EQ(write().types(), Ints{116});
+    EXPECT_THAT(losses, ElementsAre("Point create failed"));
+}
+
 TEST_F(BodyImport, EarlierCallsNeitherRepeatTheirBodiesNorHideALoss)
 {
     model.bodies = {squareSheet()};

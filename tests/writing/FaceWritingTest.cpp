@@ -221,6 +221,47 @@ TEST_F(FaceWriting, AWholeSphereOrTorusGetsSeamsAndStaysASolid)
     }
 }
 
+TEST_F(FaceWriting, AWholeSphereOrTorusIsItsBareSurfaceWhereOnlySeamsInSpaceWouldBoundIt)
+{
+    const Gk_BaseSurface3Handle sphere = vexa::make<Gk_Ellipsoid3>(kC, 2 * kX, 2 * kY, 2 * kZ);
+    const Gk_BaseSurface3Handle torus = vexa::make<Gk_Torus3>(kC, kZ, 3 * kX, 1.0, true);
+    const std::pair<Settings, int> roads[] = {{{}, 120},
+                                              {{"ConvertAnalyticalSurfacesToSpline=true"}, 128},
+                                              {{"TrimCurveWritePreference=2"}, 144},
+                                              {{"TranslateSheetsAsBoundedSurface=true"}, 143}};
+    for (const auto& [surface, area] : {std::pair(sphere, 16 * kPi), {torus, 12 * kPi * kPi}})
+        for (const auto& [road, type] : roads) {
+            SCOPED_TRACE(testing::PrintToString(road));
+            Body body;
+            body.sheets = {{{{surface, false, surface->principalSpan(), {}, {}, false, {}}}, true}};
+            body.sheets[0].faces[0].attributes.level = 7;
+            const std::string text = writtenText(modelOf(body), road);
+            EXPECT_EQ(WrittenFile(text).entities.back().type, type);
+            const Model back = modelIn(text);
+            EXPECT_EQ(measure(back).faces, 1);
+            EXPECT_NEAR(measure(back).area, area, 1e-3 * area);
+            if (type != 143) {
+                EXPECT_EQ(back.bodies.at(0).sheets.at(0).faces.at(0).attributes.level, 7);
+            }
+        }
+}
+
+TEST_F(FaceWriting, AnEdgeAcrossTheSeamOfAPeriodicSplineIsWrittenWithinItsKnots)
+{
+    VEXABSplineDef3D ring = VEXAEllipseDef3D(kC, 2 * kX, kY).bspline({0, 2 * kPi});
+    ring.setPeriodic(true);
+    const Gk_Domain across(1.5 * kPi, 2.5 * kPi);
+    for (const bool forward : {true, false}) {
+        const Edge edge{
+            vexa::make<VEXABSCurve3D>(ring), forward ? across : across.negated(), forward, kNone, kNone, {}};
+        for (const Settings& road : {Settings(), {kAsSheets}}) {
+            WrittenShapes written(writtenText(modelOf(pillowAlong(edge, true)), road));
+            EXPECT_THAT(written.faults(1e-4), IsEmpty());
+            expectPieceAlong(written.faces.at(0).boundaries.at(0).model, edge, true);
+        }
+    }
+}
+
 TEST_F(FaceWriting, ASpheresPolesAndSeamStayWhereItsEdgesExpectThem)
 {
     const Gk_BaseSurface3Handle tilted = vexa::make<Gk_Ellipsoid3>(kC, 2 * kX, 2 * kY, 2 * kZ);

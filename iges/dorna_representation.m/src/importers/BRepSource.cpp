@@ -63,7 +63,7 @@ std::optional<Gk_Span> BRepSource::span(const VEXAIdentifier& face) const
     return Gk_Span(Gk_Domain(u[0], u[1]), Gk_Domain(v[0], v[1]));
 }
 
-std::optional<VEXAPoint3D> BRepSource::point(const VEXAIdentifier& vertex) const
+std::optional<VEXAPoint3D> BRepSource::getVertexPoint(const VEXAIdentifier& vertex) const
 {
     const auto* point = static_cast<const VEXAPoint3D*>(
         get(&VEXABRepExporter::GetPointFromVertex, vertex).GetNativePointer());
@@ -74,8 +74,8 @@ bool BRepSource::isPole(const VEXAIdentifier& edge) const
 {
     if (!edge.IsValid() || get(&VEXABRepExporter::GetCurveFromEdge, edge).IsValid())
         return false;
-    const auto start = point(get(&VEXABRepExporter::GetStartVertexFromEdge, edge));
-    const auto end = point(get(&VEXABRepExporter::GetEndVertexFromEdge, edge));
+    const auto start = getVertexPoint(get(&VEXABRepExporter::GetStartVertexFromEdge, edge));
+    const auto end = getVertexPoint(get(&VEXABRepExporter::GetEndVertexFromEdge, edge));
     return !start || !end || iges_genpoint3(*start) == iges_genpoint3(*end);
 }
 

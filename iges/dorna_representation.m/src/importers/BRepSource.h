@@ -27,7 +27,7 @@ public:
     using DomainQuery = VEXAResult (VEXABRepExporter::*)(const VEXAIdentifier&, VEXABRepExporter::Range);
     [[nodiscard]] Gk_Domain domain(DomainQuery query, const VEXAIdentifier& item) const;
     [[nodiscard]] std::optional<Gk_Span> span(const VEXAIdentifier& face) const;
-    [[nodiscard]] std::optional<VEXAPoint3D> point(const VEXAIdentifier& vertex) const;
+    [[nodiscard]] std::optional<VEXAPoint3D> getVertexPoint(const VEXAIdentifier& vertex) const;
 
     /// An edge that has no curve and stays at one point, so that nothing is lost without it.
     [[nodiscard]] bool isPole(const VEXAIdentifier& edge) const;

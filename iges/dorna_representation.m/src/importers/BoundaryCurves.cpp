@@ -54,19 +54,24 @@ auto VEXAIgesTrimFaceCreator::makeLoopCurves(const VEXAIdentifier& loop, Space s
     if (!loop.IsValid())
         return {};
     const auto composite = vexa::make<iges_compcur_102>();
-    bool complete = true;
-    const auto addCoedgeCurve = [&](const VEXAIdentifier& coedge) {
-        const bool added = space == Space::Model ? addModelCurve(coedge, *composite)
-                                                 : addParametricCurve(coedge, *composite);
-        complete = complete && added;
-    };
-    complete =
-        vexa::forEachChild(source_.exporter(), loop, vexa::step::coedgesOfLoop, addCoedgeCurve) && complete;
-
+    const bool complete = addLoopCurves(loop, space, *composite);
     if (composite->count() == 0)
         return {nullptr, !complete};
     return {space == Space::Parametric && settings_.closeParametricLoops ? closed(*composite) : composite,
             !complete};
+}
+
+bool VEXAIgesTrimFaceCreator::addLoopCurves(const VEXAIdentifier& loop, Space space,
+                                            iges_compcur_102& composite) const
+{
+    bool complete = true;
+    const auto addCoedgeCurves = [&](const VEXAIdentifier& coedge) {
+        const bool added =
+            space == Space::Model ? addModelCurve(coedge, composite) : addParametricCurve(coedge, composite);
+        complete = complete && added;
+    };
+    return vexa::forEachChild(source_.exporter(), loop, vexa::step::coedgesOfLoop, addCoedgeCurves) &&
+           complete;
 }
 
 bool VEXAIgesTrimFaceCreator::addModelCurve(const VEXAIdentifier& coedge, iges_compcur_102& composite) const

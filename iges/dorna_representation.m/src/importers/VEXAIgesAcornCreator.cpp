@@ -25,7 +25,7 @@ VEXAResult VEXAIgesAcornCreator::createAcornBody(const VEXAIdentifier& body)
 
 bool VEXAIgesAcornCreator::addPoint(const VEXAIdentifier& vertex)
 {
-    const std::optional<VEXAPoint3D> point = source_.point(vertex);
+    const std::optional<VEXAPoint3D> point = source_.getVertexPoint(vertex);
     if (!point)
         return false;
     const auto entity = vexa::make<iges_point_116>(iges_genpoint3(*point));

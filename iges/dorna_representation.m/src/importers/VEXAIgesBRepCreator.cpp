@@ -70,7 +70,7 @@ int VEXAIgesBRepCreator::vertexNumber(const VEXAIdentifier& vertex)
 {
     if (const int* known = vertexNumbers_.find(vertex))
         return *known;
-    const std::optional<VEXAPoint3D> point = source_.point(vertex);
+    const std::optional<VEXAPoint3D> point = source_.getVertexPoint(vertex);
     return vertexNumbers_[vertex] = point ? addVertex(iges_genpoint3(*point)) : 0;
 }
 

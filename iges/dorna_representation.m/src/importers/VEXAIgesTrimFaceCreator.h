@@ -62,7 +62,9 @@ private:
 
     // In BoundaryCurves.cpp
     [[nodiscard]] LoopCurves makeLoopCurves(const VEXAIdentifier& loop, Space space) const;
-    /// Each answers false when the coedge needs a curve of that kind and got none.
+    /// Each answers false when a coedge needs a curve of that kind and got none.
+    [[nodiscard]] bool addLoopCurves(const VEXAIdentifier& loop, Space space,
+                                     iges_compcur_102& composite) const;
     [[nodiscard]] bool addModelCurve(const VEXAIdentifier& coedge, iges_compcur_102& composite) const;
     [[nodiscard]] bool addParametricCurve(const VEXAIdentifier& coedge, iges_compcur_102& composite) const;
     [[nodiscard]] iges_curveHandle importModelCurve(const VEXAIdentifier& coedge,
