@@ -2,6 +2,7 @@
 
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
+#include "toolkit/base/EightCharacters.h"
 
 namespace iges {
 
@@ -24,9 +25,15 @@ struct DirectoryField {
     };
 };
 
-[[nodiscard]] inline int directoryNumber(const iges_scan& scan, int de, DirectoryField::Number field)
+[[nodiscard, gnu::always_inline]] inline int directoryNumber(const iges_scan& scan, int de,
+                                                             DirectoryField::Number field)
 {
-    return toInteger(scan.directoryField(de, field));
+    const std::string_view text = scan.directoryField(de, field);
+    if (text.size() == kDirectoryFieldWidth) [[likely]] {
+        if (const vexa::EightCharacters characters(text.data()); characters.areBlanksThenDigits()) [[likely]]
+            return static_cast<int>(characters.value());
+    }
+    return toInteger(text);
 }
 
 } // namespace iges

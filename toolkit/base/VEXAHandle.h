@@ -96,9 +96,9 @@ template <class Counted, class T, class... Arguments>
 {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     struct Free {
-        void operator()(void* memory) const noexcept { VEXAMemoryManager::Free(memory); }
+        void operator()(void* memory) const noexcept { VEXAMemoryManager::FreeObject(memory, sizeof(T)); }
     };
-    std::unique_ptr<void, Free> memory(VEXAMemoryManager::Allocate(sizeof(T)));
+    std::unique_ptr<void, Free> memory(VEXAMemoryManager::AllocateObject(sizeof(T)));
     Counted* object = ::new (memory.get()) T(std::forward<Arguments>(arguments)...);
     static_cast<void>(memory.release());
     Adoption::adopt(*object);

@@ -14,6 +14,11 @@ public:
     [[nodiscard]] static void* Allocate(std::size_t bytes);
     static void Free(void* memory) noexcept;
 
+    /// The same for an object whose size is known again when it is freed. Small ones come from a pool,
+    /// except under the address sanitizer.
+    [[nodiscard]] static void* AllocateObject(std::size_t bytes);
+    static void FreeObject(void* memory, std::size_t bytes) noexcept;
+
     /// Lets a host ration memory. Null, the default, allows everything.
     static void SetGate(Gate gate);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/base/Export.h"
+#include "toolkit/base/SingleThreaded.h"
 #include "toolkit/base/VEXAMemoryManager.h"
 
 #include <atomic>
@@ -19,10 +20,10 @@ class VEXA_TOOLKIT_API VEXAReferenceCount {
 public:
     virtual ~VEXAReferenceCount();
 
-    void RaiseReference() const noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
+    void RaiseReference() const noexcept { add(1, std::memory_order_relaxed); }
     void LowerReference() const noexcept
     {
-        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1 && adopted_)
+        if (add(-1, std::memory_order_acq_rel) == 0 && adopted_)
             destroy();
     }
     [[nodiscard]] unsigned GetReferenceCount() const noexcept
@@ -34,7 +35,10 @@ public:
 
     /// Use vexa::make.
     static void* operator new(std::size_t) = delete;
-    static void operator delete(void* memory) noexcept { VEXAMemoryManager::Free(memory); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept
+    {
+        VEXAMemoryManager::FreeObject(memory, bytes);
+    }
 
 protected:
     VEXAReferenceCount() = default;
@@ -45,6 +49,16 @@ protected:
 private:
     friend struct vexa::Adoption;
     void destroy() const noexcept;
+
+    /// Gives the new count.
+    unsigned add(int change, std::memory_order order) const noexcept
+    {
+        if (!vexa::isSingleThreaded())
+            return count_.fetch_add(change, order) + change;
+        const unsigned count = count_.load(std::memory_order_relaxed) + change;
+        count_.store(count, std::memory_order_relaxed);
+        return count;
+    }
 
     mutable std::atomic<unsigned> count_{0};
     bool adopted_ = false;

@@ -85,14 +85,28 @@ public:
         return static_cast<std::size_t>(lineWidth + file_.lineEndLength);
     }
     /// Where line `number` (from 1) of a section starts in `text()`, were all lines of full length.
-    [[nodiscard]] std::size_t lineOffset(Section section, int number) const;
+    [[nodiscard]] std::size_t lineOffset(Section section, int number) const
+    {
+        auto line = static_cast<std::size_t>(number) - 1;
+        for (int before = Start; before < section; ++before)
+            line += static_cast<std::size_t>(file_.lineCounts[before]);
+        return line * lineStride();
+    }
     /// The bytes of `text()` at an offset; fewer, or none, at the end of the file.
     [[nodiscard]] std::string_view bytesAt(std::size_t offset, std::size_t count) const
     {
         return offset < file_.text.size() ? file_.text.substr(offset, count) : std::string_view();
     }
     /// Field 1 to 20 of the entry whose first line is `de`: its 8 characters, or fewer.
-    [[nodiscard]] std::string_view directoryField(int de, int field) const;
+    [[nodiscard]] std::string_view directoryField(int de, int field) const
+    {
+        constexpr int fieldsPerLine = 10;
+        constexpr std::size_t width = lineWidth / fieldsPerLine;
+        if (de < 1 || de > section_line_count(Directory) || field < 1 || field > 2 * fieldsPerLine)
+            return {};
+        const std::size_t line = lineOffset(Directory, de) + (field > fieldsPerLine ? lineStride() : 0);
+        return bytesAt(line + (field - 1) % fieldsPerLine * width, width);
+    }
 
     [[nodiscard]] bool IsValidDE(int de) const { return de > 0 && de % 2 == 1 && de / 2 < file_.entryCount; }
     /// The type number of an entry; 0 when there is no such entry.

@@ -10,6 +10,7 @@ using namespace iges;
 namespace {
 
 constexpr int kLastColorNumber = 8;
+constexpr std::string_view kBlankField = "        ";
 
 bool isJama()
 {
@@ -47,6 +48,13 @@ int statusNumber(const iges_ent_info& entity, int type)
            (writesUse ? static_cast<int>(use) * 1'00 : 0) + hierarchy;
 }
 
+int digitPair(std::string_view status, std::size_t first)
+{
+    const std::string_view pair = from(status, first).substr(0, 2);
+    return pair.size() == 2 && isDigit(pair[0]) && isDigit(pair[1]) ? 10 * (pair[0] - '0') + pair[1] - '0'
+                                                                    : toInteger(pair);
+}
+
 int colorField(const iges_base_entity& entity)
 {
     if (entity.color() == kColorByDefinition)
@@ -79,31 +87,27 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
         set_line_weight(1);
         return;
     }
-    const auto number = [&](DirectoryField::Number field) { return directoryNumber(scan, de, field); };
     set_DE(de);
-    set_line_font(number(DirectoryField::LineFont));
-    set_level(number(DirectoryField::Level));
-    set_line_weight(number(DirectoryField::LineWeight));
-    set_form(number(DirectoryField::Form));
-    pd_pointer_ = number(DirectoryField::ParameterData);
-    pd_line_count_ = number(DirectoryField::ParameterLineCount);
-    xform_pointer_ = number(DirectoryField::Matrix);
+    set_line_font(directoryNumber(scan, de, DirectoryField::LineFont));
+    set_level(directoryNumber(scan, de, DirectoryField::Level));
+    set_line_weight(directoryNumber(scan, de, DirectoryField::LineWeight));
+    set_form(directoryNumber(scan, de, DirectoryField::Form));
+    pd_pointer_ = directoryNumber(scan, de, DirectoryField::ParameterData);
+    pd_line_count_ = directoryNumber(scan, de, DirectoryField::ParameterLineCount);
+    xform_pointer_ = directoryNumber(scan, de, DirectoryField::Matrix);
 
-    const int color = number(DirectoryField::Color);
+    const int color = directoryNumber(scan, de, DirectoryField::Color);
     color_pointer_ = std::min(color, 0);
     set_color(color < 0 ? kColorByDefinition : color <= kLastColorNumber ? color : 0);
 
     if (const std::string_view label = scan.directoryField(de, DirectoryField::Label);
-        !withoutLeadingBlanks(label).empty())
+        label != kBlankField && !withoutLeadingBlanks(label).empty())
         set_label(std::string(label).c_str());
 
     const std::string_view status = scan.directoryField(de, DirectoryField::Status);
-    const auto digitPair = [status](std::size_t first) {
-        return toInteger(from(status, first).substr(0, 2));
-    };
-    set_blank_status(digitPair(0));
-    set_iges_status(digitPair(2));
-    set_entity_use(static_cast<Entity_Use_Status>(digitPair(4)));
+    set_blank_status(digitPair(status, 0));
+    set_iges_status(digitPair(status, 2));
+    set_entity_use(static_cast<Entity_Use_Status>(digitPair(status, 4)));
     root_ = independent() && entity_use() != Entity_Use_Status::Annotation;
     ++iges_options::n_entities_processed;
 }

@@ -1,13 +1,16 @@
 #include "PrivateInterfaces/ParameterLines.h"
 
+#include "PrivateInterfaces/ByteSearch.h"
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
+#include "toolkit/base/EightCharacters.h"
 
 using namespace iges;
 
 namespace {
 
 constexpr std::size_t kDataWidth = 64;
+static_assert(kDataWidth == kSearchWidth);
 constexpr std::size_t kLetterColumn = iges_scan::textWidth;
 constexpr auto kNowhere = std::string_view::npos;
 
@@ -23,20 +26,8 @@ public:
     /// Takes columns 1 to 72.
     void addLine(std::string_view line, bool isLast)
     {
-        const std::size_t start = text_.size();
-        std::size_t length = dataLength(line);
-        if (isInString() || line.find('H') != kNowhere) {
-            text_ += line.substr(0, std::max(length, kDataWidth));
-            followStrings(start);
-            const std::size_t inString = std::min(stringEnd_ - std::min(stringEnd_, start), kDataWidth);
-            if (isInString() && !isLast)
-                length = kDataWidth;
-            else if (!isInString())
-                length = std::max(length, inString);
-            text_.resize(std::min(text_.size(), start + length));
-        } else {
-            text_ += line.substr(0, length);
-        }
+        const std::size_t length =
+            !isInString() && isOrdinary(line) ? addOrdinaryLine(line) : addAnyLine(line, isLast);
         if (lenient_ && length > 0 && !isInString() && !isDelimiter(text_.back()))
             text_ += parameterDelimiter_;
     }
@@ -50,6 +41,36 @@ private:
     [[nodiscard]] bool isDelimiter(char c) const { return c == parameterDelimiter_ || c == recordDelimiter_; }
     [[nodiscard]] bool isInString() const { return stringEnd_ > text_.size(); }
 
+    /// Nearly every line: no string, and nothing but the back pointer after column 64.
+    static bool isOrdinary(std::string_view line)
+    {
+        return line.size() == kLetterColumn && line.front() != ' ' && line[kDataWidth] == ' ' &&
+               vexa::EightCharacters(&line[kDataWidth]).areBlanksThenDigits() &&
+               positionsOf('H', line.data()) == 0;
+    }
+
+    /// This and the next give the length of the line's data.
+    std::size_t addOrdinaryLine(std::string_view line)
+    {
+        const std::size_t length = std::bit_width(~positionsOf(' ', line.data()));
+        text_.append(line.data(), length);
+        return length;
+    }
+
+    std::size_t addAnyLine(std::string_view line, bool isLast)
+    {
+        const std::size_t start = text_.size();
+        std::size_t length = dataLength(line);
+        text_ += line.substr(0, std::max(length, kDataWidth));
+        followStrings(start);
+        if (!isInString())
+            length = std::max(length, std::min(stringEnd_ - std::min(stringEnd_, start), kDataWidth));
+        else if (!isLast)
+            length = kDataWidth;
+        text_.resize(std::min(text_.size(), start + length));
+        return length;
+    }
+
     /// Going left from the back pointer: up to the first delimiter, or to what precedes a blank.
     [[nodiscard]] std::size_t dataLength(std::string_view line) const
     {
@@ -58,9 +79,6 @@ private:
         std::size_t length = line.size();
         while (length > 0 && line[length - 1] != ' ' && !isDelimiter(line[length - 1]))
             --length;
-        // Short records leave long runs of blanks.
-        for (constexpr std::string_view blanks = "        "; line.substr(0, length).ends_with(blanks);)
-            length -= blanks.size();
         while (length > 0 && line[length - 1] == ' ')
             --length;
         return length > 0 ? length : line.size();

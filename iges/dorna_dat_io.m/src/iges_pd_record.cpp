@@ -1,11 +1,13 @@
 #include "file/iges_pd_record.h"
 
+#include "PrivateInterfaces/ByteSearch.h"
 #include "PrivateInterfaces/ParameterLines.h"
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/VEXAFloatUtil.h"
 
+#include <bit>
 #include <vector>
 
 using namespace iges;
@@ -58,21 +60,19 @@ bool gather(std::string& text, iges_scan& scan, int first, int count, bool lenie
 }
 
 /// Fills `starts`, and gives the number of delimiters.
-std::size_t findParameters(std::string_view text, char delimiter, std::vector<std::size_t>& starts)
+std::size_t findParameters(std::string& text, char delimiter, std::vector<std::size_t>& starts)
 {
-    constexpr std::size_t blockSize = 256;
+    const std::size_t size = text.size();
+    // The search goes by whole blocks.
+    text.append(kSearchWidth, static_cast<char>(~delimiter));
     std::size_t found = 0;
-    for (std::size_t block = 0; block < text.size(); block += blockSize) {
-        if (starts.size() < found + blockSize + 2)
-            starts.resize(2 * (found + blockSize));
-        // Without a branch: where delimiters fall cannot be predicted.
-        std::size_t* const slots = starts.data() + 1;
-        const std::size_t end = std::min(block + blockSize, text.size());
-        for (std::size_t i = block; i < end; ++i) {
-            slots[found] = i + 1;
-            found += text[i] == delimiter;
-        }
+    for (std::size_t block = 0; block < size; block += kSearchWidth) {
+        if (starts.size() <= found + kSearchWidth)
+            starts.resize(2 * (found + kSearchWidth));
+        for (std::uint64_t left = positionsOf(delimiter, &text[block]); left != 0; left &= left - 1)
+            starts[++found] = block + std::countr_zero(left) + 1;
     }
+    text.erase(size);
     return found;
 }
 

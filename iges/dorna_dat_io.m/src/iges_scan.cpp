@@ -12,6 +12,7 @@
 #include "file/iges_options.h"
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/Gk_ErrMgr.h"
+#include "toolkit/base/LargeBlock.h"
 
 #include <numeric>
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kLongestLineEnd = 4;
 constexpr int kFirstCountedType = 100;
 constexpr int kLastCountedType = 598;
-constexpr int kFieldsPerLine = 10;
 
 /// The bytes of a stream, taken in steps so that a file which is not IGES is never loaded whole.
 class Loader {
@@ -61,7 +61,7 @@ private:
 
     std::string_view readUpTo(std::size_t capacity)
     {
-        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        vexa::LargeBlock larger = vexa::allocateLargeBlock(capacity);
         std::copy_n(bytes_.get(), size_, larger.get());
         bytes_ = std::move(larger);
         capacity_ = capacity;
@@ -70,7 +70,7 @@ private:
     }
 
     FILE* stream_;
-    std::unique_ptr<char[]> bytes_;
+    vexa::LargeBlock bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     std::size_t expectedSize_ = 0;
@@ -138,21 +138,6 @@ bool iges_scan::isValid() const
     return file_.stream && file_.lineEndLength != 0 && file_.parameterDelimiter != ' ' &&
            file_.recordDelimiter != ' ' && file_.entryCount != 0 &&
            std::count(file_.lineCounts.begin(), file_.lineCounts.end(), 0) == 0;
-}
-
-std::size_t iges_scan::lineOffset(Section section, int number) const
-{
-    const auto before =
-        std::accumulate(file_.lineCounts.begin(), file_.lineCounts.begin() + section, std::size_t{0});
-    return (before + static_cast<std::size_t>(number) - 1) * lineStride();
-}
-
-std::string_view iges_scan::directoryField(int de, int field) const
-{
-    if (de < 1 || de > section_line_count(Directory) || field < 1 || field > 2 * kFieldsPerLine)
-        return {};
-    const std::size_t line = lineOffset(Directory, de) + (field > kFieldsPerLine ? lineStride() : 0);
-    return bytesAt(line + (field - 1) % kFieldsPerLine * kDirectoryFieldWidth, kDirectoryFieldWidth);
 }
 
 int iges_scan::check_and_scan_file(iges_scan_infoHandle& list, int& independent, VEXAIgesHeaderInfo* header)
@@ -296,13 +281,13 @@ bool iges_scan::hasMatchingLineEnds(int de) const
 
 bool iges_scan::indexEntry(int de, int& independent)
 {
-    const std::optional<int> type = leadingInteger(directoryField(de, DirectoryField::Type));
-    if (!type)
+    const int type = directoryNumber(*this, de, DirectoryField::Type);
+    if (type == 0 && !leadingInteger(directoryField(de, DirectoryField::Type)))
         return false;
     const std::string_view status = directoryField(de, DirectoryField::Status);
-    increment_id_count(*type);
-    add_ent_trait(*type, ishidden(status), isRoot(status), ismasked(*type, de / 2));
-    entry(de).type = *type;
+    increment_id_count(type);
+    add_ent_trait(type, ishidden(status), isRoot(status), ismasked(type, de / 2));
+    entry(de).type = type;
     if (from(status, 3).starts_with('0'))
         ++independent;
     return true;

@@ -1,0 +1,42 @@
+#include "toolkit/base/EightCharacters.h"
+#include "toolkit/base/VEXAFloatUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <random>
+
+namespace {
+
+TEST(Numbers, DecimalsOfEveryLengthAreRoundedAsTheStandardLibraryRoundsThem)
+{
+    std::mt19937_64 random;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string text = std::to_string(random() >> random() % 64);
+        text.insert(random() % (text.size() + 1), ".");
+        text.insert(0, i % 2, '-');
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        std::size_t length = 0;
+        ASSERT_EQ(VEXAFloatUtil::vexastrtod(text, &length), expected) << text;
+        ASSERT_EQ(length, text.size()) << text;
+    }
+}
+
+TEST(Numbers, EightCharactersAreJudgedAsOneByOne)
+{
+    for (const std::string sound : {"        ", "       7", "    9013", "98765432"}) {
+        for (int change = 0; change < 8 * 256; ++change) {
+            std::string text = sound;
+            text[change / 256] = static_cast<char>(change % 256);
+            const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+            const bool isNumber = text.find_first_not_of("0123456789", blanks) == std::string::npos;
+            const vexa::EightCharacters characters(text.data());
+            ASSERT_EQ(characters.areBlanksThenDigits(), isNumber) << text;
+            ASSERT_EQ(characters.areDigits(), isNumber && blanks == 0) << text;
+            ASSERT_TRUE(!isNumber || characters.value() == std::stoul('0' + text.substr(blanks))) << text;
+        }
+    }
+}
+
+} // namespace
