@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/IGES_MapUtil.h"
+#include "file/IGES_System.h"
+#include "toolkit/base/ScopeExit.h"
 #include "toolkit/base/VEXAFile.h"
 #include "toolkit/document/VEXAConverter.h"
 #include "toolkit/document/VEXADocument.h"
@@ -14,6 +17,16 @@ inline void requireMemory(bool succeeded)
 {
     if (!succeeded)
         throw std::bad_alloc();
+}
+
+/// Starts the library, which gives most options their defaults again. The guard stops it.
+inline auto startLibraryAnew()
+{
+    // Every start appends its rows to these tables, which would grow with each file.
+    IGES_MapUtil::Ig_Unit_Map.clear();
+    IGES_MapUtil::ON_OFF_Map.clear();
+    requireMemory(VEXAIgesLoader() == 0);
+    return vexa::ScopeExit([] { VEXAIgesUnloader(); });
 }
 
 /// The document's exporter or importer of a type that it is known to have.

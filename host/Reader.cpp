@@ -1,7 +1,6 @@
 #include "host/Reader.h"
 
 #include "document/IGES_OptionDoc.h"
-#include "file/IGES_System.h"
 #include "host/BodyReader.h"
 #include "host/Documents.h"
 #include "toolkit/base/ProgressEvents.h"
@@ -248,8 +247,7 @@ VEXAResult readContents(VEXADocument& document, Model& model)
 
 Reading readModel(const std::string& path, const Options& options)
 {
-    VEXAIgesLoader();
-    const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    const auto library = startLibraryAnew();
     const auto restoreSettings = keepLastingSettings();
     IGES_OptionDoc::setReadProcessor(options.processor.c_str());
 

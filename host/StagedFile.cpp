@@ -70,9 +70,11 @@ StagedFile::StagedFile(std::string finalPath) : finalPath_(std::move(finalPath))
     check(error, finalPath_);
 
     folder_ = parent / ".vexa-iges-XXXXXX";
+    stagedPath_ = folder_ / name;
     if (!::mkdtemp(folder_.data()))
         check(lastError(), finalPath_);
-    stagedPath_ = folder_ / name;
+    // Nothing may throw once the folder exists, so its name is filled in where there is room already.
+    folder_.copy(stagedPath_.data(), folder_.size());
 }
 
 StagedFile::~StagedFile()

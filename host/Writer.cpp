@@ -2,7 +2,6 @@
 
 #include "document/IGES_OptionDoc.h"
 #include "file/Diagnostics.h"
-#include "file/IGES_System.h"
 #include "host/Documents.h"
 #include "host/Preparation.h"
 #include "host/source/ModelDocument.h"
@@ -90,8 +89,7 @@ void import(const VEXARepType& type, VEXADocument& source, VEXADocument& target,
 
 Writing writeModel(Model model, const std::string& path, const Options& options)
 {
-    VEXAIgesLoader();
-    const vexa::ScopeExit stop([] { VEXAIgesUnloader(); });
+    const auto library = startLibraryAnew();
     const auto restoreSettings = keepLastingSettings();
     IGES_OptionDoc::setWriteProcessor(options.processor.c_str());
     IGES_OptionDoc::setImportSolidsForWrite(true, IGES_OptionDoc::Dor_OutputType::Solids);

@@ -56,7 +56,6 @@ int countPassedOver(const iges_scan_info& row)
 
 Session::Session()
 {
-    current_ = this;
     verev_MesgMgr::InitDatMesg([](const verevMesg& message) {
         if (current_) {
             const std::lock_guard guard(current_->mutex_);
@@ -65,7 +64,9 @@ Session::Session()
         return 0;
     });
     subscription_ = VEXCEventBus::GetEventBus().Subscribe([this](const VEXCEvent& event) { listen(event); });
-    VEXAIgesLoader();
+    if (VEXAIgesLoader() != 0)
+        throw std::bad_alloc();
+    current_ = this;
 }
 
 Session::~Session()
@@ -90,7 +91,7 @@ void Session::checkRead(const std::string& path, bool succeeded) const
     if (isCutShort_)
         throw Failure(path, kCutShort);
     if (!succeeded)
-        throw Failure(path, causeOfFailedRead(path));
+        throw Failure(path, errno == ENOMEM ? "out of memory" : causeOfFailedRead(path));
 }
 
 std::string Session::causeOfFailedRead(const std::string& path) const

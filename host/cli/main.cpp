@@ -8,6 +8,7 @@
 #include <CLI/Formatter.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -104,5 +105,7 @@ ExitCode runAndReport(int argumentCount, char** arguments)
 
 int main(int argumentCount, char** arguments)
 {
+    // A write beyond the limit on file size then fails like any other, and leaves no staged file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     return static_cast<int>(host::runAndReport(argumentCount, arguments));
 }

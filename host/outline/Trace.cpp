@@ -41,6 +41,18 @@ bool takeIsoCurve(Trace& trace, const SurfaceChart& chart)
     return true;
 }
 
+/// An edge's spline is written whole. One that winds round a surface is cut at every turn, and must not
+/// be repeated for each.
+VEXABaseCurve3DHandle withoutLongRest(const VEXABaseCurve3DHandle& curve, const Gk_Domain& part)
+{
+    constexpr std::size_t mostRepeatedBreaks = 64;
+    if (curve->GetVEXACurveType() != VEXACurveType::BSpline ||
+        curve->breaks(curve->principalRange()).size() <= mostRepeatedBreaks)
+        return curve;
+    const VEXABSplineDef3D spline = curve->bspline(part);
+    return spline.isDefined() ? VEXABaseCurve3DHandle(vexa::make<VEXABSCurve3D>(spline)) : curve;
+}
+
 /// The integral of (u - u0) dv along a curve.
 double areaUnder(const VEXABSplineDef2D& curve, double u0)
 {
@@ -82,7 +94,7 @@ Trace Trace::part(const Gk_Domain& range, const SurfaceChart& chart) const
     };
     const Gk_Domain along(onCurve(range.low()), onCurve(range.high()));
     if (along.end() - along.start() > Gk_Def::FuzzPos * whole.length()) {
-        result.curve = curve;
+        result.curve = withoutLongRest(curve, along);
         result.pcurve.reparametrize(along);
     }
     return result;

@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxExternalDepth = 16;
 /// Subfigure instances at all levels: of one definition, and of all the roots of a read.
 inline constexpr std::int64_t kMaxPlacements = 2'000'000;
 /// Positions of one array, and of all the arrays of a read.
-inline constexpr std::int64_t kMaxArrayPositions = 1'000'000;
+inline constexpr std::int64_t kMaxArrayPositions = 250'000;
 /// Members that a read repeats because their group, or their external file, has several holders.
 inline constexpr std::int64_t kMaxRepeatedMembers = 100'000;
 /// Bytes of external files that a read goes through more than once.

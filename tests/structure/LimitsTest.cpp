@@ -180,7 +180,7 @@ TEST_F(Limits, HugeArrays)
     file.add(record(412, definition, 1, 0, 0, 0, 65536, 65536, 1, 1, 0, 0));
     file.add(record(414, definition, 3, 0, 0, 0, 1, 1e308, 1e308, 0));
     for (int i = 0; i < 1000; ++i)
-        file.add(record(414, definition, 900000, 0, 0, 0, 1, 0, 1, 1, 0, 1));
+        file.add(record(414, definition, 240000, 0, 0, 0, 1, 0, 1, 1, 0, 1));
     expectCutWith("too many positions");
 }
 

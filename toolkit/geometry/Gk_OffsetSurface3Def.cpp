@@ -21,6 +21,16 @@ std::vector<double> startingParameters(const Gk_BaseSurface3& base, bool alongU,
     return parameters;
 }
 
+/// A point of a net costs the product of its orders, so beyond any usual degree fewer are spent.
+std::size_t affordable(std::size_t samples, const Gk_BaseSurface3& base)
+{
+    constexpr int highestUsualDegree = 15;
+    const auto* spline = vexa::definitionOf<Gk_BSSurface3Def>(base);
+    const double degree = spline ? std::sqrt(spline->getData().uDegree() * spline->getData().vDegree()) : 1;
+    return static_cast<std::size_t>(static_cast<double>(samples) *
+                                    std::min(1.0, highestUsualDegree / degree));
+}
+
 /// Interpolates along every u = const, and then through the control points of those curves.
 VEXABSplineNetDef3D interpolateGrid(const Gk_OffsetSurface3Def& surface, const std::vector<double>& us,
                                     const std::vector<double>& vs)
@@ -178,7 +188,8 @@ VEXABaseCurve3DHandle Gk_OffsetSurface3Def::isoCurve(bool alongU, double fixed, 
         return nullptr;
     const auto curve = [&](double t) { return eval(vexa::onIsoLine(alongU, fixed, t)); };
     return vexa::make<VEXABSCurve3D>(
-        vexa::approximateCurve<3>(curve, startingParameters(*base_, alongU, fixed, range), Gk_Def::FuzzPos));
+        vexa::approximateCurve<3>(curve, startingParameters(*base_, alongU, fixed, range), Gk_Def::FuzzPos,
+                                  nullptr, affordable(vexa::kMostApproximationPoints, *base_)));
 }
 
 VEXABSplineNetDef3D Gk_OffsetSurface3Def::bspline(const Gk_Span& span, double tolerance, double& error) const
@@ -186,7 +197,7 @@ VEXABSplineNetDef3D Gk_OffsetSurface3Def::bspline(const Gk_Span& span, double to
     if (!base_)
         return {};
     // Between the lines of the grid the deviations of the two directions add up.
-    constexpr std::size_t mostLines = 300;
+    const std::size_t mostLines = affordable(300, *base_);
     vexa::Refinement us(startingParameters(*base_, true, span.v().middle(), span.u()), tolerance / 2,
                         mostLines);
     vexa::Refinement vs(startingParameters(*base_, false, span.u().middle(), span.v()), tolerance / 2,

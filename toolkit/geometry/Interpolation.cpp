@@ -104,9 +104,9 @@ VEXABSplineDef<N> interpolateCubic(const std::vector<VEXAPoint<N>>& points,
 
 template <int N>
 VEXABSplineDef<N> approximateCurve(const std::function<VEXAPoint<N>(double)>& curve,
-                                   std::vector<double> parameters, double tolerance, double* error)
+                                   std::vector<double> parameters, double tolerance, double* error,
+                                   std::size_t mostPoints)
 {
-    constexpr std::size_t mostPoints = 4096;
     Refinement refinement(std::move(parameters), tolerance, mostPoints);
     VEXABSplineDef<N> spline;
     do {
@@ -126,9 +126,9 @@ template VEXABSplineDef2D interpolateCubic(const std::vector<VEXAPoint2D>&, cons
 template VEXABSplineDef3D interpolateCubic(const std::vector<VEXAPoint3D>&, const std::vector<double>&,
                                            const VEXAPoint3D*, const VEXAPoint3D*);
 template VEXABSplineDef2D approximateCurve(const std::function<VEXAPoint2D(double)>&, std::vector<double>,
-                                           double, double*);
+                                           double, double*, std::size_t);
 template VEXABSplineDef3D approximateCurve(const std::function<VEXAPoint3D(double)>&, std::vector<double>,
-                                           double, double*);
+                                           double, double*, std::size_t);
 
 } // namespace vexa
 

@@ -14,13 +14,16 @@ template <int N>
 interpolateCubic(const std::vector<VEXAPoint<N>>& points, const std::vector<double>& parameters,
                  const VEXAPoint<N>* beginTangent = nullptr, const VEXAPoint<N>* endTangent = nullptr);
 
+inline constexpr std::size_t kMostApproximationPoints = 4096;
+
 /// A cubic spline with the parameterisation of `curve`. It interpolates at the given rising
-/// parameters, and at more where it would otherwise stray beyond the tolerance, up to a limit.
+/// parameters, and at more where it would otherwise stray beyond the tolerance, up to `mostPoints`.
 /// `error` receives the largest deviation found.
 template <int N>
 [[nodiscard]] VEXA_TOOLKIT_API VEXABSplineDef<N>
 approximateCurve(const std::function<VEXAPoint<N>(double)>& curve, std::vector<double> parameters,
-                 double tolerance, double* error = nullptr);
+                 double tolerance, double* error = nullptr,
+                 std::size_t mostPoints = kMostApproximationPoints);
 
 } // namespace vexa
 

@@ -8,6 +8,10 @@
 #include <memory>
 #include <span>
 
+namespace iges {
+struct ConvertedNet;
+}
+
 class iges_bsplinesurf_128;
 using iges_bsplinesurf_128Handle = VEXAHandle<iges_bsplinesurf_128>;
 
@@ -94,9 +98,11 @@ public:
     void getBounds(double* uMin, double* uMax, double* vMin, double* vMax) const override;
 
     [[nodiscard]] iges_entityHandle copy() const override { return fresh_copy(); }
-    void ReleaseData() override { data_.releaseInstance(instances_); }
+    void ReleaseData() override;
 
 private:
+    friend struct iges::ConvertedNet;
+
     struct Range {
         double start = 0;
         double end = 0;
@@ -108,6 +114,8 @@ private:
     [[nodiscard]] bool read_net(const iges_pd_record& in, iges_bsplinesurf_128_data data);
 
     iges::SharedData<iges_bsplinesurf_128_data> data_;
+    /// What the surface tags have made of the data, for the next tag to share.
+    mutable std::shared_ptr<const iges::ConvertedNet> converted_;
     Range u_;
     Range v_;
 };

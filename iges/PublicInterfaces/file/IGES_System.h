@@ -35,7 +35,7 @@ private:
 };
 
 extern "C" {
-/// Start and stop `IGES_System::Instance`. Start it before reading or writing. Both return 0.
+/// Start and stop `IGES_System::Instance`. Both return 0, but for a start that runs out of memory.
 VEXAIGES_API int VEXAIgesLoader();
 VEXAIGES_API int VEXAIgesUnloader();
 }

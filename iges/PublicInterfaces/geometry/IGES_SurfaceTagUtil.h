@@ -31,6 +31,9 @@ public:
 
 namespace iges {
 
+/// A surface of revolution that would give more pieces stays whole.
+inline constexpr std::size_t kMostSpunPieces = 64;
+
 /// A part of a surface of revolution 120 that does not pass through itself.
 struct SpunPiece {
     IGES_SurfaceTagHandle surface; ///< Placed, and without an entity.

@@ -14,8 +14,8 @@ VEXAStreamFormatter& IGES_System::getSink()
 
 void IGES_System::startEngine()
 {
-    ++startCount_;
     IGES_OptionDoc::initialize();
+    ++startCount_;
 }
 
 void IGES_System::stopEngine()
@@ -33,8 +33,12 @@ void IGES_System::adoptOutputStream(std::shared_ptr<VEXAOutputStream> stream)
 
 int VEXAIgesLoader()
 {
-    IGES_System::Instance.startEngine();
-    return 0;
+    try {
+        IGES_System::Instance.startEngine();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return VEXAResult::NotAvailable;
+    }
 }
 
 int VEXAIgesUnloader()

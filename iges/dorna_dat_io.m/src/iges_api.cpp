@@ -14,6 +14,8 @@
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 
+#include <cerrno>
+
 using namespace iges;
 
 namespace {
@@ -29,6 +31,7 @@ int withoutThrowing(Work work)
         return work();
     } catch (const std::bad_alloc&) {
         reportDiagnostic("Out of memory.");
+        errno = ENOMEM;
     } catch (const vexa::Aborted&) {
         // The host knows.
     }

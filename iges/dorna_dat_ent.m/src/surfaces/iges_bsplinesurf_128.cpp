@@ -198,8 +198,16 @@ void iges_bsplinesurf_128::getBounds(double* uMin, double* uMax, double* vMin, d
     iges::set_bounds(vMin, vMax, v_.start, v_.end);
 }
 
+void iges_bsplinesurf_128::ReleaseData()
+{
+    data_.releaseInstance(instances_);
+    if (!data_)
+        converted_.reset();
+}
+
 void iges_bsplinesurf_128::place(iges::Placement& placement)
 {
+    converted_.reset();
     if (const iges::Placement* rest = placement_of_data(placement); rest && data_)
         rest->move(data_.edit()->points);
 }

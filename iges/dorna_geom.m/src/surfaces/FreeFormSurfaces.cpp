@@ -12,6 +12,7 @@
 #include "toolkit/geometry/SplineUtil.h"
 
 #include <array>
+#include <mutex>
 
 using iges::entityAs;
 using iges::placed;
@@ -86,6 +87,17 @@ void snapLastRowToFirst(VEXABSplineNetDef3D& net)
     net = {net.uKnots(), net.vKnots(), std::move(points), net.isUPeriodic(), net.isVPeriodic()};
 }
 
+VEXABSplineNetDef3D convertNet(const iges_bsplinesurf_128& entity)
+{
+    VEXABSplineNetDef3D net = netAsGiven(entity);
+    if (!net.isDefined())
+        return {};
+    net = placed(clampedWithClosure(std::move(net), entity), entity);
+    if (net.isDefined() && entity.isClosedU() != 0)
+        snapLastRowToFirst(net);
+    return net;
+}
+
 bool isEveryRowCollapsed(const VEXAPolygonNetWeight3D& net)
 {
     for (int i = 0; i < net.rows(); ++i)
@@ -130,6 +142,46 @@ GLIB_PP_Patch patchOf(const iges_parsplsurf_114& surface, int patch, int sOrder,
 
 } // namespace
 
+/// Hundreds of faces may be cut from one large 128. They share one net, and with it its search tree.
+struct iges::ConvertedNet {
+    static VEXABSplineNetDef3D of(const iges_bsplinesurf_128& entity)
+    {
+        constexpr std::size_t fewestSharedPoints = 100;
+        if (entity.controlPoints().size() < fewestSharedPoints)
+            return convertNet(entity);
+
+        static std::mutex mutex;
+        std::unique_lock lock(mutex);
+        const std::shared_ptr<const ConvertedNet> earlier = entity.converted_;
+        lock.unlock();
+        const Circumstances now = circumstancesOf(entity);
+        if (earlier && earlier->net && earlier->circumstances == now)
+            return *earlier->net;
+
+        VEXABSplineNetDef3D net = convertNet(entity);
+        // Most surfaces have one face, with which their net should go; so only a second one is kept.
+        auto made =
+            std::make_shared<ConvertedNet>(ConvertedNet{now, earlier ? std::optional(net) : std::nullopt});
+        lock.lock();
+        entity.converted_ = std::move(made);
+        return net;
+    }
+
+    /// All but the data that the conversion depends on: the status, and the columns of the matrix.
+    using Circumstances = std::pair<bool, std::array<VEXAPoint3D, 4>>;
+
+    static Circumstances circumstancesOf(const iges_bsplinesurf_128& entity)
+    {
+        const VEXAMorph3D morph = morphOf(entity).value_or(VEXAMorph3D());
+        const auto column = [&](int index) { return morph.scaleFactor() * morph.affine().GetColumn(index); };
+        return {IGES_Def::status() == IGES_Def::Reading,
+                {column(0), column(1), column(2), morph.translation()}};
+    }
+
+    Circumstances circumstances;
+    std::optional<VEXABSplineNetDef3D> net;
+};
+
 bool isDegenerateNet(const VEXABSplineNetDef3D& net)
 {
     if (!net.isDefined())
@@ -163,13 +215,9 @@ std::unique_ptr<GLIB_PP_Surf> parSplineToPPSurface(const iges_surfaceHandle& sur
 VEXABSplineNetDef3D IGES_SurfaceTag::getSplineSurface()
 {
     const auto* entity = entityAs<iges_bsplinesurf_128>(entity_);
-    VEXABSplineNetDef3D net = entity ? netAsGiven(*entity) : VEXABSplineNetDef3D();
-    if (!net.isDefined())
-        return {};
-    net = placed(clampedWithClosure(std::move(net), *entity), *entity);
-    span_.extend(net.span());
-    if (net.isDefined() && entity->isClosedU() != 0)
-        snapLastRowToFirst(net);
+    VEXABSplineNetDef3D net = entity ? iges::ConvertedNet::of(*entity) : VEXABSplineNetDef3D();
+    if (net.isDefined())
+        span_.extend(net.span());
     return net;
 }
 

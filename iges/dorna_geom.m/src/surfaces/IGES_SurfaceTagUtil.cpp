@@ -90,7 +90,9 @@ public:
     [[nodiscard]] bool crossesAxis() const { return !sanity_.getSpanList().empty(); }
     [[nodiscard]] std::vector<iges::SpunPiece> cutAtCrossings() const
     {
-        return piecesOver(sanity_.getSpanList());
+        // Every piece holds the whole generatrix, so the cost of a zigzag would be quadratic.
+        const std::vector<Gk_Span>& spans = sanity_.getSpanList();
+        return spans.size() <= iges::kMostSpunPieces ? piecesOver(spans) : std::vector<iges::SpunPiece>();
     }
 
     [[nodiscard]] bool endsAtItsStart() const

@@ -11,6 +11,8 @@
 #include "toolkit/base/ScopeExit.h"
 #include "topology/IGES_BodyTag.h"
 
+#include <cerrno>
+
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
@@ -46,9 +48,11 @@ VEXAResult IGES_DocumentTag::preProcess()
     } catch (const VEXAUnrecoverableError&) {
         dropContents();
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Half a file would pass for a loaded one at the next call.
         dropContents();
+        if (dynamic_cast<const std::bad_alloc*>(&error))
+            errno = ENOMEM;
         return VEXAResult::NotAvailable;
     }
     fireReadSummary(getSolids(), assemblies_);

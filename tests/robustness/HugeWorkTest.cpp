@@ -1,0 +1,248 @@
+// Small files that ask for huge work, through the command. tests/structure/LimitsTest.cpp has more of
+// them for the reading of entities alone.
+
+#include "entities/iges_bsplinesurf_128.h"
+#include "entities/iges_xform_124.h"
+#include "geometry/IGES_SurfaceTag.h"
+#include "host/Counts.h"
+#include "support/Command.h"
+#include "support/Files.h"
+#include "support/LibraryTest.h"
+#include "support/Matchers.h"
+#include "support/Records.h"
+#include "support/RoundTrip.h"
+#include "support/Shapes.h"
+#include "support/WellFormed.h"
+#include "toolkit/geometry/Surfaces.h"
+
+#include <set>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr double kHuge = 1e308;
+constexpr int kDone = 0;
+constexpr int kGeometryLost = 3;
+const Entry kChild{.status = kDependent};
+
+/// An irregular digit.
+double bump(int i)
+{
+    return i * i % 97 % 10;
+}
+
+Reals clampedKnots(int points, int degree)
+{
+    Reals knots;
+    for (int i = -degree; i <= points; ++i)
+        knots.push_back(std::clamp(i, 0, points - degree));
+    return knots;
+}
+
+SplineRecord spline(int count, int degree, VEXAPoint3D (*pointAt)(double))
+{
+    Points points;
+    for (int i = 0; i < count; ++i)
+        points.push_back(pointAt(i));
+    return {degree, clampedKnots(count, degree), points};
+}
+
+SplineRecord bumpyCurve(int count, int degree)
+{
+    return spline(count, degree, [](double i) { return VEXAPoint3D(i + 1, bump(static_cast<int>(i)), 0); });
+}
+
+NetRecord bumpyNet(int side, int degree)
+{
+    Points points;
+    for (int i = 0; i < side * side; ++i)
+        points.emplace_back(i % side, i / side, bump(i));
+    return {degree, degree, clampedKnots(side, degree), clampedKnots(side, degree), points};
+}
+
+Source offsetOf(Source surface, double distance)
+{
+    return [=](IgesFile& file) { return record(140, 0, 0, 1, distance, file.addChild(surface(file))); };
+}
+
+Source cylinder()
+{
+    return revolved(text(line({1, 0, 0}, {1, 3000, 0})));
+}
+
+Source trimmed(Source surface, Source boundary, bool inParameters)
+{
+    return [=](IgesFile& file) {
+        const int base = file.addChild(surface(file));
+        const int curve = file.add(boundary(file), {.status = inParameters ? kParametric : kDependent});
+        const int outer = file.addChild(inParameters ? record(142, 0, base, curve, 0, 1)
+                                                     : record(142, 0, base, 0, curve, 2));
+        return record(144, base, 1, 0, outer);
+    };
+}
+
+Source square(double low, double high)
+{
+    return chain({{low, low, 0}, {high, low, 0}, {high, high, 0}, {low, high, 0}, {low, low, 0}});
+}
+
+/// Definitions that each place the one before so many times.
+Source nestedInstances(int levels, int instances)
+{
+    return [=](IgesFile& file) {
+        int definition = addSubfigure(file, {addSquareFrom(file, 0, 0, 0, kChild)}, kChild);
+        for (int level = 0; level < levels; ++level) {
+            std::vector<int> members;
+            for (int i = 0; i < instances; ++i)
+                members.push_back(addInstance(file, definition, {1. * i, 0, 0}, 1, kChild));
+            definition = addSubfigure(file, members, kChild);
+        }
+        return instanceOf(definition);
+    };
+}
+
+std::string doublingGroups(IgesFile& file)
+{
+    int group = addSquareFrom(file, 0, 0, 0, kChild);
+    for (int level = 0; level < 30; ++level) {
+        const int shift = file.addShift(level + 1, 0, 0);
+        const int moved = addGroup(file, {group}, {.form = 7, .matrix = shift, .status = kDependent});
+        group = addGroup(file, {group, moved}, {.form = 7, .status = kDependent});
+    }
+    return instanceOf(addSubfigure(file, {group}, kChild));
+}
+
+std::string doublingComposites(IgesFile& file)
+{
+    int curve = addLineFrom(file, 0, 0, 0, kChild);
+    for (int level = 0; level < 50; ++level)
+        curve = file.addChild(record(102, 2, curve, curve));
+    return record(102, 1, curve);
+}
+
+template <class... Parameters>
+Source arrayOf(int type, Parameters... parameters)
+{
+    return [=](IgesFile& file) {
+        return record(type, addSubfigure(file, {addLineFrom(file, 0, 0, 0, kChild)}, kChild), parameters...);
+    };
+}
+
+struct Case {
+    const char* name;
+    Source source;
+    /// What `inspect` and `convert` say; null for a file that they must cope with.
+    const char* complaint = nullptr;
+    const char* processor = nullptr;
+
+    friend void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+};
+
+std::vector<Case> cases()
+{
+    constexpr int highest = vexa::kMaxSplineDegree;
+    SplineRecord endless = bumpyCurve(5, 3);
+    endless.points.back() = endless.points.front();
+    endless.closed = 1;
+    endless.range = {-kHuge, kHuge};
+    const auto zigzag = [](double i) { return VEXAPoint3D(std::cos(i * kPi), i, 0); };
+    const auto helix = [](double i) {
+        return VEXAPoint3D(std::round(std::cos(i * kPi / 2)), std::fmod(i, 800),
+                           std::round(std::sin(i * kPi / 2)));
+    };
+    return {
+        {"DeepSubfigures", nestedInstances(300, 1), "nested too deeply"},
+        {"DoublingSubfigures", nestedInstances(50, 2), "too many"},
+        {"HalfAMillionPlacements", nestedInstances(19, 2)},
+        {"DoublingGroups", doublingGroups, "repeated too often", "KORA"},
+        {"DoublingComposites", doublingComposites, "repeated too often"},
+        {"RectangularArray", arrayOf(412, "1,0,0,0,1000,1000,1,1,0,0"), "too many positions"},
+        {"CircularArray", arrayOf(414, "2147483647,0,0,0,1,0", kHuge, 0), "too many positions"},
+        {"DegreeBeyondTheLimit", bumpyCurve(3001, 3000), "left out"},
+        {"HighestDegreeRevolved", revolved(bumpyCurve(highest + 20, highest))},
+        {"HighestDegreeRuled", ruled(bumpyCurve(highest + 20, highest), text(line({0, 0, 9}, {99, 0, 9})))},
+        {"HighestDegreeNet", trimmed(bumpyNet(highest + 1, highest), square(0.1, 0.9), true)},
+        {"HighDegreeOffset", offsetOf(bumpyNet(41, 40), 1)},
+        {"EndlessAngle", revolved(bumpyCurve(5, 3), kHuge)},
+        {"EndlessRange", endless},
+        {"EndlessOffset", offsetOf(bumpyNet(5, 3), kHuge), "left out"},
+        {"BoundaryOverManyTurns", trimmed(cylinder(), square(-1e15, 1e15), true), "left out"},
+        {"ZigzagAcrossTheAxis", revolved(spline(2000, 1, zigzag))},
+        {"HelixAcrossTheSeam", trimmed(cylinder(), spline(801, 1, helix), false)},
+    };
+}
+
+using HugeWork = testing::TestWithParam<Case>;
+
+// Time is not measured: without its bound a case lacks its message, writes too much, or never ends.
+TEST_P(HugeWork, IsDoneOrRefusedWithAMessage)
+{
+    IgesFile file;
+    file.add(GetParam().source(file));
+    file.add(line({5, 5, 5}, {6, 6, 6}));
+    const ScratchFolder folder;
+    const std::string input = folder.write("in.igs", file.text());
+    const std::string output = folder.path("out.igs");
+
+    for (const std::string verb : {"inspect", "copy", "convert"}) {
+        SCOPED_TRACE(verb);
+        std::vector<std::string> arguments{verb, input};
+        if (verb != "inspect")
+            arguments.push_back(output);
+        if (verb != "copy" && GetParam().processor)
+            arguments.insert(arguments.end(), {"--read-processor", GetParam().processor});
+        const CommandResult result = runCommand(arguments);
+        if (verb == "copy") {
+            EXPECT_THAT(result.exitCode, testing::AnyOf(kDone, kGeometryLost)) << result.err;
+        } else {
+            EXPECT_EQ(result.exitCode, GetParam().complaint ? kGeometryLost : kDone) << result.err;
+            EXPECT_THAT(result.err, HasSubstr(GetParam().complaint ? GetParam().complaint : ""));
+        }
+        const std::string text = verb == "inspect" ? result.out : contentOf(output);
+        ASSERT_LT(text.size(), 3'000'000u);
+        if (verb != "inspect") {
+            EXPECT_TRUE(isWellFormed(text));
+            EXPECT_TRUE(text.find("110,5.,5.,5.,6.,6.,6.") != std::string::npos) << "the sound line is lost";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HugeWork, testing::ValuesIn(cases()), testing::PrintToStringParamName());
+
+using SharedNet = LibraryTest;
+
+TEST_F(SharedNet, IsNotCopiedForEachFace)
+{
+    IgesFile file;
+    const int surface = file.addChild(bumpyNet(20, 3)(file));
+    for (int i = 0; i < 50; ++i)
+        file.add(record(144, surface, 0, 0, 0));
+
+    const host::Model model = modelIn(file);
+    ASSERT_EQ(host::countsOf(model).faces, 50u);
+    std::set<const void*> copies;
+    for (const host::Body& body : model.bodies)
+        for (const host::Face& face : body.sheets.at(0).faces)
+            copies.insert(&vexa::definitionOf<Gk_BSSurface3Def>(*face.surface)->getData().controlPoints());
+    EXPECT_LE(copies.size(), 2u);
+}
+
+TEST_F(SharedNet, FollowsItsEntityAndNoOtherTag)
+{
+    const auto entity = readFrom<iges_bsplinesurf_128>(bumpyNet(20, 3));
+    const auto expectCornerAt = [&](double x, double y, double z) {
+        for (int tags = 0; tags < 3; ++tags)
+            EXPECT_THAT(IGES_SurfaceTag(entity).eval({0, 0}), IsNear(x, y, z));
+    };
+    const auto shift = [](double x, double y, double z) { return VEXAMorph3D({}, {x, y, z}); };
+    expectCornerAt(0, 0, 0);
+    IGES_SurfaceTag(entity).apply(shift(0, 0, 7));
+    expectCornerAt(0, 0, 0);
+    entity->apply(iges_xform_124(shift(1, 0, 0)));
+    expectCornerAt(1, 0, 0);
+    entity->setTransform(vexa::make<iges_xform_124>(shift(0, 2, 0)));
+    expectCornerAt(1, 2, 0);
+}
+
+} // namespace
