@@ -136,6 +136,11 @@ private:
     {
         Shell shell;
         shell.faces.reserve(vexa::countChildren(source_, identifier, step::facesOfShell));
+        // Edges are large to move, and a shell of four-sided faces has about so many.
+        if (const std::size_t likely = 2 * shell.faces.capacity() + 2; body_.edges.empty()) {
+            body_.edges.reserve(likely);
+            body_.vertices.reserve(likely);
+        }
         each(identifier, step::facesOfShell, [&](auto& face) {
             if (shell.faces.empty())
                 shell.forward = ask(&Source::GetFaceOrientation, face, true);

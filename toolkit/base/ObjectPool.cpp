@@ -14,6 +14,7 @@ namespace vexa::pool {
 namespace {
 
 constexpr std::size_t kGranule = alignof(std::max_align_t);
+constexpr std::size_t kCellsAhead = 4;
 constexpr std::size_t kSlabSize = 16 << 10;
 /// The last slab is left out. That is where malloc keeps its record of the next chunk, which could
 /// otherwise not follow at once.
@@ -46,6 +47,11 @@ public:
         ++used_;
         if (freed_)
             return std::exchange(freed_, freed_->next);
+        // Fresh memory is not in the cache, and the next cells will soon be filled too.
+        if (capacity_ - used_ > kCellsAhead) {
+            __builtin_prefetch(untouched_ + kCellsAhead * cellSize_);
+            __builtin_prefetch(untouched_ + kCellsAhead * cellSize_ + cellSize_ / 2);
+        }
         return std::exchange(untouched_, untouched_ + cellSize_);
     }
 

@@ -198,6 +198,17 @@ bool VEXABSplineDef<N>::isClampedEnds() const
 template <int N>
 auto VEXABSplineDef<N>::eval(double t, VEXACurveDerivatives<N>* derivatives) const -> Point
 {
+    // Joining curves up asks for their ends again and again.
+    if (!derivatives && data_) {
+        const std::span<const double> list = data_->knots.knotList();
+        const int degree = data_->knots.degree();
+        if (t == list.front() && t == list[degree] && t < list[degree + 1])
+            return data_->points.front().GetCoords();
+        if (const std::size_t end = data_->points.size();
+            t == list.back() && t == list[end] && t > list[end - 1])
+            return data_->points.back().GetCoords();
+    }
+
     VEXACurveDerivatives<N> result(derivatives ? derivatives->order : 0);
     if (data_) {
         const Basis basis(data_->knots, periodic_, t, result.order);

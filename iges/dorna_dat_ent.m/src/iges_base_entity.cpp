@@ -3,6 +3,7 @@
 #include "PrivateInterfaces/DirectoryFields.h"
 #include "PrivateInterfaces/OutputFile.h"
 #include "PrivateInterfaces/ParameterWriter.h"
+#include "PrivateInterfaces/ReadAhead.h"
 #include "file/iges_options.h"
 
 using namespace iges;
@@ -87,6 +88,8 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
         set_line_weight(1);
         return;
     }
+    readAhead(scan, scan.lineOffset(iges_scan::Directory, de));
+    readAhead(scan, scan.lineOffset(iges_scan::Directory, de + 1));
     set_DE(de);
     set_line_font(directoryNumber(scan, de, DirectoryField::LineFont));
     set_level(directoryNumber(scan, de, DirectoryField::Level));

@@ -37,9 +37,11 @@ int iges_entity_attribs::getLineFont() const
 
 void iges_entity_attribs::setLineWeight(int weight)
 {
+    lineWeight_ = weight;
+    if (weight <= 0)
+        return;
     static VEXAMutex headerMutex;
     const VEXAMutex::LockGuard_t guard(headerMutex);
-    lineWeight_ = weight;
     if (iges::writeHeader().GetLineWeight() < weight)
         iges::writeHeader().SetLineWeight(weight);
 }

@@ -1,6 +1,7 @@
 #include "PrivateInterfaces/ParameterLines.h"
 
 #include "PrivateInterfaces/ByteSearch.h"
+#include "PrivateInterfaces/ReadAhead.h"
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
 #include "toolkit/base/EightCharacters.h"
@@ -131,6 +132,7 @@ void iges_read_pd_lines(int first, int count, std::string& text, iges_scan& scan
     for (; count > 0 && !record.isComplete(); --count, offset += scan.lineStride()) {
         if (!scan.admitParameterLine())
             return text.clear();
+        readAhead(scan, offset);
         offset = realigned(offset, scan);
         record.addLine(scan.bytesAt(offset, iges_scan::textWidth), count == 1);
     }

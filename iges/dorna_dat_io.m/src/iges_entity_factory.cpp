@@ -16,9 +16,9 @@ using namespace iges;
 
 namespace {
 
-bool isOneOf(int type, std::initializer_list<int> types)
+bool isOneOf(int type, auto... types)
 {
-    return std::find(types.begin(), types.end(), type) != types.end();
+    return ((type == types) || ...);
 }
 
 int statusOfRequest(bool child)
@@ -68,6 +68,9 @@ iges_entityHandle readCurve(int de, iges_scan& scan)
 /// So that ReleaseData by one holder leaves the data to the others.
 void countAnotherHolder(iges_entity& entity)
 {
+    // A cast that fails is slow, and a solid asks for its lists at every edge.
+    if (!isCurveType(entity.entity_id()) && !iges_is_surface_type(entity.entity_id()))
+        return;
     if (auto* curve = dynamic_cast<iges_curve*>(&entity))
         curve->incrCurInsCount();
     else if (auto* surface = dynamic_cast<iges_surface*>(&entity))
@@ -232,22 +235,21 @@ void iges_copy_entity_attributes(const iges_entityHandle& source, const iges_ent
 bool isCurveType(int type)
 {
     using enum EntityType::Number;
-    return isOneOf(type, {CircularArc, CompositeCurve, ConicArc, CopiousData, Line, ParametricSplineCurve,
-                          BSplineCurve, OffsetCurve});
+    return isOneOf(type, CircularArc, CompositeCurve, ConicArc, CopiousData, Line, ParametricSplineCurve,
+                   BSplineCurve, OffsetCurve);
 }
 
 bool isSurfaceType(int type)
 {
     using enum EntityType::Number;
-    return isOneOf(type, {Plane, ParametricSplineSurface, RuledSurface, SurfaceOfRevolution,
-                          TabulatedCylinder, BSplineSurface, OffsetSurface});
+    return isOneOf(type, Plane, ParametricSplineSurface, RuledSurface, SurfaceOfRevolution, TabulatedCylinder,
+                   BSplineSurface, OffsetSurface);
 }
 
 bool isAnalyticSurfaceType(int type)
 {
     using enum EntityType::Number;
-    return isOneOf(type,
-                   {PlaneSurface, CylindricalSurface, ConicalSurface, SphericalSurface, ToroidalSurface});
+    return isOneOf(type, PlaneSurface, CylindricalSurface, ConicalSurface, SphericalSurface, ToroidalSurface);
 }
 
 bool isFaceType(int type)
@@ -263,7 +265,7 @@ bool iges_is_surface_type(int type)
 bool iges_is_annotation_type(int type)
 {
     using enum EntityType::Number;
-    return isOneOf(type,
-                   {AngularDimension, DiameterDimension, GeneralLabel, GeneralNote, Leader, LinearDimension,
-                    OrdinateDimension, PointDimension, RadiusDimension, GeneralSymbol, SectionedArea});
+    return isOneOf(type, AngularDimension, DiameterDimension, GeneralLabel, GeneralNote, Leader,
+                   LinearDimension, OrdinateDimension, PointDimension, RadiusDimension, GeneralSymbol,
+                   SectionedArea);
 }

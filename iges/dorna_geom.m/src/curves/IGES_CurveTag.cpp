@@ -6,6 +6,7 @@
 #include "file/IGES_Def.h"
 #include "file/iges_units.h"
 #include "geometry/GeometryUtil.h"
+#include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/SplineUtil.h"
 
@@ -73,7 +74,7 @@ IGES_CurveTag::IGES_CurveTag(VEXACurve3DHandle curve, const Gk_Domain& domain)
 
 IGES_CurveTag* IGES_CurveTag::getTagPointer(const VEXASequenceBaseCurveHandle& handle)
 {
-    return dynamic_cast<IGES_CurveTag*>(handle.get());
+    return vexa::downCast<IGES_CurveTag>(handle.get());
 }
 
 IGES_CurveTag::CurveType IGES_CurveTag::igesTypeId() const

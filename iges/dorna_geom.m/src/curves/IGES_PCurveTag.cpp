@@ -2,6 +2,7 @@
 
 #include "file/IGES_Def.h"
 #include "geometry/GeometryUtil.h"
+#include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/Curves.h"
 
 namespace {
@@ -30,7 +31,7 @@ VEXASequenceBaseCurveHandle IGES_PCurveTag::create(iges_curveHandle curve)
 
 IGES_PCurveTag* IGES_PCurveTag::getTagPointer(const VEXASequenceBaseCurveHandle& handle)
 {
-    return dynamic_cast<IGES_PCurveTag*>(handle.get());
+    return vexa::downCast<IGES_PCurveTag>(handle.get());
 }
 
 void IGES_PCurveTag::setSpline(VEXABSplineDef2D spline, const Gk_Domain& domain)

@@ -4,6 +4,7 @@
 
 #include "PrivateInterfaces/Representations.h"
 #include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/DownCast.h"
 #include "toolkit/base/Gk_Domain.h"
 #include "toolkit/brep/VEXABRepExporter.h"
 #include "toolkit/brep/VEXAGeometryExporter.h"
@@ -29,7 +30,7 @@ template <class Tag = IGES_EntityTag>
     if (VEXAGeometryExporter::IsGeometry(item) ||
         item.GetType() == VEXADocumentFeatureExporter::VEXADocumentFeatureTypeReferenceAxisSystem)
         return nullptr;
-    return dynamic_cast<Tag*>(static_cast<IGES_EntityTag*>(item.GetNativePointer()));
+    return vexa::downCast<Tag>(static_cast<IGES_EntityTag*>(item.GetNativePointer()));
 }
 
 /// The frame of a query: lets `answer` write the outputs from the item's tag, and fails without one.

@@ -1,6 +1,7 @@
 #include "representation/VEXAIgesAttribExporter.h"
 
 #include "ExporterSupport.h"
+#include "PrivateInterfaces/TagConversion.h"
 #include "entities/iges_bddsurf_143.h"
 #include "entities/iges_color_314.h"
 #include "entities/iges_entity_attribs.h"
@@ -42,13 +43,13 @@ bool isFace(const VEXAIdentifier& item)
 }
 
 /// The surface under a 143, 144 or 510, which may be null; nothing for any other entity.
-std::optional<iges_surfaceHandle> underlyingSurface(const iges_entity& entity)
+std::optional<iges_surfaceHandle> underlyingSurface(const iges_entityHandle& entity)
 {
-    if (const auto* trimmed = dynamic_cast<const iges_trimsurf_144*>(&entity))
+    if (const auto* trimmed = iges::entityAs<iges_trimsurf_144>(entity))
         return trimmed->get_surface();
-    if (const auto* face = dynamic_cast<const iges_face_510*>(&entity))
+    if (const auto* face = iges::entityAs<iges_face_510>(entity))
         return face->get_surface();
-    if (const auto* bounded = dynamic_cast<const iges_bddsurf_143*>(&entity))
+    if (const auto* bounded = iges::entityAs<iges_bddsurf_143>(entity))
         return bounded->get_surface();
     return std::nullopt;
 }
@@ -56,8 +57,9 @@ std::optional<iges_surfaceHandle> underlyingSurface(const iges_entity& entity)
 /// The entity of a face's surface tag, or of a surface tag itself.
 iges_entityHandle colorSourceOf(const IGES_EntityTag& tag)
 {
-    if (const auto* face = dynamic_cast<const IGES_FaceTag*>(&tag))
-        return entityOf(face->getSurface().get());
+    if (tag.getType() == IGES_EntityTag::FaceType)
+        if (const auto* face = vexa::downCast<const IGES_FaceTag>(&tag))
+            return entityOf(face->getSurface().get());
     return tag.getType() == IGES_EntityTag::SurfaceTagType ? tag.getIGESEntity() : nullptr;
 }
 
@@ -89,7 +91,7 @@ std::optional<int> lineAttribute(const VEXAIdentifier& item, const IGES_EntityTa
     if (!entity || !isDrawnWithLines(entity->entity_id()))
         return std::nullopt;
     if (isFace(item)) {
-        if (const iges_surfaceHandle surface = underlyingSurface(*entity).value_or(nullptr))
+        if (const iges_surfaceHandle surface = underlyingSurface(entity).value_or(nullptr))
             if (const int value = (attributesOf(*surface).*get)(); value > 0)
                 return value;
     } else if (entity->entity_id() == EntityType::Face) {
@@ -140,7 +142,7 @@ VEXAResult VEXAIgesAttribExporter::GetLabel(const VEXAIdentifier& item, VEXAStri
 {
     iges_entityHandle entity = entityOf(findTag(item));
     if (entity && isFace(item))
-        if (const auto surface = underlyingSurface(*entity))
+        if (const auto surface = underlyingSurface(entity))
             entity = *surface;
     return available(entity && iges::exportLabel(attributesOf(*entity), label));
 }

@@ -83,7 +83,7 @@ void releaseCoedges(IGES_LoopTag& loop)
 template <class Tag, class Release>
 VEXAResult releaseAs(IGES_EntityTag* item, Release release)
 {
-    auto* tag = dynamic_cast<Tag*>(item);
+    auto* tag = vexa::downCast<Tag>(item);
     if (!tag)
         return VEXAResult::Failure;
     std::invoke(release, *tag);

@@ -133,6 +133,14 @@ std::optional<double> seamLengthOf(const IGES_SurfaceTag* surface)
     return range.end() - range.start();
 }
 
+bool holdsControlPoints(const VEXABox2D& box, const VEXABSplineDef2D& spline)
+{
+    VEXABox2D hull;
+    for (const VEXAWeightPoint2D& point : spline.controlPoints())
+        hull.extend(point.GetCoords());
+    return spline.isDefined() && box.isContained(hull);
+}
+
 } // namespace
 
 bool IGES_LoopTag::checkModelChain(Curves& curves) const
@@ -205,8 +213,11 @@ bool IGES_LoopTag::is2dLoopCntdInSrf(const Curves& curves) const
                           {bounds.u().high() + kUMargin, bounds.v().high() + kVMargin});
     return std::ranges::all_of(curves, [&](const auto& curve) {
         const IGES_PCurveTag* tag = IGES_PCurveTag::getTagPointer(curve);
+        // A spline lies within its control points, and those are far quicker to test.
+        if (!tag || holdsControlPoints(range, tag->bspline(tag->getDomain())))
+            return true;
         VEXABox2D box;
-        return !tag || tag->GetBoundingBox(tag->getDomain(), box).IsFailure() || range.isContained(box);
+        return tag->GetBoundingBox(tag->getDomain(), box).IsFailure() || range.isContained(box);
     });
 }
 
