@@ -80,8 +80,8 @@ public:
     {
         each(body, step::lumpsOfBody,
              [&](auto& lump) { each(lump, step::subLumpsOfLump, [&](auto& solid) { appendLump(solid); }); });
-        directEdgesByVertices(body_);
         each(body, step::shellsOfBody, [&](auto& shell) { appendShell(shell, body_.sheets); });
+        fitEdgesToVertices(body_);
         each(body, step::wiresOfBody,
              [&](auto& wire) { each(wire, step::edgesOfWire, [&](auto& edge) { appendWireEdge(edge); }); });
         each(body, step::acornsOfBody, [&](auto& acorn) {

@@ -1,6 +1,7 @@
 #include "host/Directions.h"
 
 #include "toolkit/base/VEXAHashMap.h"
+#include "toolkit/geometry/Curves.h"
 
 #include <algorithm>
 
@@ -29,12 +30,70 @@ bool edgesPairOffBetterAsGiven(const Shell& shell)
     return harm > 0;
 }
 
-bool runsBackwards(const Edge& edge, const VEXAPoint3D& start, const VEXAPoint3D& end)
+/// Points closer than this part of an edge's size were meant to be one.
+constexpr double kSamePoint = 1e-3;
+/// So much nearer must a vertex be to another point of its curve than to the end, to count as lying there.
+constexpr double kClearly = 10;
+
+VEXAPoint3D pointAt(const Edge& edge, double t)
 {
-    const auto reaches = [&](double t, const VEXAPoint3D& vertex) {
-        return edge.curve->eval(edge.forward ? t : -t).DistanceTo(vertex) < start.DistanceTo(end) / 10;
-    };
-    return reaches(edge.domain.low(), end) && reaches(edge.domain.high(), start);
+    return edge.curve->eval(edge.forward ? t : -t);
+}
+
+double parameterOf(const Edge& edge, const VEXAPoint3D& point)
+{
+    return edge.forward ? edge.curve->invertWithin(point, edge.domain)
+                        : -edge.curve->invertWithin(point, edge.domain.negated());
+}
+
+void turn(Edge& edge)
+{
+    edge.forward = !edge.forward;
+    edge.domain = edge.domain.negated();
+}
+
+/// Cuts a closed edge to the part from one parameter onwards to another, which may lie across its seam.
+void cutClosed(Edge& edge, double from, double to)
+{
+    const Gk_Domain whole = edge.domain;
+    edge.domain = {from, to > from ? to : to + whole.length()};
+    if (whole.isContained(edge.domain) || edge.curve->isPeriodic())
+        return;
+    const VEXABaseCurve3DHandle curve = edge.forward ? edge.curve : edge.curve->reversed();
+    VEXABSplineDef3D joined = curve->bspline({from, whole.high()});
+    joined.append(curve->bspline({whole.low(), to}));
+    edge.forward = true;
+    edge.domain = joined.domain();
+    edge.curve = vexa::make<VEXABSCurve3D>(std::move(joined));
+}
+
+void fit(Edge& edge, const VEXAPoint3D& start, const VEXAPoint3D& end)
+{
+    const Gk_Domain whole = edge.domain;
+    const VEXAPoint3D first = pointAt(edge, whole.low());
+    const VEXAPoint3D last = pointAt(edge, whole.high());
+    const double miss = std::max(first.DistanceTo(start), last.DistanceTo(end));
+    const double chord = first.DistanceTo(last);
+    if (miss <= kSamePoint * chord)
+        return;
+    if (kClearly * std::max(first.DistanceTo(end), last.DistanceTo(start)) < start.DistanceTo(end))
+        return turn(edge);
+    const double tolerance = kSamePoint * std::max(chord, first.DistanceTo(pointAt(edge, whole.middle())));
+    if (miss <= tolerance)
+        return;
+
+    const double from = first.DistanceTo(start) <= tolerance ? whole.low() : parameterOf(edge, start);
+    const double to = last.DistanceTo(end) <= tolerance ? whole.high() : parameterOf(edge, end);
+    if (!(kClearly * std::max(pointAt(edge, from).DistanceTo(start), pointAt(edge, to).DistanceTo(end)) <
+          miss))
+        return;
+    if (chord <= tolerance) {
+        cutClosed(edge, from, to);
+    } else if (std::abs(to - from) > whole.fuzz()) {
+        edge.domain = {std::min(from, to), std::max(from, to)};
+        if (to < from)
+            turn(edge);
+    }
 }
 
 } // namespace
@@ -61,15 +120,11 @@ void directLoopsByFaces(Shell& shell)
         reverseLoopsOfReversedFaces(shell);
 }
 
-void directEdgesByVertices(Body& body)
+void fitEdgesToVertices(Body& body)
 {
-    for (Edge& edge : body.edges) {
-        if (edge.curve && edge.start != kNone && edge.end != kNone &&
-            runsBackwards(edge, body.vertices[edge.start], body.vertices[edge.end])) {
-            edge.forward = !edge.forward;
-            edge.domain = edge.domain.negated();
-        }
-    }
+    for (Edge& edge : body.edges)
+        if (edge.curve && edge.start != kNone && edge.end != kNone)
+            fit(edge, body.vertices[edge.start], body.vertices[edge.end]);
 }
 
 } // namespace host

@@ -14,8 +14,8 @@ void reverseLoopsOfReversedFaces(Shell& shell);
 /// them to follow the standard, unless the edges that the faces share say otherwise.
 void directLoopsByFaces(Shell& shell);
 
-/// A file gives the vertices of a solid's edge apart from its curve, and loops go by the vertices. Turns
-/// each curve that clearly runs from the end vertex to the start vertex.
-void directEdgesByVertices(Body& body);
+/// A file gives the vertices of a shell's edge apart from its curve, and loops go by the vertices. Turns
+/// each curve that clearly runs from the end vertex to the start vertex, and cuts one that runs beyond them.
+void fitEdgesToVertices(Body& body);
 
 } // namespace host

@@ -18,20 +18,37 @@ namespace host {
 namespace {
 
 constexpr std::size_t kLetterColumn = 72;
+constexpr std::size_t kLineWidth = 80;
+constexpr std::size_t kHeadSize = 4096;
 constexpr const char* kNotIges = "not an IGES file";
 constexpr const char* kCutShort = "the file is cut short";
 
-/// What can be told about a file from its first line, without the library.
-std::optional<std::string> causeInFirstLine(const std::string& path)
+/// True when the text ends in a Terminate line that counts no directory lines. Such a file can be too short
+/// for the library to recognise.
+bool announcesNoEntities(const std::string& text)
+{
+    const std::size_t last = text.rfind('S');
+    int directoryLines = 0;
+    int number = 0;
+    return last != std::string::npos &&
+           std::sscanf(&text[last], "S%*7dG%*7dD%7dP%*7d T%7d", &directoryLines, &number) == 2 &&
+           directoryLines == 0;
+}
+
+/// What can be told about a file from its first lines, without the library.
+std::optional<std::string> causeInHead(const std::string& path)
 {
     const vexa::OwnedFile file = VEXAFilePath(path).OpenFile("rb");
     if (!file)
         return errno == ENOENT ? "the file is missing"
                                : std::string("cannot open the file: ") + std::strerror(errno);
-    std::string line(80, '\0');
-    line.resize(std::fread(line.data(), 1, line.size(), file.get()));
+    std::string head(kHeadSize, '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
     if (std::ferror(file.get()))
         return std::string("cannot read the file: ") + std::strerror(errno);
+    if (announcesNoEntities(head))
+        return "the file holds no entities";
+    const std::string_view line = std::string_view(head).substr(0, kLineWidth);
     if (line.empty())
         return std::string(kNotIges) + ": it is empty";
     if (line.starts_with("\x1f\x8b") || line.starts_with("PK\x03\x04"))
@@ -101,7 +118,7 @@ std::string Session::causeOfFailedRead(const std::string& path) const
     };
     // Opening a pipe a second time could wait for ever.
     if (!printed(iges::Message::NoLineEndLength) || VEXAFilePath(path).IsRegularFile()) {
-        if (const std::optional<std::string> cause = causeInFirstLine(path))
+        if (const std::optional<std::string> cause = causeInHead(path))
             return *cause;
     }
     if (printed(iges::Message::BinaryFile))

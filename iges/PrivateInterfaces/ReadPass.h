@@ -26,6 +26,8 @@ void forEachUnreadEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWan
 void countIfBlanked(const iges_entity& entity);
 /// Also marks the entity as being in the result.
 void append(EntityList& result, iges_entityHandle entity);
+/// For a shell that no solid wraps: nothing else would apply its matrix.
+[[nodiscard]] iges_entityHandle withMatrixBaked(const iges_entityHandle& shell);
 /// Appends a group or, where the settings ask for that, an instance made from it.
 void appendGroup(EntityList& result, const iges_associate_402Handle& group);
 /// Reports an entity that was wanted and is invalid, unless a cancel has made it so.

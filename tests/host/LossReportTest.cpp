@@ -1,6 +1,6 @@
 #include "support/Command.h"
 #include "support/Files.h"
-#include "support/IgesFile.h"
+#include "support/Shapes.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +74,33 @@ TEST(LossReport, IsNotMadeForAConnectPointInACompositeCurve)
 TEST(LossReport, NamesGeometryThatIsBroken)
 {
     expectOutcome({{"110,0,0,0,1E30,0,0;"}}, 3, EndsWith("DE: 1\n"));
+}
+
+TEST(LossReport, NamesWhatAStructureFailsToDeliver)
+{
+    const ScratchFolder folder;
+    const auto expectLost = [&](const IgesFile& file, int de) {
+        EXPECT_THAT(runCommand({"inspect", folder.write("in.igs", file.text())}),
+                    FieldsAre(3, _, MatchesRegex("[^\n]* DE: " + std::to_string(de) + "\n")));
+    };
+    IgesFile group;
+    addGroup(group, {addLineFrom(group, 0, 0, 0), 0, 99});
+    expectLost(group, 99);
+
+    IgesFile subfigure;
+    addInstance(subfigure, addSubfigure(subfigure, {addLineFrom(subfigure, 0, 0, 0), 2}));
+    expectLost(subfigure, 2);
+
+    IgesFile assembly;
+    const int member = addTetrahedronFrom(assembly, {}, {.status = kDependent});
+    assembly.add(record(184, 2, member, addTetrahedronFrom(assembly, {}), 0, 0), {.form = 1});
+    expectLost(assembly, member);
+
+    IgesFile scaled;
+    const int part = addSubfigure(scaled, {addLineFrom(scaled, 0, 0, 0), 0});
+    addInstance(scaled, part, {}, 2, {.matrix = scaled.add("124,.707,-.707,0,0,.707,.707,0,0,0,0,1,0;")});
+    expectLost(scaled,
+               addInstance(scaled, part, {}, 1, {.matrix = scaled.add("124,2,0,0,0,0,2,0,0,0,0,2,0;")}));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "support/Files.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
-#include "support/RoundTrip.h"
 #include "support/Measure.h"
+#include "support/RoundTrip.h"
 #include "support/Shapes.h"
 #include "toolkit/base/ProgressEvents.h"
 #include "toolkit/base/TaskEvents.h"
@@ -79,8 +79,8 @@ TEST_F(Reader, ACurveAgainstItsVerticesAndLoopsThatFollowTheSurfaceAreTurned)
     // A dent: the part of a unit sphere above z = 0.6, facing inwards. Its second arc runs backwards.
     const int vertices = file.addChild("502,2,.8,0,.6,-.8,0,.6;", {.form = 1});
     const int near = file.addChild("100,.6,0,0,-.8,0,.8,0;");
-    const int far = file.addChild("100,-.6,0,0,-.8,0,.8,0;",
-                                  {.matrix = file.add("124,1,0,0,0,0,-1,0,0,0,0,-1,0;")});
+    const int far =
+        file.addChild("100,-.6,0,0,-.8,0,.8,0;", {.matrix = file.add("124,1,0,0,0,0,-1,0,0,0,0,-1,0;")});
     const int edges = file.addChild(
         record(504, 2, near, vertices, 2, vertices, 1, far, vertices, 1, vertices, 2), {.form = 1});
     const int loop = file.addChild(record(508, 2, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0), {.form = 1});
@@ -93,6 +93,105 @@ TEST_F(Reader, ACurveAgainstItsVerticesAndLoopsThatFollowTheSurfaceAreTurned)
     const Measures measures = measure(read(file));
     EXPECT_EQ(measures.solids, 1);
     EXPECT_NEAR(measures.area, 0.8 * Gk_Def::VEXAPI, 1e-4);
+}
+
+TEST_F(Reader, ACurveThatRunsBeyondItsVerticesIsCutToThem)
+{
+    // The part of a shape to one side of the y axis, which a line closes that is too long as well.
+    const char* circle = "100,0,0,0,1,0,1,0;";
+    const char* diamond = "126,4,1,0,0,1,0,0,0,1,2,3,4,4,1,1,1,1,1,1,0,0,0,1,0,-1,0,0,0,-1,0,1,0,0,0,4;";
+    const char* zigzag = "126,3,1,0,0,1,0,0,0,1,2,3,3,1,1,1,1,2,3,0,-1,0,0,0,-1,0,5,-6,0,0,3;";
+    const struct {
+        const char* curve;
+        double startY, area, centreX;
+    } cases[] = {{circle, 1, Gk_Def::VEXAPI / 2, -4 / (3 * Gk_Def::VEXAPI)},
+                 {circle, -1, Gk_Def::VEXAPI / 2, 4 / (3 * Gk_Def::VEXAPI)},
+                 {diamond, -1, 1, 1 / 3.0},
+                 {zigzag, 1, 1, -1 / 3.0}};
+    for (const auto& [curve, startY, area, centreX] : cases) {
+        file = {};
+        const int ends = file.addChild(record(502, 2, 0, startY, 0, 0, -startY, 0), {.form = 1});
+        const int line = file.addChild("110,0,-3,0,0,2,0;");
+        const int edges = file.addChild(
+            record(504, 2, file.addChild(curve), ends, 1, ends, 2, line, ends, 2, ends, 1), {.form = 1});
+        const int loop = file.addChild(record(508, 2, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0), {.form = 1});
+        const int plane =
+            file.addChild(record(190, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;")));
+        file.add(record(514, 1, file.addChild(record(510, plane, 1, 1, loop), {.form = 1}), 1), {.form = 1});
+
+        SCOPED_TRACE(file.text());
+        for (const Model& model : {read(file), modelIn(writtenText(read(file)))}) {
+            EXPECT_NEAR(measure(model).area, area, 1e-4);
+            EXPECT_NEAR(measure(model).centre.x(), centreX, 1e-4);
+        }
+    }
+}
+
+TEST_F(Reader, AnIndependentShellThatIsAlsoAMemberArrivesOnceAndInItsPlace)
+{
+    for (const bool inGroup : {true, false}) {
+        file = {};
+        const int plane = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+        const int vertex = file.addChild("502,1,1,.5,0;", {.form = 1});
+        const int edge = file.addChild(
+            record(504, 1, file.addChild("100,0,.5,.5,1,.5,1,.5;"), vertex, 1, vertex, 1), {.form = 1});
+        const int loop = file.addChild(record(508, 1, 0, edge, 1, 1, 0), {.form = 1});
+        const int face = file.addChild(record(510, plane, 1, 1, loop), {.form = 1});
+        const int shell = file.add(record(514, 1, face, 1), {.form = 1, .matrix = file.addShift(0, 0, 7)});
+        inGroup ? addGroup(file, {shell}) : addInstance(file, addSubfigure(file, {shell}));
+
+        const Measures measures = measure(read(file));
+        EXPECT_EQ(measures.faces, 1);
+        EXPECT_NEAR(measures.centre.z(), 7, 1e-9);
+    }
+}
+
+TEST_F(Reader, ASphereOrTorusWithoutBoundariesIsCoveredOnce)
+{
+    constexpr double pi = Gk_Def::VEXAPI;
+    const std::tuple<const char*, int, double> cases[] = {
+        {"196,1,2;", 0, 16 * pi}, {"196,1,2,3,5;", 1, 16 * pi}, {"198,1,3,5,2,5;", 1, 40 * pi * pi}};
+    for (const auto& [surface, form, area] : cases) {
+        file = {};
+        for (const char* part : {"116,0,0,0;", "123,0,0,1;", "123,1,0,0;"})
+            file.addChild(part);
+        file.add(record(144, file.addChild(surface, {.form = form}), 0, 0, 0));
+        EXPECT_NEAR(measure(read(file)).area, area, 1e-4 * area) << surface;
+        EXPECT_NEAR(measure(modelIn(writtenText(read(file)))).area, area, 1e-4 * area) << surface;
+    }
+}
+
+TEST_F(Reader, OnASweptHyperbolaTheCurvesInSpaceBoundTheFace)
+{
+    // IGES runs along (sec t, tan t) evenly in t. The face is the half of the surface next to the apex.
+    const auto arcTo = [&](double t, double z) {
+        return file.addChild(record(104, "1,0,-1,0,0,-1", z, 1, 0, 1 / std::cos(t), std::tan(t)),
+                             {.form = 2});
+    };
+    const VEXAPoint3D apex(1, 0, 0), middle(1 / std::cos(0.7), std::tan(0.7), 0), up(0, 0, 1);
+    const auto line = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
+        return file.addChild(record(110, from, to));
+    };
+    const int surface = file.addChild(record(122, arcTo(1.4, 0), apex + up));
+    const int inSpace = file.addChild(
+        record(102, 4, arcTo(0.7, 0), line(middle, middle + up), arcTo(0.7, 1), line(apex + up, apex)));
+    const int inParameters =
+        file.addChild(record(102, 4, line({0, 0, 0}, {.5, 0, 0}), line({.5, 0, 0}, {.5, 1, 0}),
+                             line({.5, 1, 0}, {0, 1, 0}), line({0, 1, 0}, {0, 0, 0})));
+    file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, inParameters, inSpace, 3))));
+
+    EXPECT_NEAR(measure(read(file)).area, 0.90923, 1e-4); // The length of the arc, by quadrature.
+}
+
+TEST_F(Reader, WhatHasNoShapeOnItsOwnIsNotedButNoLoss)
+{
+    const int sphere = file.add(record(196, file.addChild("116,0,0,0;"), 1));
+    const int square = addSquareFrom(file, 0, 0, 0);
+    const int boundary = file.add(record(142, 0, square, 0, file.addChild("110,0,0,0,1,1,0;"), 2));
+    read(file);
+    for (const int de : {sphere, boundary})
+        EXPECT_THAT(reports.diagnostics(), testing::HasSubstr("left out. DE: " + std::to_string(de)));
+    EXPECT_THAT(reports.lostDEs, IsEmpty());
 }
 
 TEST_F(Reader, AttributesGroupsViewsAndFreeSurfacesArrive)

@@ -42,6 +42,7 @@ TEST(ScanCommand, FailsWithOneLineThatNamesTheFileAndTheCause)
         {folder.write("g", "\x1f\x8b\x08"), "compressed"},
         {folder.write("h", good.substr(0, 200)), "cut short"},
         {folder.write("i", good.substr(0, good.size() - 130)), "cut short"},
+        {folder.write("j", IgesFile().text()), "holds no entities"},
     };
     for (const auto& [path, cause] : cases) {
         const CommandResult result = runCommand({"scan", path});

@@ -55,16 +55,6 @@ void appendInstances(const SubfigureArray& array, EntityList& result)
     }
 }
 
-/// Nothing else applies the matrix of a shell.
-iges_entityHandle withMatrixBaked(const iges_shell_514Handle& shell)
-{
-    if (const iges_xform_124Handle matrix = shell->get_xform()) {
-        shell->setTransform(nullptr);
-        shell->apply(*matrix);
-    }
-    return shell;
-}
-
 iges_entityHandle solidOf(const iges_shell_514Handle& shell)
 {
     const auto solid = vexa::make<iges_msbo_186>();
@@ -77,6 +67,15 @@ iges_entityHandle solidOf(const iges_shell_514Handle& shell)
 }
 
 } // namespace
+
+iges_entityHandle iges::withMatrixBaked(const iges_entityHandle& shell)
+{
+    if (const iges_xform_124Handle matrix = shell->get_xform()) {
+        shell->setTransform(nullptr);
+        shell->apply(*matrix);
+    }
+    return shell;
+}
 
 void iges::appendGroup(EntityList& result, const iges_associate_402Handle& group)
 {
@@ -156,7 +155,8 @@ int iges_read_loose_shells(iges_scan& scan, EntityList& result)
                               shell->entity_use() == Entity_Use_Status::Geometry;
         if (isOrphan)
             shell->set_root(!shell->hidden() || Options::ir_read_HiddenEnt);
-        if (!Options::ir_read_MSBO || !isWantedRoot(*shell, scan, de))
+        // An independent shell stays unread for this pass even when a group or definition has taken it.
+        if (!Options::ir_read_MSBO || shell->isInList() || !isWantedRoot(*shell, scan, de))
             return;
         if (!shell->is_Valid())
             reportUnreadable(de);

@@ -1,5 +1,6 @@
 #include "file/iges_read_passes.h"
 
+#include "PrivateInterfaces/DirectoryFields.h"
 #include "PrivateInterfaces/ReadPass.h"
 #include "PrivateInterfaces/ReadScope.h"
 #include "document/IGES_OptionDoc.h"
@@ -7,6 +8,7 @@
 #include "entities/CurveConversions.h"
 #include "entities/iges_associate_402.h"
 #include "entities/iges_copsdata_106.h"
+#include "file/Diagnostics.h"
 #include "file/IGES_Def.h"
 #include "file/iges_abort.h"
 #include "file/iges_entity_factory.h"
@@ -50,6 +52,16 @@ void forgetIfInvalid(iges_scan& scan, int de)
 {
     if (const iges_entityHandle entity = scan.IsAlreadyRead(de); entity && !entity->is_Valid())
         scan.cacheEntity(de, nullptr);
+}
+
+/// No pass takes a curve on a surface that stands alone.
+void noteFreeBoundaries(const iges_scan& scan)
+{
+    for (int de = 1; scan.IsValidDE(de); de += 2)
+        if (scan.entryType(de) == EntityType::CurveOnSurface && !scan.isMarkedRead(de) &&
+            iges_scan::isRoot(scan.directoryField(de, DirectoryField::Status)))
+            reportDiagnostic("A curve on a surface that bounds no face is left out. DE: " +
+                             std::to_string(de));
 }
 
 /// The setting that asks for a type among the dependent entities that nothing has used.
@@ -185,6 +197,7 @@ int iges_read_curves_points_annotations(iges_scan& scan, EntityList& result)
         else
             iges_read_annotation_entry(scan, de / 2, result, false);
     });
+    noteFreeBoundaries(scan);
     return 1;
 }
 

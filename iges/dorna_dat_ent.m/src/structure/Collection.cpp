@@ -63,9 +63,13 @@ bool Collection::read_collection(iges_scan& scan, vexa::FunctionRef<void(const i
 
 iges_entityHandle Collection::read_member(int de, iges_scan& scan, bool child)
 {
+    if (de != 0 && !scan.IsValidDE(de))
+        reportLostGeometry(de, "A member of a subfigure or group does not exist.");
     iges_entityHandle member = iges_read_entity_by_DE(de, scan, child);
-    if (!member || member->is_Valid())
-        return member;
+    if (!member)
+        return {};
+    if (member->is_Valid())
+        return member->entity_id() == EntityType::Shell ? withMatrixBaked(member) : member;
     if (isGeometry(member->entity_id()))
         reportRefused(de, scan);
     return {};

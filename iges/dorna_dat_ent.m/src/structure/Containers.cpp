@@ -1,8 +1,10 @@
 #include "entities/Containers.h"
 
 #include "PrivateInterfaces/ListAccess.h"
+#include "PrivateInterfaces/ReadPass.h"
 #include "file/iges_abort.h"
 #include "file/iges_entity_factory.h"
+#include "file/iges_options.h"
 #include "file/iges_scan.h"
 
 namespace {
@@ -16,6 +18,15 @@ int readListed(const iges_pd_record& in, int index, iges_scan& scan, bool child)
     for (const int at : pointers)
         iges_read_entity_by_DE(in.getInt(at), scan, child);
     return pointers.after();
+}
+
+/// True for a solid that the settings ask for, but that has reached the result by no other way.
+bool isStrandedSolid(int de, const iges_scan& scan)
+{
+    const iges_entityHandle solid = scan.IsAlreadyRead(de);
+    return solid && solid->entity_id() == iges::EntityType::ManifoldSolid && !solid->independent() &&
+           !solid->isInList() && iges_options::ir_read_MSBO &&
+           (!solid->hidden() || iges_options::ir_read_HiddenEnt) && !iges::isMaskedOut(scan, de);
 }
 
 } // namespace
@@ -44,7 +55,12 @@ iges_drawing_entity_404::iges_drawing_entity_404(int de, iges_scan& scan) : Enti
 
 iges_solid_assembly_entity_184::iges_solid_assembly_entity_184(int de, iges_scan& scan) : EntityOf(de, scan)
 {
-    read_container(scan, [&](const iges_pd_record& in) { readListed(in, 1, scan, true); });
+    read_container(scan, [&](const iges_pd_record& in) {
+        readListed(in, 1, scan, true);
+        for (const int at : ParameterList::countedAt(in, 1))
+            if (isStrandedSolid(in.getInt(at), scan))
+                iges::reportLostGeometry(in.getInt(at), "The solids of a solid assembly are not converted.");
+    });
 }
 
 iges_general_symbol_entity_228::iges_general_symbol_entity_228(int de, iges_scan& scan) : EntityOf(de, scan)

@@ -6,12 +6,24 @@
 #include "file/Diagnostics.h"
 #include "geometry/GeometryUtil.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 VEXAMorph3D matrixOf(const iges_subfiginst_408Handle& instance)
 {
     VEXAMorph3D matrix;
     return entityMorph(instance, matrix) ? matrix : VEXAMorph3D();
+}
+
+/// IGES allows a matrix only to turn and mirror, and whatever else it does is taken out of it.
+bool dropsScale(const VEXAMorph3D& given, const VEXAMorph3D& taken)
+{
+    constexpr double kCoarsestRounding = 1e-2;
+    return std::ranges::any_of(std::array{0, 1, 2}, [&](int axis) {
+        return given.affine().GetColumn(axis).DistanceTo(taken.affine().GetColumn(axis)) > kCoarsestRounding;
+    });
 }
 
 VEXAMorph3D placementAsRead(const iges_subfiginst_408Handle& instance)
@@ -45,10 +57,17 @@ IGES_AssemblyTag::IGES_AssemblyTag(const iges_subfiginst_408Handle& entity,
 {
     if (!entity)
         return;
-    if (VEXAMorph3D matrix; entity->get_xform() && !entityMorph(entity, matrix))
-        iges::reportLostGeometry(entity->DE_line(), "The matrix of an instance is singular.");
-    else
-        place(get_new_IGES_AssemblyDefinition(entity->get_subfigdef()));
+    if (const iges_xform_124Handle& given = entity->get_xform()) {
+        VEXAMorph3D taken;
+        if (!entityMorph(entity, taken)) {
+            iges::reportLostGeometry(entity->DE_line(), "The matrix of an instance is singular.");
+            return;
+        }
+        if (dropsScale(given->morph(), taken))
+            iges::reportLostGeometry(entity->DE_line(),
+                                     "The scale or shear in the matrix of an instance is ignored.");
+    }
+    place(get_new_IGES_AssemblyDefinition(entity->get_subfigdef()));
 }
 
 IGES_AssemblyTag::IGES_AssemblyTag(const IGES_AssemblyDefinitionHandle& definition,

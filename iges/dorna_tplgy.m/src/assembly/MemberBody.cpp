@@ -4,6 +4,8 @@
 #include "entities/iges_copsdata_106.h"
 #include "entities/iges_plane_108.h"
 #include "entities/iges_shell_514.h"
+#include "file/Diagnostics.h"
+#include "file/iges_entity_factory.h"
 #include "topology/IGES_BodyTag.h"
 
 namespace iges {
@@ -49,6 +51,11 @@ IGES_BodyTagHandle makeBody(const iges_entityHandle& entity, bool groupChild)
 {
     if (isDraftingAid(*entity))
         return nullptr;
+    if (isAnalyticSurfaceType(entity->entity_id())) {
+        reportDiagnostic("An analytic surface that no face uses is left out. DE: " +
+                         std::to_string(entity->DE_line()));
+        return nullptr;
+    }
     bakeMatrixForBody(*entity);
     const auto* shell = dynamic_cast<const iges_shell_514*>(entity.get());
     const auto body = shell ? sheetOfFaces(*shell) : vexa::make<IGES_BodyTag>(entity, groupChild);

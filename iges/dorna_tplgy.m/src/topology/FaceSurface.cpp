@@ -130,7 +130,7 @@ IGES_FaceTag::get3DCurvesForFreeSurf(const iges_surfaceHandle& surface) const
 
 void IGES_FaceTag::setFreeSurfTagVector()
 {
-    addNaturalBoundary(iges::parameterBoundsOf(*surface_));
+    addNaturalBoundary(iges::naturalBoundsOf(*surface_));
 }
 
 /// The two sides of a seam are separate edges, without partners.

@@ -2,6 +2,7 @@
 /// The choice between a loop's parameter-space and model-space curves.
 
 #include "Building.h"
+#include "SurfaceParameters.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_boundary_141.h"
 #include "entities/iges_bsplinecrv_126.h"
@@ -94,8 +95,11 @@ void IGES_LoopTag::findTrCrvPreference(bool parameterGood, bool modelGood)
         return;
     const Option option = readOption();
     preference_ = choose(option, entity_, {parameterGood, modelGood});
-    const bool offset = surfaceTag() && surfaceTag()->GetGkSurfaceType3() == Gk_SurfaceType3::Offset;
-    if (preference_ == ParameterSpace && option != Option::ParameterSpace && modelGood && offset)
+    const IGES_SurfaceTag* surface = surfaceTag();
+    if (!surface || !modelGood || option == Option::ParameterSpace)
+        return;
+    const bool offset = surface->GetGkSurfaceType3() == Gk_SurfaceType3::Offset;
+    if ((preference_ == ParameterSpace && offset) || iges::hasForeignParameters(*surface))
         preference_ = ModelSpace;
 }
 

@@ -5,6 +5,8 @@
 #include "entities/iges_bsplinesurf_128.h"
 #include "entities/iges_offsetsurf_140.h"
 #include "entities/iges_revsurf_120.h"
+#include "entities/iges_ruledsurf_118.h"
+#include "entities/iges_tabcyl_122.h"
 
 namespace iges {
 namespace {
@@ -25,6 +27,13 @@ bool hasUnstatedURange(const iges_surfaceHandle& surface)
         return false;
     const int type = revolution->get_directrix()->entity_id();
     return type != EntityType::Line && type != EntityType::CircularArc;
+}
+
+bool isForeignProfile(const iges_entityHandle& curve)
+{
+    constexpr int kEllipseForm = 1;
+    return curve && (curve->entity_id() == EntityType::OffsetCurve ||
+                     (curve->entity_id() == EntityType::ConicArc && curve->form() != kEllipseForm));
 }
 
 } // namespace
@@ -51,6 +60,25 @@ Gk_Span parameterBoundsOf(const iges_surfaceHandle& entity, const IGES_SurfaceTa
 Gk_Span parameterBoundsOf(const IGES_SurfaceTag& surface)
 {
     return surface.getSurface() ? parameterBoundsOf(surface.getSurface(), surface) : surface.getSpan();
+}
+
+Gk_Span naturalBoundsOf(const IGES_SurfaceTag& surface)
+{
+    const iges_surfaceHandle& base = underlying(surface.getSurface());
+    if (base && base->entity_id() == EntityType::SphericalSurface)
+        return {Gk_Domain::fullTurn(), Gk_Domain(-Gk_Def::VEXAPI / 2, Gk_Def::VEXAPI / 2)};
+    return parameterBoundsOf(surface);
+}
+
+bool hasForeignParameters(const IGES_SurfaceTag& surface)
+{
+    const iges_surfaceHandle& entity = surface.getSurface();
+    if (const auto* ruled = entityAs<iges_ruledsurf_118>(entity))
+        return isForeignProfile(ruled->get_first_entity()) || isForeignProfile(ruled->get_second_entity());
+    if (const auto* revolution = entityAs<iges_revsurf_120>(entity))
+        return isForeignProfile(revolution->get_directrix());
+    const auto* cylinder = entityAs<iges_tabcyl_122>(entity);
+    return cylinder && isForeignProfile(cylinder->get_directrix());
 }
 
 } // namespace iges
