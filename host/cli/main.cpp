@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
 
 namespace host {
@@ -86,8 +88,24 @@ ExitCode run(int argumentCount, char** arguments)
     return complainOfUsage("a verb is required");
 }
 
+/// Memory can also run out in a destructor, such as that of a JSON value, where nothing can catch it.
+[[noreturn]] void endOnUncaught()
+{
+    try {
+        if (const std::exception_ptr uncaught = std::current_exception())
+            std::rethrow_exception(uncaught);
+    } catch (const std::bad_alloc&) {
+        complain("out of memory");
+        std::_Exit(static_cast<int>(ExitCode::Failed));
+    } catch (const std::exception& error) {
+        complain(error.what());
+    }
+    std::abort();
+}
+
 ExitCode runAndReport(int argumentCount, char** arguments)
 {
+    std::set_terminate(endOnUncaught);
     try {
         return run(argumentCount, arguments);
     } catch (const UsageError& error) {

@@ -162,6 +162,10 @@ TEST_F(Limits, FacesCutFromOneLargeNet)
     EXPECT_EQ(readWithMoreFaces(1000), 1000u);
     EXPECT_LT(readWithMoreFaces(9000), 5000u);
     EXPECT_THAT(reports.diagnostics(), HasSubstr("repeated too often"));
+
+    // In a larger file they are plausible.
+    file.addChild(record(116, std::vector<std::string>(160'000, "\n0")));
+    EXPECT_EQ(readWithMoreFaces(0), 10'000u);
 }
 
 TEST_F(Limits, LeaveHundredsOfSolidsFromOneShellAlone)

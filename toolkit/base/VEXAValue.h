@@ -16,6 +16,11 @@ public:
     VEXAValue(double value) : value_(value) {}
     VEXAValue(VEXAString value) : value_(std::move(value)) {}
     VEXAValue(const char* value) : value_(VEXAString(value ? value : "")) {}
+    /// By assignment: the copy constructor of this variant crashes in libstdc++ 12 when memory runs out.
+    VEXAValue(const VEXAValue& other) { value_ = other.value_; }
+    VEXAValue(VEXAValue&&) = default;
+    VEXAValue& operator=(const VEXAValue&) = default;
+    VEXAValue& operator=(VEXAValue&&) = default;
 
     [[nodiscard]] bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
 

@@ -25,13 +25,18 @@ bool isMadeToBeShared(int type)
     return type == VertexList || type == EdgeList || type == SubfigureDefinition;
 }
 
-/// Hundreds of faces may be cut from one large net. Each only copies it, which is far cheaper than
-/// building topology, so its lines count for less.
-int linesToCount(int type, int lines)
+/// Hundreds of faces may be cut from one large net, and thousands in a large model. At worst each copies
+/// it, which is far cheaper than building topology, so its lines count for less. Those of a 128 count for
+/// less still as the file grows: its faces share it until they are moved or written.
+int linesToCount(int type, int lines, int parameterLines)
 {
     constexpr int netLinesPerLine = 8;
-    const bool isNet = type == EntityType::BSplineSurface || type == EntityType::ParametricSplineSurface;
-    return isNet ? 1 + lines / netLinesPerLine : lines;
+    constexpr int mostNetLinesPerLine = 64;
+    constexpr int fileLinesPerStep = 10'000;
+    if (type == EntityType::BSplineSurface)
+        return 1 +
+               lines / std::clamp(parameterLines / fileLinesPerStep, netLinesPerLine, mostNetLinesPerLine);
+    return type == EntityType::ParametricSplineSurface ? 1 + lines / netLinesPerLine : lines;
 }
 
 /// Enough for each curve to serve several faces, and for hundreds of solids made from one shell.
@@ -75,7 +80,7 @@ bool iges_scan::admitUse(int de)
             reportLostGeometry(currentDE_, objection);
         return false;
     }
-    const int cost = linesToCount(used.type, used.unfoldedLines);
+    const int cost = linesToCount(used.type, used.unfoldedLines, section_line_count(Parameter));
     if (std::exchange(used.isUsed, true))
         repeatedLines_ += cost;
     user.unfoldedLines += cost;
@@ -92,7 +97,7 @@ const char* iges_scan::objectionToUse(const Entry& user, const Entry& used) cons
         return nullptr;
 
     const std::int64_t lines = section_line_count(Parameter);
-    const int cost = linesToCount(used.type, used.unfoldedLines);
+    const int cost = linesToCount(used.type, used.unfoldedLines, section_line_count(Parameter));
     const bool isOneShape =
         user.type != EntityType::SubfigureDefinition && user.type != EntityType::Associativity;
     const bool outgrowsTheFile = isOneShape && user.unfoldedLines + cost > lineWidth * lines;
