@@ -16,7 +16,9 @@ const Types kSurfaces{108, 114, 118, 120, 122, 128, 140, 143, 144, 190, 192, 194
 /// Goes through an entity's parameters as the IGES standard lays them out, and throws at a fault.
 class RecordCheck {
 public:
-    RecordCheck(const WrittenFile& file, const WrittenEntity& entity) : file_(file), entity_(entity) {}
+    RecordCheck(const WrittenFile& file, const WrittenEntity& entity, Origin origin)
+        : file_(file), entity_(entity), origin_(origin)
+    {}
 
     void run()
     {
@@ -82,9 +84,16 @@ private:
         return entity_.parameters[next_] == "0." ? skip(1) : pointerOrZero(types);
     }
 
+    RecordCheck& curveOfSolid()
+    {
+        return origin_ == Origin::Damaged ? pointerOrZero(kCurves) : pointer(kCurves);
+    }
+
     /// A pointer to a vertex or edge list, and a position in it.
     RecordCheck& listItem(int type)
     {
+        if (origin_ == Origin::Damaged)
+            return pointerOrZero({type}).skip(1);
         const int size = target(integer(), {type}).integer(1);
         const int position = integer();
         require(position >= 1 && position <= size, "a position outside its list");
@@ -104,6 +113,12 @@ private:
         repeat(count, [&] { pointer(types); });
     }
 
+    void referenceDirection()
+    {
+        if (entity_.form == 1 && (origin_ == Origin::Sound || next_ < entity_.parameters.size()))
+            pointer({123});
+    }
+
     /// The two optional lists that may close any record, and nothing more.
     void trailingPointers()
     {
@@ -121,7 +136,9 @@ private:
         case 102: pointers(integer(), kCurvesAndPoints); break;
         case 104: skip(11); break;
         case 106: {
-            const int kind = integer(), points = integer();
+            const int flag = integer(), points = integer();
+            const int kindOfForm = entity_.form == 2 || entity_.form == 12 ? 2 : 1;
+            const int kind = origin_ == Origin::Damaged ? kindOfForm : flag;
             skip(kind == 1 ? 1 + 2 * points : (kind == 2 ? 3 : 6) * points);
             break;
         }
@@ -150,7 +167,6 @@ private:
 
     bool surface()
     {
-        const bool hasDirections = entity_.form == 1;
         switch (entity_.type) {
         case 108: skip(4).defaultedPointer(kCurves).skip(4); break;
         case 114: {
@@ -159,7 +175,7 @@ private:
             break;
         }
         case 118: pointer(kCurvesAndPoints).pointer(kCurvesAndPoints).skip(2); break;
-        case 120: pointer({110}).pointer(kCurves).skip(2); break;
+        case 120: pointer(origin_ == Origin::Damaged ? kCurves : Types{110}).pointer(kCurves).skip(2); break;
         case 122: pointer(kCurves).skip(3); break;
         case 128: {
             const int u = integer() + 1, v = integer() + 1, orderU = integer() + 1, orderV = integer() + 1;
@@ -173,11 +189,14 @@ private:
             pointerOrZero({142}).pointers(holes, {142});
             break;
         }
-        case 190: pointer({116}).pointer({123}).pointers(hasDirections, {123}); break;
-        case 192: pointer({116}).pointer({123}).skip(1).pointers(hasDirections, {123}); break;
+        case 190: pointer({116}).pointer({123}).referenceDirection(); break;
+        case 192: pointer({116}).pointer({123}).skip(1).referenceDirection(); break;
         case 194:
-        case 198: pointer({116}).pointer({123}).skip(2).pointers(hasDirections, {123}); break;
-        case 196: pointer({116}).skip(1).pointers(2 * hasDirections, {123}); break;
+        case 198: pointer({116}).pointer({123}).skip(2).referenceDirection(); break;
+        case 196:
+            pointer({116}).skip(1).pointers(entity_.form == 1, {123});
+            referenceDirection();
+            break;
         default: return false;
         }
         return true;
@@ -188,11 +207,11 @@ private:
         switch (entity_.type) {
         case 186: repeat(pointer({514}).skip(1).integer(), [&] { pointer({514}).skip(1); }); break;
         case 502: skip(3 * integer()); break;
-        case 504: repeat(integer(), [&] { pointer(kCurves).listItem(502).listItem(502); }); break;
+        case 504: repeat(integer(), [&] { curveOfSolid().listItem(502).listItem(502); }); break;
         case 508:
             repeat(integer(), [&] {
                 const bool isVertex = integer() == 1;
-                repeat(listItem(isVertex ? 502 : 504).skip(1).integer(), [&] { skip(1).pointer(kCurves); });
+                repeat(listItem(isVertex ? 502 : 504).skip(1).integer(), [&] { skip(1).curveOfSolid(); });
             });
             break;
         case 510: {
@@ -227,19 +246,20 @@ private:
 
     const WrittenFile& file_;
     const WrittenEntity& entity_;
+    const Origin origin_;
     std::size_t next_ = 1;
 };
 
 } // namespace
 
-testing::AssertionResult isWellFormed(std::string_view text)
+testing::AssertionResult isWellFormed(std::string_view text, Origin origin)
 {
     constexpr std::size_t mostFaultsShown = 10;
     const WrittenFile file(text);
     std::vector<std::string> faults = file.faults;
     for (const WrittenEntity& entity : file.entities) {
         try {
-            RecordCheck(file, entity).run();
+            RecordCheck(file, entity, origin).run();
         } catch (const std::exception& fault) {
             faults.push_back("DE " + std::to_string(entity.de) + " has " + fault.what() + ": " +
                              entity.text.substr(0, 100));

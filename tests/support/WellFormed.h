@@ -43,7 +43,11 @@ struct WrittenFile {
     std::vector<std::string> faults; ///< What is wrong with the file.
 };
 
+/// The low-level copy of a damaged file keeps some of its flaws on purpose: the gaps in the edge lists and
+/// loops of a solid, a missing reference direction, an axis that is no line, a wrong IP in a 106.
+enum class Origin { Sound, Damaged };
+
 /// Checks the 80 columns, the order and numbering of the sections, the Terminate counts, the links
 /// between directory and parameter data, the numbers, and that every pointer names an entity of a
 /// fitting type and every count matches its list: `EXPECT_TRUE(isWellFormed(text))`.
-testing::AssertionResult isWellFormed(std::string_view text);
+testing::AssertionResult isWellFormed(std::string_view text, Origin origin = Origin::Sound);

@@ -2,6 +2,8 @@
 
 #include "toolkit/geometry/detail/Refinement.h"
 
+#include <unordered_map>
+
 namespace vexa {
 namespace {
 
@@ -109,13 +111,19 @@ VEXABSplineDef<N> approximateCurve(const std::function<VEXAPoint<N>(double)>& cu
 {
     Refinement refinement(std::move(parameters), tolerance, mostPoints);
     VEXABSplineDef<N> spline;
+    // Each round asks for most points of the last one again, and a point may cost a search.
+    std::unordered_map<double, VEXAPoint<N>> known;
+    const auto pointAt = [&](double t) {
+        const auto [entry, isNew] = known.try_emplace(t);
+        return isNew ? entry->second = curve(t) : entry->second;
+    };
     do {
         std::vector<VEXAPoint<N>> points;
         for (const double t : refinement.parameters())
-            points.push_back(curve(t));
+            points.push_back(pointAt(t));
         spline = interpolateCubic(points, refinement.parameters());
     } while (spline.isDefined() &&
-             refinement.refine([&](double t) { return curve(t).DistanceTo(spline.eval(t)); }));
+             refinement.refine([&](double t) { return pointAt(t).DistanceTo(spline.eval(t)); }));
     if (error)
         *error = refinement.error();
     return spline;

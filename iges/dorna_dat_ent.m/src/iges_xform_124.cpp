@@ -44,6 +44,7 @@ VEXAAffine3D orthonormalRotation(const VEXAAffine3D& rotation)
 iges_xform_124::iges_xform_124(int de, iges_scan& scan) : iges_base_entity(de, scan)
 {
     const int parent = std::exchange(xform_pointer_, 0);
+    color_pointer_ = 0; // It is never followed, so would be written as it stood in this file.
     set_root(false);
 
     int opened = 0;
