@@ -174,7 +174,7 @@ private:
         FaceOutline outline = tryOutline(body_, face, LoopSense::MaterialLeft);
         if (outline.regions.empty())
             return;
-        const SurfaceChart chart(outline.surface, outline.size);
+        const SurfaceChart chart = outline.chart();
         if (!chart.isBoundless())
             return;
         Loop& loop = face.loops.emplace_back(Loop{{}, true, {}});
@@ -267,7 +267,7 @@ private:
     {
         Face face{outline.surface,   source.forward,   outline.spanOf(region), {},
                   source.preference, source.unbounded, source.attributes};
-        const SurfaceChart chart(outline.surface, outline.size);
+        const SurfaceChart chart = outline.chart();
         face.unbounded = (face.unbounded && isWholeNet(face)) ||
                          (preparation_.bareClosedSurfaces && isWholeClosedSurface(region, chart));
         face.loops.reserve(region.size());

@@ -247,10 +247,12 @@ private:
             loops.push_back(std::move(*outer_));
         loops.insert(loops.end(), std::make_move_iterator(holes_.begin()),
                      std::make_move_iterator(holes_.end()));
-        if (!needsCut)
-            return {std::move(loops)};
-
         std::vector<FaceOutline::Region> regions;
+        if (!needsCut) {
+            regions.push_back(std::move(loops));
+            return regions;
+        }
+
         std::vector<TracedLoop> holes;
         for (TracedLoop& loop : cutAtSeams(loops, cell, chart_))
             (loop.signedArea() > 0 ? regions.emplace_back() : holes).push_back(std::move(loop));
@@ -300,6 +302,11 @@ bool hasExtent(const Gk_Span& span)
 
 } // namespace
 
+SurfaceChart FaceOutline::chart() const
+{
+    return tracedOn && tracedOn->surface() == surface ? *tracedOn : SurfaceChart(surface, size);
+}
+
 Gk_Span FaceOutline::spanOf(const Region& region) const
 {
     VEXABox2D box;
@@ -325,7 +332,7 @@ FaceOutline outlineOf(const Body& body, const Face& face, LoopSense sense)
     if (!(outline.size > 0) || !std::isfinite(outline.size))
         return outline;
 
-    const SurfaceChart chart(face.surface, outline.size);
+    const SurfaceChart& chart = outline.tracedOn.emplace(face.surface, outline.size);
     std::vector<TracedLoop> loops;
     for (std::size_t i = 0; i < face.loops.size(); ++i) {
         TracedLoop loop = traceLoop(body, face, face.loops[i], chart, sense);

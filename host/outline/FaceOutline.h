@@ -26,6 +26,11 @@ struct FaceOutline {
     /// False when a loop had no usable curve, and was left out.
     bool complete = true;
 
+    /// The chart of the face's own surface.
+    std::optional<SurfaceChart> tracedOn;
+
+    /// The chart of `surface`.
+    [[nodiscard]] SurfaceChart chart() const;
     /// The smallest rectangle that holds the region.
     [[nodiscard]] Gk_Span spanOf(const Region& region) const;
 };

@@ -15,6 +15,16 @@ struct Path {
     int edge;
 
     [[nodiscard]] VEXAPoint3D at(double fraction) const { return curve->eval(range.at(fraction)); }
+    /// The guess if that is within the tolerance of the point, else the nearest parameter. The whole range is
+    /// searched only when no such place lies downhill from the guess.
+    [[nodiscard]] double locate(const VEXAPoint3D& point, double guess, double tolerance) const
+    {
+        const auto reaches = [&](double t) { return curve->eval(t).DistanceTo(point) <= tolerance; };
+        if (reaches(guess))
+            return guess;
+        const double downhill = range.clamp(curve->invertNewton(point, guess));
+        return reaches(downhill) ? downhill : curve->invertWithin(point, range);
+    }
     void reverse() { *this = {curve->reversed(), range.negated(), edge}; }
 };
 
@@ -114,8 +124,8 @@ private:
         for (const double fraction : {0.0, 0.35, 0.7, 1.0}) {
             const VEXAPoint3D point = pointOf(trace, fraction);
             double t = path.range.at(fraction);
-            if (fraction > 0 && fraction < 1 && path.curve->eval(t).DistanceTo(point) > tolerance)
-                t = path.curve->invertWithin(point, path.range);
+            if (fraction > 0 && fraction < 1)
+                t = path.locate(point, t, tolerance);
             if (t < last || !standsFor(trace.at(fraction), point, path.curve->eval(t), tolerance))
                 return false;
             last = t;

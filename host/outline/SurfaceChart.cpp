@@ -9,8 +9,13 @@ namespace host {
 namespace {
 
 /// A plane's parameters are linear in space, so the image of a spline is that of its control points.
-VEXABSplineDef2D projectOntoPlane(const Gk_BaseSurface3& plane, const VEXABSplineDef3D& spline)
+VEXABSplineDef2D projectOntoPlane(const Gk_BaseSurface3& plane, const VEXABaseCurve3D& curve,
+                                  const Gk_Domain& range)
 {
+    if (curve.GetVEXACurveType() == VEXACurveType::Line && range.isFinite())
+        return straightLine(plane.invert(curve.eval(range.low())), plane.invert(curve.eval(range.high())),
+                            range);
+    const VEXABSplineDef3D spline = curve.bspline(range);
     VEXAPolygonWeight2D points;
     points.reserve(spline.controlPoints().size());
     for (const VEXAWeightPoint3D& point : spline.controlPoints())
@@ -180,7 +185,7 @@ VEXABSplineDef2D SurfaceChart::project(const VEXABaseCurve3D& curve, const Gk_Do
                                        const VEXAPoint2D* near) const
 {
     if (surface_->GetGkSurfaceType3() == Gk_SurfaceType3::Plane)
-        return projectOntoPlane(*surface_, curve.bspline(range));
+        return projectOntoPlane(*surface_, curve, range);
 
     const std::vector<Sample> samples = sample(curve, range, near);
     const VEXAPoint2D stretch = stretchAlong(samples);

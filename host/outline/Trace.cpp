@@ -53,9 +53,17 @@ VEXABaseCurve3DHandle withoutLongRest(const VEXABaseCurve3DHandle& curve, const 
     return spline.isDefined() ? VEXABaseCurve3DHandle(vexa::make<VEXABSCurve3D>(spline)) : curve;
 }
 
+double areaUnder(const VEXAPoint2D& from, const VEXAPoint2D& to, double u0)
+{
+    return ((from.x() + to.x()) / 2 - u0) * (to.y() - from.y());
+}
+
 /// The integral of (u - u0) dv along a curve.
 double areaUnder(const VEXABSplineDef2D& curve, double u0)
 {
+    if (const auto& points = curve.controlPoints(); points.size() == 2)
+        return areaUnder(points.front().GetCoords(), points.back().GetCoords(), u0);
+
     constexpr double kGaussNode = 0.21132486540518713;
     const std::vector<double>& knots = curve.knots().knotList();
     double area = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "PrivateInterfaces/TextBuffer.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <string>
+#include <initializer_list>
 #include <string_view>
 
 namespace iges {
@@ -21,25 +23,34 @@ struct OutputFile {
     int entries = 0;
     int parameterLines = 0;
     /// The texts of the entities being written, each after that of the one that points to it.
-    std::string parameterText;
+    TextBuffer parameterText;
 
     /// The DE number that the next entry will get.
     [[nodiscard]] int nextDE() const { return 2 * entries + 1; }
 };
 
-OutputFile& outputFile();
+inline OutputFile& outputFile()
+{
+    static OutputFile file;
+    return file;
+}
 
 /// The text of a real: 14 decimals less trailing zeros, or an exponent when that fits no line.
 /// A value that is not finite spoils the file.
-void appendReal(std::string& text, double value);
+void appendReal(TextBuffer& text, double value);
+void appendInteger(TextBuffer& text, int number);
 /// A Hollerith string, marked for the functions that cut a text into lines.
-void appendString(std::string& text, std::string_view string);
-/// Right-aligned. A number that is too wide spoils the file.
-void appendNumber(std::string& line, int number, std::size_t width, char padding = ' ');
+void appendString(TextBuffer& text, std::string_view string);
+/// Right-aligned in at most eight columns. A number that is too wide spoils the file.
+void appendNumber(TextBuffer& line, int number, std::size_t width);
+/// Fields of a directory entry, each right-aligned in eight columns.
+void appendFields(TextBuffer& line, std::initializer_list<int> fields);
+/// Eight digits, with leading zeros.
+void appendZeroPadded(TextBuffer& line, int number);
 /// With blanks for control characters, which would break the columns.
-void appendPrintable(std::string& line, std::string_view text);
+void appendPrintable(TextBuffer& line, std::string_view text);
 /// Closes the 72 columns of a line: its letter, its number and the line end.
-void appendLineEnd(std::string& line, char section, int number);
+void appendLineEnd(TextBuffer& line, char section, int number);
 
 void writeText(FILE* out, std::string_view text);
 /// `iges_write_pd_lines` for a text that need not be terminated.

@@ -74,12 +74,25 @@ TEST_F(Writer, RealsHaveFourteenDecimalsLessTrailingZerosAndAlwaysFitALine)
                                                     {-1.5e70, "-1.5E+70"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(textOf(value), text);
+}
 
+TEST_F(Writer, RealsAreRoundedExactlyAsPrintfRoundsThem)
+{
+    std::vector<double> values{1 - 1e-15, -9.999999999999998, 1e-14, -1e-20, 1e-6, 99'999'999.5, 1e8};
     std::mt19937 random(1);
-    for (int exponent = -60; exponent < 200; ++exponent) {
-        const double value = std::ldexp(std::uniform_real_distribution(-1.0, 1.0)(random), exponent);
-        const std::string printed = vexa::printed("%.14f", value);
-        EXPECT_EQ(textOf(value), printed.substr(0, printed.find_last_not_of('0') + 1));
+    for (int exponent = -60; exponent < 200; ++exponent)
+        for (int i = 0; i < 50; ++i)
+            values.push_back(std::ldexp(std::uniform_real_distribution(-1.0, 1.0)(random), exponent));
+    // Exactly half of the last decimal, and the numbers next to that.
+    for (int odd = 1; odd < 2'000; odd += 2) {
+        const double tie = odd / 32'768.0;
+        values.insert(values.end(), {tie, std::nextafter(tie, 0), std::nextafter(tie, 1)});
+    }
+    for (const double value : values) {
+        char* cursor = iges_pd_begin();
+        iges_pd_write_real(&cursor, value);
+        const std::string printed = vexa::printed(",%.14f", value);
+        ASSERT_EQ(iges_pd_text(), printed.substr(0, printed.find_last_not_of('0') + 1));
     }
 }
 

@@ -302,17 +302,19 @@ void VEXABSplineDef<N>::Transform(const VEXAMorph<N>& morph, bool)
 template <int N>
 void VEXABSplineDef<N>::Transform(const Gk_BiLinMap& map) requires(N == 2)
 {
-    if (map.isIdentity())
+    if (!data_ || map.isIdentity())
         return;
-    Polygon points = controlPoints();
-    for (VEXAWeightPoint<N>& point : points) {
+    bool finite = true;
+    for (VEXAWeightPoint<N>& point : edit().points) {
         Point position = point.GetCoords();
         const VEXAPoint2D uv = map.apply({position.x(), position.y()});
         position[0] = uv.x();
         position[1] = uv.y();
         point.SetCoords(position);
+        finite = finite && point.weighted().IsFinite();
     }
-    *this = {knots(), std::move(points), periodic_};
+    if (!finite)
+        *this = {};
 }
 
 template <int N>

@@ -63,12 +63,6 @@ int colorField(const iges_base_entity& entity)
     return entity.color() > 0 && entity.color() <= kLastColorNumber ? entity.color() : 0;
 }
 
-void appendFields(std::string& line, std::initializer_list<int> fields)
-{
-    for (const int field : fields)
-        appendNumber(line, field, kDirectoryFieldWidth);
-}
-
 } // namespace
 
 void iges_ent_info::set_label(const char* label)
@@ -150,24 +144,25 @@ void iges_base_entity::write_DE_section(FILE* directory, int type)
 {
     OutputFile& file = outputFile();
     const int de = file.nextDE();
-    static std::string lines;
+    static TextBuffer lines;
     lines.clear();
 
     appendFields(lines, {type, pd_pointer_, 0, isJama() ? 0 : withoutPointer(line_font()),
                          withoutPointer(level()), 0, xform_pointer_, 0});
-    appendNumber(lines, statusNumber(*this, type), kDirectoryFieldWidth, '0');
+    appendZeroPadded(lines, statusNumber(*this, type));
     appendLineEnd(lines, 'D', de);
 
     appendFields(lines, {type, fitted(line_weight()), colorField(*this), pd_line_count_, form()});
     if (isJama())
-        lines.append(2 * kDirectoryFieldWidth, ' ');
+        lines.addBlanks(2 * kDirectoryFieldWidth);
     else
         appendFields(lines, {0, 0});
     const std::string_view label = name();
-    appendPrintable(lines.append(kDirectoryFieldWidth - label.size(), ' '), label);
+    lines.addBlanks(kDirectoryFieldWidth - label.size());
+    appendPrintable(lines, label);
     appendFields(lines, {0});
     appendLineEnd(lines, 'D', de + 1);
-    writeText(directory, lines);
+    writeText(directory, lines.view());
 
     set_DE(de);
     written_.set();

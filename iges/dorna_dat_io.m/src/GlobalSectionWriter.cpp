@@ -60,17 +60,18 @@ public:
     }
     GlobalText& verbatim(std::string_view parameters)
     {
-        text_.append(parameters) += ',';
+        (text_ += parameters) += ',';
         return *this;
     }
     [[nodiscard]] std::string finish()
     {
-        text_.back() = ';';
-        return text_;
+        text_.dropLast(1);
+        text_ += ';';
+        return std::string(text_.view());
     }
 
 private:
-    std::string text_;
+    TextBuffer text_;
 };
 
 } // namespace

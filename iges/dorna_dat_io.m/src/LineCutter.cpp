@@ -66,7 +66,7 @@ public:
             place(hasStrings ? takeToken(text) : takeNumbers(text, width_));
         if (column_ > 0)
             endLine();
-        writeText(out_, lines_);
+        writeText(out_, lines_.view());
     }
 
 private:
@@ -98,7 +98,7 @@ private:
     void endLine()
     {
         OutputFile& file = outputFile();
-        lines_.append(width_ - std::exchange(column_, 0), ' ');
+        lines_.addBlanks(width_ - std::exchange(column_, 0));
         if (section_ == Section::Global) {
             appendLineEnd(lines_, 'G', ++file.globalLines);
         } else {
@@ -107,12 +107,12 @@ private:
             appendLineEnd(lines_, 'P', ++file.parameterLines);
         }
         if (lines_.size() >= kBlockSize) {
-            writeText(out_, lines_);
+            writeText(out_, lines_.view());
             lines_.clear();
         }
     }
 
-    static inline std::string lines_;
+    static inline TextBuffer lines_;
     Section section_;
     std::size_t width_;
     FILE* out_;
@@ -154,11 +154,11 @@ int iges_write_start_section(const char* text, FILE* out)
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view piece =
             rest.substr(0, std::min(rest.substr(0, kTextWidth).find('\n'), kTextWidth));
-        std::string line;
+        TextBuffer line;
         appendPrintable(line, piece);
-        line.resize(kTextWidth, ' ');
+        line.addBlanks(kTextWidth - line.size());
         appendLineEnd(line, 'S', ++outputFile().startLines);
-        writeText(out, line);
+        writeText(out, line.view());
         rest = from(rest, rest.find_first_not_of(" \t\n", piece.size()));
     }
     return 0;

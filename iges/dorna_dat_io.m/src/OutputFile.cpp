@@ -1,5 +1,6 @@
 #include "PrivateInterfaces/OutputFile.h"
 
+#include "PrivateInterfaces/EightDigits.h"
 #include "file/Diagnostics.h"
 #include "file/iges_file_writer.h"
 #include "file/iges_options.h"
@@ -18,8 +19,7 @@ constexpr int kDecimals = 14;
 constexpr double kSmallestWritten = 1e-24;
 /// The 64 columns of a parameter line, less the delimiter.
 constexpr std::size_t kLongestReal = 63;
-/// Below this, a whole number goes through an integer, which is much faster.
-constexpr double kLargestQuickInteger = 1e15;
+constexpr double kUnitsInOne = 1e14; ///< A unit is the last of the decimals.
 
 void spoil(std::string_view reason)
 {
@@ -27,17 +27,98 @@ void spoil(std::string_view reason)
         reportDiagnostic(std::string(reason) + " DE: " + std::to_string(outputFile().nextDE()));
 }
 
-void appendWithExponent(std::string& text, double value)
+void appendWithExponent(TextBuffer& text, double value)
 {
     std::array<char, 32> buffer{};
     const std::string_view number(
         buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific).ptr);
     const std::string_view mantissa = number.substr(0, number.find('e'));
-    text.append(mantissa).append(mantissa.find('.') == std::string_view::npos ? ".E" : "E");
+    text += mantissa;
+    text += mantissa.find('.') == std::string_view::npos ? ".E" : "E";
     text += number.substr(mantissa.size() + 1);
 }
 
-void appendEol(std::string& line)
+[[gnu::noinline]] void appendAnyReal(TextBuffer& text, double value)
+{
+    if (!std::isfinite(value)) {
+        spoil("A number to be written is not finite.");
+        value = 0;
+    }
+    std::array<char, kLongestReal + kDecimals> buffer;
+    const auto [end, error] =
+        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, kDecimals);
+    if (error != std::errc{})
+        return appendWithExponent(text, value);
+    const std::string_view number(buffer.data(), end);
+    text += number.substr(0, number.find_last_not_of('0') + 1);
+}
+
+bool hasEightDigitsAtMost(int number)
+{
+    return number >= 0 && number < static_cast<int>(EightDigits::kLimit);
+}
+
+void appendDigits(TextBuffer& text, EightDigits digits, std::size_t skipped)
+{
+    digits.write(text.extend(EightDigits::kCount), skipped);
+    text.dropLast(skipped);
+}
+
+void appendWhole(TextBuffer& text, std::uint32_t number)
+{
+    const EightDigits digits(number);
+    appendDigits(text, digits, digits.leadingZeros());
+}
+
+/// All the decimals of a positive fraction, up to the last that is not zero.
+void appendDecimals(TextBuffer& text, std::int64_t units)
+{
+    const EightDigits first(static_cast<std::uint32_t>(units / EightDigits::kLimit));
+    const EightDigits last(static_cast<std::uint32_t>(units % EightDigits::kLimit));
+    appendDigits(text, first, 2 * EightDigits::kCount - kDecimals);
+    appendDigits(text, last, 0);
+    const std::size_t zeros = last.trailingZeros();
+    text.dropLast(zeros < EightDigits::kCount ? zeros : zeros + first.trailingZeros());
+}
+
+/// The same text as appendAnyReal, several times as fast; false for the few values that it cannot do.
+bool appendOrdinaryReal(TextBuffer& text, double value)
+{
+    const double size = std::abs(value);
+    if (!(size < EightDigits::kLimit - 1))
+        return false;
+    auto whole = static_cast<std::uint32_t>(size);
+    // Only this product is inexact. Its rounding can bring it onto half a unit, but never across.
+    const double scaled = (size - whole) * kUnitsInOne;
+    auto units = static_cast<std::int64_t>(scaled);
+    const double rest = scaled - static_cast<double>(units);
+    if (rest == 0.5)
+        return false;
+    units += rest > 0.5 ? 1 : 0;
+    if (units == static_cast<std::int64_t>(kUnitsInOne)) {
+        units = 0;
+        ++whole;
+    }
+
+    if (value < -kSmallestWritten)
+        text += '-';
+    appendWhole(text, whole);
+    text += '.';
+    if (units > 0)
+        appendDecimals(text, units);
+    return true;
+}
+
+[[gnu::noinline]] void appendAnyNumber(TextBuffer& line, int number, std::size_t width)
+{
+    const std::string digits = std::to_string(number);
+    if (digits.size() > width)
+        spoil("The file has more lines than IGES can number.");
+    line.addBlanks(width - std::min(width, digits.size()));
+    line += digits.substr(0, width);
+}
+
+void appendEol(TextBuffer& line)
 {
     const int length = iges_options::iw_EndLineChar_Len;
     for (int returns = length < 1 ? 1 : length - 1; returns > 0; --returns)
@@ -62,18 +143,12 @@ int appendAtCursor(char** cursor, const std::string& more)
 
 std::string realParameter(double value)
 {
-    std::string text = ",";
-    appendReal(text, value);
-    return text;
+    TextBuffer text;
+    appendReal(text += ',', value);
+    return std::string(text.view());
 }
 
 } // namespace
-
-OutputFile& outputFile()
-{
-    static OutputFile file;
-    return file;
-}
 
 void WrittenMark::set()
 {
@@ -85,51 +160,59 @@ bool WrittenMark::isSet() const
     return file_ == outputFile().serial;
 }
 
-void appendReal(std::string& text, double value)
+void appendReal(TextBuffer& text, double value)
 {
-    if (!std::isfinite(value)) {
-        spoil("A number to be written is not finite.");
-        value = 0;
+    if (!appendOrdinaryReal(text, value))
+        appendAnyReal(text, value);
+}
+
+void appendInteger(TextBuffer& text, int number)
+{
+    if (hasEightDigitsAtMost(number))
+        appendWhole(text, number);
+    else
+        text += std::to_string(number);
+}
+
+void appendString(TextBuffer& text, std::string_view string)
+{
+    text += '*' + std::to_string(string.size()) + 'H';
+    text += string;
+}
+
+void appendNumber(TextBuffer& line, int number, std::size_t width)
+{
+    const std::size_t skipped = EightDigits::kCount - width;
+    const EightDigits digits(number);
+    if (!hasEightDigitsAtMost(number) || digits.leadingZeros() < skipped)
+        return appendAnyNumber(line, number, width);
+    digits.writeRightAligned(line.extend(EightDigits::kCount), skipped);
+    line.dropLast(skipped);
+}
+
+void appendFields(TextBuffer& line, std::initializer_list<int> fields)
+{
+    constexpr std::string_view zero = "       0";
+    for (const int field : fields) {
+        if (field == 0)
+            zero.copy(line.extend(zero.size()), zero.size());
+        else
+            appendNumber(line, field, zero.size());
     }
-    if (std::abs(value) <= kSmallestWritten)
-        value = 0;
-
-    std::array<char, kLongestReal + kDecimals> buffer;
-    if (std::abs(value) < kLargestQuickInteger && value == std::trunc(value)) {
-        text.append(buffer.data(),
-                    std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(value)).ptr);
-        text += '.';
-        return;
-    }
-    const auto [end, error] =
-        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, kDecimals);
-    if (error != std::errc{})
-        return appendWithExponent(text, value);
-    const std::string_view number(buffer.data(), end);
-    text += number.substr(0, number.find_last_not_of('0') + 1);
 }
 
-void appendString(std::string& text, std::string_view string)
+void appendZeroPadded(TextBuffer& line, int number)
 {
-    text.append("*").append(std::to_string(string.size())).append("H").append(string);
+    appendDigits(line, EightDigits(number), 0);
 }
 
-void appendNumber(std::string& line, int number, std::size_t width, char padding)
-{
-    std::array<char, 12> buffer;
-    const std::string_view digits(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), number).ptr);
-    if (digits.size() > width)
-        spoil("The file has more lines than IGES can number.");
-    line.append(width - std::min(width, digits.size()), padding).append(digits.substr(0, width));
-}
-
-void appendPrintable(std::string& line, std::string_view text)
+void appendPrintable(TextBuffer& line, std::string_view text)
 {
     for (const char c : text)
         line += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? ' ' : c;
 }
 
-void appendLineEnd(std::string& line, char section, int number)
+void appendLineEnd(TextBuffer& line, char section, int number)
 {
     line += section;
     appendNumber(line, number, 7);
@@ -145,9 +228,9 @@ void writeText(FILE* out, std::string_view text)
 
 void iges_write_eol(FILE* out)
 {
-    std::string end;
+    iges::TextBuffer end;
     iges::appendEol(end);
-    iges::writeText(out, end);
+    iges::writeText(out, end.view());
 }
 
 char* iges_pd_begin()

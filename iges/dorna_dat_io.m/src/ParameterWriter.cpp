@@ -3,20 +3,12 @@
 #include "PrivateInterfaces/OutputFile.h"
 #include "file/Diagnostics.h"
 
-#include <charconv>
-
 namespace iges {
 namespace {
 
-std::string& text()
+TextBuffer& text()
 {
     return outputFile().parameterText;
-}
-
-void appendInteger(int value)
-{
-    std::array<char, 12> digits;
-    text().append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
 }
 
 } // namespace
@@ -24,12 +16,12 @@ void appendInteger(int value)
 ParameterWriter::ParameterWriter(FILE* directory, FILE* parameters, int type)
     : directory_(directory), parameters_(parameters), start_(text().size())
 {
-    appendInteger(type);
+    appendInteger(text(), type);
 }
 
 ParameterWriter::~ParameterWriter()
 {
-    text().resize(start_);
+    text().dropLast(text().size() - start_);
 }
 
 bool ParameterWriter::fileIsOpen()
@@ -39,8 +31,7 @@ bool ParameterWriter::fileIsOpen()
 
 ParameterWriter& ParameterWriter::operator<<(int value)
 {
-    text() += ',';
-    appendInteger(value);
+    appendInteger(text() += ',', value);
     return *this;
 }
 
@@ -106,7 +97,7 @@ bool ParameterWriter::finish(int& pdPointer, int& lineCount)
     if (failed_)
         return false;
     text() += ';';
-    writeParameterLines(std::string_view(text()).substr(start_), parameters_, pdPointer, lineCount);
+    writeParameterLines(text().view().substr(start_), parameters_, pdPointer, lineCount);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "file/iges_api.h"
 
 #include "PrivateInterfaces/ReadCall.h"
+#include "PrivateInterfaces/StreamBuffer.h"
 #include "PrivateInterfaces/TextFields.h"
 #include "PrivateInterfaces/WriteToPath.h"
 #include "file/Diagnostics.h"
@@ -228,9 +229,11 @@ int api_iges_write(const char* path, const EntityList& entities, int& written, i
 int iges::writeToPath(FileWriter writer, const char* path, const EntityList& entities, int& written)
 {
     const VEXAFilePath target(path);
+    StreamBuffer buffer;
     vexa::OwnedFile file = target.OpenFile("wb+");
     if (!file)
         return reportUnopened(path);
+    buffer.lendTo(file.get());
     const int result = writeToStream(writer, file.get(), path, entities, written);
     if (!vexa::closeWrittenFile(std::move(file)))
         return WriteResult::Failed;

@@ -1,6 +1,7 @@
 #include "file/iges_file_writer.h"
 
 #include "PrivateInterfaces/OutputFile.h"
+#include "PrivateInterfaces/StreamBuffer.h"
 #include "file/Diagnostics.h"
 #include "file/VEXAIgesHeaderInfo.h"
 #include "file/Version.h"
@@ -42,7 +43,7 @@ int writeTopEntities(const Entities& entities, FILE* directory, FILE* parameters
     outputFile().takesEntities = true;
     const vexa::ScopeExit close([] {
         outputFile().takesEntities = false;
-        outputFile().parameterText = std::string();
+        outputFile().parameterText = TextBuffer();
     });
 
     int written = 0;
@@ -71,6 +72,7 @@ int writeFile(FILE* out, const char* fileName, const Entities& entities, int* wr
     }
 
     // Each entity writes into two sections at once, so the later section waits in a file of its own.
+    StreamBuffer buffer;
     VEXATemporaryFile parameters;
     if (!parameters.GetFolder().IsValid())
         return WriteResult::NoTemporaryFolder;
@@ -78,6 +80,7 @@ int writeFile(FILE* out, const char* fileName, const Entities& entities, int* wr
         verev_MesgMgr::PrintMesg(Message::NoTemporaryFile);
         return WriteResult::Failed;
     }
+    buffer.lendTo(parameters.Open());
     if (!writeStartSection(out, fallbackStartText))
         return WriteResult::Failed;
     iges_write_global_section(out, fileName);
@@ -91,9 +94,9 @@ int writeFile(FILE* out, const char* fileName, const Entities& entities, int* wr
     return iges_write_terminate_and_append(out, parameters.Open());
 }
 
-std::string terminateLine(const OutputFile& file)
+TextBuffer terminateLine(const OutputFile& file)
 {
-    std::string line;
+    TextBuffer line;
     for (const auto& [letter, count] : {std::pair{'S', file.startLines},
                                         {'G', file.globalLines},
                                         {'D', 2 * file.entries},
@@ -101,7 +104,7 @@ std::string terminateLine(const OutputFile& file)
         line += letter;
         appendNumber(line, count, 7);
     }
-    line.resize(72, ' ');
+    line.addBlanks(72 - line.size());
     appendLineEnd(line, 'T', 1);
     return line;
 }
@@ -156,7 +159,7 @@ int iges_write_terminate_and_append(FILE* out, FILE* parameters)
     const bool isAppended = appendStream(parameters, out);
     // A file that lacks data must not look complete.
     if (isAppended)
-        writeText(out, terminateLine(file));
+        writeText(out, terminateLine(file).view());
     if (!flushed(out) || !isAppended) {
         reportDiagnostic(isAppended ? "Writing the file failed." : "Writing the temporary file failed.");
         return WriteResult::Failed;

@@ -1,5 +1,6 @@
 // From the contents of a writer document to a file.
 
+#include "PrivateInterfaces/StreamBuffer.h"
 #include "document/IGES_DocumentTag.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_associate_402.h"
@@ -39,9 +40,11 @@ VEXAResult writeToStream(FILE* stream, const char* name, const Entities& roots)
 
 VEXAResult writeToPath(const VEXAFilePath& path, const Entities& roots)
 {
+    iges::StreamBuffer buffer;
     vexa::OwnedFile file = path.OpenFile("wb+");
     if (!file)
         return VEXAResult::CannotWriteFile;
+    buffer.lendTo(file.get());
 
     const VEXAResult result =
         writeToStream(file.get(), VEXAStringAsciiCharUtil(path.GetPath(), true).c_str(), roots);
