@@ -18,7 +18,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kIntegers[] = {0, 0, 1, 1, 2, 3, 4, 5, 9, -1, -2, 64, 127, 128, 1000, 65536, 9999999, -9999999};
 constexpr double kReals[] = {0,      0,   1,    -1,   0.5,  2,    kPi / 2, kPi,   2 * kPi, -kPi,   4 * kPi,
                              90,     360, 1e-3, 1e-5, 1e-6, 1e-8, 1e-10,   1e-13, 1e-20,   1e-160, 1e-300,
-                             5e-324, 1e3, 1e6,  1e10, 1e16, 1e30, 1e77,    1e150, 1e160,   1e308};
+                             5e-324, 1e3, 1e6,  1e10, 1e16, 1e30, 1e77,    1e150, 1e160,   1e308,  1.7e308};
 constexpr const char* kOddTexts[] = {
     "",   " ",   "2147483647", "-2147483648", "4294967297", "1E999", "nan", "inf",      "1D2",
     "+.", "1.5", "0H",         "3Ha,;",       "99Hshort",   ";",     "-1H", "6Hin.igs", "2H\x01\xe9"};
@@ -254,7 +254,7 @@ private:
              record(130, inner, "1,0,0,1,0.5,0.,0.5,1.,0.,0.,1.,0.,1."), record(140, 0., 0., 1., 0.5, inner),
              record(144, inner, 0, 0, 0), record(308, 0, "1HA", 2, inner, anyPointer()),
              record(402, 2, inner, anyPointer()), record(408, pointerTo(308), 1., 2., 3., 2.),
-             record(124, 0., 1., 0., 1., 1., 0., 0., 2., 0., 0., 1., 3.)});
+             record(124, 0.6, 0.8, 0., 1., anyOf({"-0.8,0.6", "0.8,-0.6"}), 0., 2., 0., 0., 1., 3.)});
         IgesFile file;
         file.add(added, {.form = added.starts_with("402") ? 7 : 0});
         if (added.starts_with("124")) {

@@ -3,6 +3,8 @@
 #include "toolkit/geometry/Interpolation.h"
 #include "toolkit/geometry/SplineUtil.h"
 
+#include <set>
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -213,6 +215,16 @@ TEST(Interpolation, ReproducesACubicAndApproximatesWithinTheTolerance)
     const VEXABSplineDef2D approximation = vexa::approximateCurve<2>(wave, {0, 2 * kPi}, 1e-7);
     for (const double t : across({0, 2 * kPi}, 301))
         EXPECT_LT(approximation.eval(t).DistanceTo(wave(t)), 1.1e-7);
+}
+
+TEST(Interpolation, ACurveWithAJumpIsAskedForEachPointOnce)
+{
+    std::set<double> asked;
+    const auto step = [&](double t) {
+        EXPECT_TRUE(asked.insert(t).second) << t;
+        return VEXAPoint2D(t, t < 0.3 ? 0 : 1);
+    };
+    EXPECT_TRUE(vexa::approximateCurve<2>(step, {0, 1}, 1e-3).isDefined());
 }
 
 TEST(PiecewisePolynomial, CoefficientsBelongToTheUnitLocalParameter)

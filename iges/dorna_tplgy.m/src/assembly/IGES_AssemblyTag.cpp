@@ -67,7 +67,10 @@ IGES_AssemblyTag::IGES_AssemblyTag(const iges_subfiginst_408Handle& entity,
             iges::reportLostGeometry(entity->DE_line(),
                                      "The scale or shear in the matrix of an instance is ignored.");
     }
-    place(get_new_IGES_AssemblyDefinition(entity->get_subfigdef()));
+    if (getMorph().mapPoint({}).IsFinite())
+        place(get_new_IGES_AssemblyDefinition(entity->get_subfigdef()));
+    else
+        iges::reportLostGeometry(entity->DE_line(), "An instance is too far away.");
 }
 
 IGES_AssemblyTag::IGES_AssemblyTag(const IGES_AssemblyDefinitionHandle& definition,

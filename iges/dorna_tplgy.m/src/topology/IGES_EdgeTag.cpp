@@ -50,6 +50,10 @@ IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
 template <class Point>
 void IGES_EdgeTag::takeVertices(const Point& start, const Point& end)
 {
+    // Beyond this no distance can be measured, and a mere turn may overflow a coordinate.
+    if (!std::isfinite(iges_genpoint3(start).coordinates().SquaredLength() +
+                       iges_genpoint3(end).coordinates().SquaredLength()))
+        Gk_ErrMgr::raise("an edge ends too far away");
     start_ = get_IGES_VertexTag(start);
     iges::undoOnFailure([&] { end_ = get_IGES_VertexTag(end); }, [this] { leaveVertices(); });
 }

@@ -80,10 +80,13 @@ void Iges_WireBody::createWire(const iges_entityHandle& entity)
     if (owner_)
         owner_->ClearVertexMap();
     if (const auto* point = entityAs<iges_point_116>(entity)) {
-        VEXAMorph3D morph;
-        const auto& dot = dots_.emplace_back(vexa::make<IGES_VertexTag>(nullptr, point->getPoint()));
-        if (entityMorph(entity, morph))
+        const auto dot = vexa::make<IGES_VertexTag>(nullptr, point->getPoint());
+        if (VEXAMorph3D morph; entityMorph(entity, morph))
             dot->apply(morph);
+        if (dot->getPoint()->IsFinite())
+            dots_.push_back(dot);
+        else
+            iges::reportLostGeometry(entity->DE_line(), "A point is too far away.");
         return;
     }
     const auto* onSurface = entityAs<iges_crvparsurf_142>(entity);
