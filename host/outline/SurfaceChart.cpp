@@ -210,8 +210,10 @@ VEXABSplineDef2D SurfaceChart::project(const VEXABaseCurve3D& curve, const Gk_Do
 
     std::vector<double> parameters(samples.size());
     std::ranges::transform(samples, parameters.begin(), &Sample::t);
+    // On a folded surface the foot jumps to and fro: no fit converges, and each point costs a search.
+    const std::size_t mostPoints = std::min(256 + 16 * samples.size(), vexa::kMostApproximationPoints);
     VEXABSplineDef2D image = vexa::approximateCurve<2>([&](double t) { return scaled(exact(t), stretch); },
-                                                       std::move(parameters), tolerance);
+                                                       std::move(parameters), tolerance, nullptr, mostPoints);
     image.Transform(Gk_BiLinMap(Gk_LinMap(1 / stretch.x(), 0), Gk_LinMap(1 / stretch.y(), 0)));
     return image;
 }
