@@ -5,12 +5,21 @@ function(vexa_find_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Most of a source file's compile time goes into other people's headers. A compiler cache does better
+# without precompiled ones.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+set(vexa_standard_headers
+    <algorithm> <array> <atomic> <cmath> <functional> <map> <memory> <mutex> <optional> <span> <string> <vector>)
+
 # A versioned shared library whose calls to itself do not go through the dynamic linker.
 function(vexa_add_shared_library name)
     add_library(${name} SHARED ${ARGN})
     add_library(VEXAIges::${name} ALIAS ${name})
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     target_compile_features(${name} PUBLIC cxx_std_20)
+    target_precompile_headers(${name} PRIVATE ${vexa_standard_headers})
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions
         LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
