@@ -77,8 +77,8 @@ void alignSphere(Face& face)
         return;
     const double radius = sphere->radius();
     face.forward = face.forward == sphere->isRightHanded();
-    face.surface = vexa::make<Gk_Ellipsoid3>(sphere->center(), VEXAPoint3D(radius, 0, 0), VEXAPoint3D(0, radius, 0),
-                                             VEXAPoint3D(0, 0, radius));
+    face.surface = vexa::make<Gk_Ellipsoid3>(sphere->center(), VEXAPoint3D(radius, 0, 0),
+                                             VEXAPoint3D(0, radius, 0), VEXAPoint3D(0, 0, radius));
     face.span = face.surface->principalSpan();
 }
 
@@ -90,7 +90,9 @@ void spinUnlessElementary(const Body& body, Face& face)
     const Reframed spun = asSpun(face.surface);
     const VEXAPoint2D low = spun.map.apply(face.span.at(0, 0));
     const VEXAPoint2D high = spun.map.apply(face.span.at(1, 1));
-    const auto between = [&](int axis) { return Gk_Domain(std::min(low[axis], high[axis]), std::max(low[axis], high[axis])); };
+    const auto between = [&](int axis) {
+        return Gk_Domain(std::min(low[axis], high[axis]), std::max(low[axis], high[axis]));
+    };
     face.surface = spun.surface;
     face.span = {between(0), between(1)};
 }

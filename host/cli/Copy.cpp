@@ -18,7 +18,8 @@ void copyFile(const std::string& input, const std::string& output, const Session
 {
     VEXADynamicArray<iges_entityHandle> entities;
     VEXAIgesHeaderInfo header;
-    session.checkRead(input, api_iges_read(VEXAFilePath(input), entities, &header) == iges::ReadResult::Success);
+    session.checkRead(input,
+                      api_iges_read(VEXAFilePath(input), entities, &header) == iges::ReadResult::Success);
 
     // The writer passes over what is no root, such as a view that belongs to a drawing.
     for (const iges_entityHandle& entity : entities)
@@ -40,7 +41,8 @@ void copyFile(const std::string& input, const std::string& output, const Session
 Verb::Action declare(CLI::App& arguments)
 {
     const CLI::Option* input = arguments.add_option("IN", "The IGES file to read")->required();
-    const CLI::Option* output = arguments.add_option("OUT", "The IGES file to write; it may be IN")->required();
+    const CLI::Option* output =
+        arguments.add_option("OUT", "The IGES file to write; it may be IN")->required();
     return [=](Session& session) { copyFile(input->as<std::string>(), output->as<std::string>(), session); };
 }
 

@@ -25,7 +25,8 @@ void dump(const Request& request, const Session& session)
         throw Failure(request.path, "the name is too short or too long to name a dump after it");
     errno = 0;
     const bool done = api_iges_dump(request.path.c_str(), request.first, request.last);
-    const bool wrote = std::ranges::count(session.messages(), iges::Message::RootEntitiesWritten, &verevMesg::id) > 0;
+    const bool wrote =
+        std::ranges::count(session.messages(), iges::Message::RootEntitiesWritten, &verevMesg::id) > 0;
     const bool blocked = std::ranges::any_of(session.messages(), [&](const verevMesg& message) {
         return message.id == iges::Message::NotAnIgesFile && message.text.find(name) != std::string::npos;
     });
@@ -41,7 +42,9 @@ Verb::Action declare(CLI::App& arguments)
 {
     auto request = std::make_shared<Request>();
     arguments.add_option("FILE", request->path, "The IGES file to read")->required();
-    arguments.add_option("FIRST", request->first, "The DE number of a top entity")->required()->check(CLI::PositiveNumber);
+    arguments.add_option("FIRST", request->first, "The DE number of a top entity")
+        ->required()
+        ->check(CLI::PositiveNumber);
     arguments.add_option("LAST", request->last, "Take all top entities from FIRST to this DE number");
     return [request](Session& session) { dump(*request, session); };
 }

@@ -26,7 +26,8 @@ void dropSplinters(std::vector<FaceOutline::Region>& regions)
     for (const FaceOutline::Region& region : regions)
         whole += region.front().signedArea();
     const double least = kSplinter * whole / static_cast<double>(regions.size() - 1);
-    std::erase_if(regions, [&](const FaceOutline::Region& region) { return region.front().signedArea() < least; });
+    std::erase_if(regions,
+                  [&](const FaceOutline::Region& region) { return region.front().signedArea() < least; });
 }
 
 /// Finds the side of the loops that the face lies on, and brings it into one period of its surface.

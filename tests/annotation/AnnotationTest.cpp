@@ -57,7 +57,8 @@ std::string describe(const VEXAIGES_WitnessLineEnt* line)
 {
     if (!line)
         return "-";
-    return listed(line->getEntityId(), line->getZdisplacement(), std::span(line->getcoordList(), line->getArraySize()));
+    return listed(line->getEntityId(), line->getZdisplacement(),
+                  std::span(line->getcoordList(), line->getArraySize()));
 }
 
 std::vector<std::string> received;
@@ -72,8 +73,8 @@ bool receive(const std::string& head, const Parts*... parts)
 template <class Record>
 bool receiveArc(Record& d)
 {
-    return receive(listed(d.getEntityId(), d.getArcCenterX(), d.getArcCenterY()), d.getGenNote(), d.getFirstLeader(),
-                   d.getSecondLeader());
+    return receive(listed(d.getEntityId(), d.getArcCenterX(), d.getArcCenterY()), d.getGenNote(),
+                   d.getFirstLeader(), d.getSecondLeader());
 }
 
 void listenToEachKind()
@@ -90,8 +91,12 @@ void listenToEachKind()
         return receive("216", d.getGenNote(), d.getFirstLeader(), d.getSecondLeader(), d.getFirstWitness(),
                        d.getSecondWitness());
     };
-    Callbacks::igesOrdinateDimensionEnt = [](auto& d) { return receive("218", d.getGenNote(), d.getLeader(), d.getWitness()); };
-    Callbacks::igesPointDimensionEnt = [](auto& d) { return receive("220 " + narrow(d.getCurve()), d.getGenNote(), d.getLeader()); };
+    Callbacks::igesOrdinateDimensionEnt = [](auto& d) {
+        return receive("218", d.getGenNote(), d.getLeader(), d.getWitness());
+    };
+    Callbacks::igesPointDimensionEnt = [](auto& d) {
+        return receive("220 " + narrow(d.getCurve()), d.getGenNote(), d.getLeader());
+    };
 }
 
 std::string noteOf(const std::vector<std::string>& texts)
@@ -175,10 +180,13 @@ TEST_F(Annotation, APartArrivesAloneUnlessAnEarlierDimensionTookIt)
     file.add(record(204, before));
 
     listenToEachKind();
-    VEXAIgesAnnotationCB_fct = [](const VEXAIGES_EntInfo* any) { receive(std::to_string(any->getEntityId())); };
-    EXPECT_THAT(desOf(readEntities(file)), ElementsAre(line)) << "a wrong leader pointer does not swallow the line";
-    EXPECT_THAT(received, ElementsAre("alone note 'before'", "212", "206,0,0; note 'before' 214,1,2,3,4; -", "206",
-                                      "alone 214,5,6,7,8;", "214"));
+    VEXAIgesAnnotationCB_fct = [](const VEXAIGES_EntInfo* any) {
+        receive(std::to_string(any->getEntityId()));
+    };
+    EXPECT_THAT(desOf(readEntities(file)), ElementsAre(line))
+        << "a wrong leader pointer does not swallow the line";
+    EXPECT_THAT(received, ElementsAre("alone note 'before'", "212", "206,0,0; note 'before' 214,1,2,3,4; -",
+                                      "206", "alone 214,5,6,7,8;", "214"));
     EXPECT_THAT(reports.problemIds(), ElementsAre(iges::Message::UnsupportedEntity));
 
     received.clear();
@@ -190,22 +198,26 @@ TEST_F(Annotation, APartArrivesAloneUnlessAnEarlierDimensionTookIt)
 TEST_F(Annotation, RecordsAndTheirPartsCarryAttributesColourAndMatrix)
 {
     const int matrix = 17, color = 19;
-    IgesFile file = withParts(record(216, int{Note}, int{Leader1}, 0, int{Witness1}, 0),
-                              {.form = 2, .color = 3, .status = "01020100", .label = "DIM", .level = 4, .font = 5, .weight = 6},
-                              {.matrix = matrix, .color = -color});
+    IgesFile file = withParts(
+        record(216, int{Note}, int{Leader1}, 0, int{Witness1}, 0),
+        {.form = 2, .color = 3, .status = "01020100", .label = "DIM", .level = 4, .font = 5, .weight = 6},
+        {.matrix = matrix, .color = -color});
     file.addShift(7, 8, 9, {.form = 1});
     file.addChild("314,50,25,100,4HPlum;");
 
     Callbacks::igesLinearDimensionEnt = [](VEXAIGES_LinearDimensionEnt& d) {
-        EXPECT_THAT((std::vector<int>{d.getFormId(), d.getDirectoryEntry(), d.getBlankStatus(), d.getSubordEntStatus(),
-                                      d.getEntityUseFlag(), d.getColorNumber(), d.getLevel(), d.getLineFont(), d.getLineWeight()}),
+        EXPECT_THAT((std::vector<int>{d.getFormId(), d.getDirectoryEntry(), d.getBlankStatus(),
+                                      d.getSubordEntStatus(), d.getEntityUseFlag(), d.getColorNumber(),
+                                      d.getLevel(), d.getLineFont(), d.getLineWeight()}),
                     ElementsAre(2, 1, 1, 2, 1, 3, 4, 5, 6));
         EXPECT_EQ(narrow(d.getEntityLabel()), "     DIM");
         EXPECT_FALSE(d.getTransform() || d.getRGBColor());
 
-        for (const VEXAIGES_EntInfo* part : std::initializer_list<const VEXAIGES_EntInfo*>{d.getGenNote(), d.getFirstLeader(), d.getFirstWitness()})
+        for (const VEXAIGES_EntInfo* part : std::initializer_list<const VEXAIGES_EntInfo*>{
+                 d.getGenNote(), d.getFirstLeader(), d.getFirstWitness()})
             if (const VEXAIGES_TransformEnt* transform = part->getTransform())
-                receive(listed(transform->getFormId(), transform->getElement(1, 3), transform->getElement(3, 3)));
+                receive(
+                    listed(transform->getFormId(), transform->getElement(1, 3), transform->getElement(3, 3)));
         if (const VEXAIGES_ColorInfo* rgb = d.getGenNote()->getRGBColor())
             receive(listed(d.getGenNote()->getColorNumber(), rgb->GetRedComponent(), rgb->GetGreenComponent(),
                            rgb->GetBlueComponent(), narrow(rgb->GetColorName())));
@@ -222,12 +234,14 @@ TEST_F(Annotation, DelimitersInATextDoNotShiftTheNextOne)
     file.add(noteOf({"A,B C", longText, "end,", "last"}));
     Callbacks::igesGeneralNoteEnt = [](VEXAIGES_GeneralNoteEnt& note) {
         const VEXAIGES_GeneralText t = note.getText(3);
-        return receive(listed(t.getNumChar(), t.getBoxWidth(), t.getBoxHeight(), t.getFontCode(), t.getSlantAngle(),
-                              t.getRotAngle(), t.getMirrorFlag(), t.getIntTextFlag(), t.getStartX(), t.getStartY(), t.getZdepth()),
+        return receive(listed(t.getNumChar(), t.getBoxWidth(), t.getBoxHeight(), t.getFontCode(),
+                              t.getSlantAngle(), t.getRotAngle(), t.getMirrorFlag(), t.getIntTextFlag(),
+                              t.getStartX(), t.getStartY(), t.getZdepth()),
                        &note);
     };
     readEntities(file);
-    EXPECT_THAT(received, ElementsAre("4,4,2,0,0,0.5,1,1,7,8,9; note 'A,B C' '" + longText.substr(0, 255) + "' 'end,' 'last'"));
+    EXPECT_THAT(received, ElementsAre("4,4,2,0,0,0.5,1,1,7,8,9; note 'A,B C' '" + longText.substr(0, 255) +
+                                      "' 'end,' 'last'"));
 }
 
 TEST_F(Annotation, TheNotesOfTheStandardFilesArrive)
@@ -238,20 +252,23 @@ TEST_F(Annotation, TheNotesOfTheStandardFilesArrive)
     EXPECT_THAT(received, AllOf(Contains("alone note 'XT'"), Contains("alone note 'EXAMPLE 2'")));
     received.clear();
     readEntitiesFromPath(corpusPath("standard/f104x.igs"));
-    EXPECT_THAT(received, ElementsAre("alone note 'PARABOLA'", "alone note 'HYPERBOLA'", "alone note 'ELLIPSE'"));
+    EXPECT_THAT(received,
+                ElementsAre("alone note 'PARABOLA'", "alone note 'HYPERBOLA'", "alone note 'ELLIPSE'"));
 }
 
 TEST_F(Annotation, TheClassesThatNoPassReadsHoldTheirParts)
 {
     const int huge = 2147483647;
-    IgesFile file = withParts(record(204, std::vector<int>{Note, Circle, Path, Leader1, Leader2, Witness1, 0}));
+    IgesFile file =
+        withParts(record(204, std::vector<int>{Note, Circle, Path, Leader1, Leader2, Witness1, 0}));
     const int label = file.add(record(210, std::vector<int>{Note, huge, Leader1, Leader2}));
     const int symbol = file.add(record(228, std::vector<int>{Note, 3, 0, Note, Circle, 1, Leader2}));
     const int area = file.add(record(230, std::vector<int>{Path, 2, 3, 4, 5, 6, 7, 3, Circle, 0, Path}));
     ScannedFile scanned(file);
 
     const auto curve = scanned.construct<iges_curvedim_204>(1);
-    EXPECT_THAT(desOf({curve->getGenNote(), curve->getFirstCurve(), curve->getSecondCurve(), curve->secondLeader(), curve->firstWitness()}),
+    EXPECT_THAT(desOf({curve->getGenNote(), curve->getFirstCurve(), curve->getSecondCurve(),
+                       curve->secondLeader(), curve->firstWitness()}),
                 ElementsAre(Note, Circle, Path, Leader2, Witness1));
     const auto labelled = scanned.construct<iges_generallabel_210>(label);
     EXPECT_EQ(labelled->leaderCount(), 2);
@@ -261,7 +278,8 @@ TEST_F(Annotation, TheClassesThatNoPassReadsHoldTheirParts)
     EXPECT_EQ(symbolised->getGeometry(1), curve->getFirstCurve());
     EXPECT_EQ(symbolised->getLeader(0)->getTailCoord(0).x(), 9);
     const auto hatched = scanned.construct<iges_sectionarea_230>(area);
-    EXPECT_EQ(listed(hatched->getPatternCode(), *hatched, hatched->distance(), hatched->sectionAngle(), hatched->numIslandsCrvs()),
+    EXPECT_EQ(listed(hatched->getPatternCode(), *hatched, hatched->distance(), hatched->sectionAngle(),
+                     hatched->numIslandsCrvs()),
               "2,3,4,5,6,7,3;");
     EXPECT_FALSE(hatched->getIsland(1));
     EXPECT_EQ(hatched->getIsland(2), hatched->exteriorCrv());

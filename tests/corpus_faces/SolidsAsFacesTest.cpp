@@ -16,7 +16,9 @@ TEST_P(CorpusWithSolidsAsFaces, ConvertsToFilesThatAgreeWithAnIndependentReader)
 const std::string kAsSheets = "TranslateSolidAsSheets=true";
 
 INSTANTIATE_TEST_SUITE_P(Options, CorpusWithSolidsAsFaces,
-                         testing::Values(Settings{kAsSheets}, Settings{kAsSheets, "TranslateSheetsAsBoundedSurface=true"},
-                                         Settings{kAsSheets, "TrimCurveWritePreference=4"}, Settings{"Flavor=3"}));
+                         testing::Values(Settings{kAsSheets},
+                                         Settings{kAsSheets, "TranslateSheetsAsBoundedSurface=true"},
+                                         Settings{kAsSheets, "TrimCurveWritePreference=4"},
+                                         Settings{"Flavor=3"}));
 
 } // namespace

@@ -15,8 +15,9 @@ TEST_P(CorpusWithSolidsKept, ConvertsToFilesThatAgreeWithAnIndependentReader)
     EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, CorpusWithSolidsKept,
-                         testing::Values(Settings{}, Settings{"ConvertAnalyticalSurfacesAndCurvesToSpline=true"},
-                                         Settings{"WriteUnit=INCH", "TrimCurveWritePreference=1", "2DCurvePreference=1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Options, CorpusWithSolidsKept,
+    testing::Values(Settings{}, Settings{"ConvertAnalyticalSurfacesAndCurvesToSpline=true"},
+                    Settings{"WriteUnit=INCH", "TrimCurveWritePreference=1", "2DCurvePreference=1"}));
 
 } // namespace

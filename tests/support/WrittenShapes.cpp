@@ -102,8 +102,10 @@ void WrittenShapes::addTrimmed(const WrittenEntity& trimmed)
         const int model = curve.integer(4);
         const int preferred = curve.integer(5);
         require(curve.integer(2) == face.surface, curve.de, "on another surface");
-        require((model || preferred == 1) && (parametric || preferred == 2), curve.de, "prefers a missing curve");
-        require(!parametric || child(parametric).status.substr(4, 2) == "05", parametric, "not flagged parametric");
+        require((model || preferred == 1) && (parametric || preferred == 2), curve.de,
+                "prefers a missing curve");
+        require(!parametric || child(parametric).status.substr(4, 2) == "05", parametric,
+                "not flagged parametric");
         face.boundaries.push_back({piecesOf(model ? child(model).de : 0), piecesOf(parametric)});
     }
     faces.push_back(std::move(face));
@@ -144,11 +146,13 @@ void WrittenShapes::addShell(const WrittenEntity& shell)
                     const int field = record + (forward == (end == 0) ? 1 : 3);
                     vertices.push_back(list.integer(field + 1));
                     const Point vertex = pointIn(child(list.integer(field)), 3 * vertices.back() - 1);
-                    require(vertex.DistanceTo(pieces.back().at(end)) < 0.01 * length, loop.de, "a vertex is off its edge");
+                    require(vertex.DistanceTo(pieces.back().at(end)) < 0.01 * length, loop.de,
+                            "a vertex is off its edge");
                 }
             }
             for (std::size_t end = 1; end < vertices.size(); end += 2)
-                require(vertices[end] == vertices[(end + 1) % vertices.size()], loop.de, "edges share no vertex");
+                require(vertices[end] == vertices[(end + 1) % vertices.size()], loop.de,
+                        "edges share no vertex");
             face.boundaries.push_back({std::move(pieces), {}});
         }
         faces.push_back(std::move(face));
@@ -191,7 +195,8 @@ std::pair<Point, Point> WrittenShapes::footOn(const Face& face, const Point& poi
             outwards * std::cos(angle) - axis * std::sin(angle)};
 }
 
-void WrittenShapes::checkParametric(const Face& face, const Boundary& boundary, double tolerance, double slack)
+void WrittenShapes::checkParametric(const Face& face, const Boundary& boundary, double tolerance,
+                                    double slack)
 {
     const iges_surfaceHandle surface = surfaceOf(face);
     const Gk_Span span = standardSpan(surface);
@@ -212,7 +217,9 @@ void WrittenShapes::checkParametric(const Face& face, const Boundary& boundary, 
     // A 2D curve along a pole has no 3D curve, so ends are matched by place rather than by number.
     for (const Piece& piece : boundary.parametric) {
         const Point start = standardPoint(surface, flat(piece.at(0)));
-        const auto startsThere = [&](const Piece& model) { return model.at(0).DistanceTo(start) <= tolerance; };
+        const auto startsThere = [&](const Piece& model) {
+            return model.at(0).DistanceTo(start) <= tolerance;
+        };
         require(boundary.model.empty() || std::ranges::any_of(boundary.model, startsThere), face.de,
                 "the 2D and 3D boundaries differ");
     }

@@ -15,7 +15,7 @@ public:
         [[nodiscard]] VEXAPoint3D at(double fraction) const;
     };
     struct Boundary {
-        std::vector<Piece> model;      ///< Empty when the file has only the other kind.
+        std::vector<Piece> model; ///< Empty when the file has only the other kind.
         std::vector<Piece> parametric;
     };
     struct Face {
@@ -31,7 +31,10 @@ public:
     [[nodiscard]] std::vector<Piece> piecesOf(int curve);
     /// The point of a face's surface that is nearest to one on or near it, and the surface's normal there.
     [[nodiscard]] std::pair<VEXAPoint3D, VEXAPoint3D> footOn(const Face& face, const VEXAPoint3D& point);
-    [[nodiscard]] iges_surfaceHandle surfaceOf(const Face& face) { return scanned_.read<iges_surface>(face.surface); }
+    [[nodiscard]] iges_surfaceHandle surfaceOf(const Face& face)
+    {
+        return scanned_.read<iges_surface>(face.surface);
+    }
 
     /// What breaks the standard's rules: status flags, open loops, a 2D curve that leaves its surface or
     /// its 3D curve, loops that run the wrong way, shells whose edges do not pair off. Distances may be off

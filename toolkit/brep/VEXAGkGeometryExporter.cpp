@@ -124,7 +124,9 @@ VEXASurfaceType kindOf(const Gk_BaseSurface3& surface)
 Gk_BiLinMap ownParameterisation(const Gk_BaseSurface3& surface)
 {
     // Counted back from a full turn, the angle stays within the range of a surface of revolution.
-    const auto angle = [](const auto& round) { return round.isRightHanded() ? Gk_LinMap() : Gk_LinMap(-1, Gk_Def::TwoPi); };
+    const auto angle = [](const auto& round) {
+        return round.isRightHanded() ? Gk_LinMap() : Gk_LinMap(-1, Gk_Def::TwoPi);
+    };
     if (kindOf(surface) == VEXASurfaceType::Unknown)
         return {};
     if (const auto* plane = definitionOf<Gk_Plane3Def>(surface))

@@ -35,7 +35,8 @@ protected:
 
     /// Reads the definition, the base point and the list whose length stands at `listIndex`. `parse`
     /// reads the rest, and gives the number of positions.
-    void read_array(iges_scan& scan, int listIndex, vexa::FunctionRef<std::int64_t(const iges_pd_record&)> parse);
+    void read_array(iges_scan& scan, int listIndex,
+                    vexa::FunctionRef<std::int64_t(const iges_pd_record&)> parse);
     /// From the base point to a position, counted from 0.
     [[nodiscard]] virtual VEXAPoint3D offset(int position) const = 0;
 

@@ -4,11 +4,6 @@
 #include "entities/SubfigureArrays.h"
 #include "entities/iges_arc_100.h"
 #include "entities/iges_associate_402.h"
-#include "entities/iges_leader_214.h"
-#include "entities/iges_msbo_186.h"
-#include "entities/iges_property_406.h"
-#include "entities/iges_subfiginst_408.h"
-#include "file/iges_entity_factory.h"
 #include "entities/iges_bddsurf_143.h"
 #include "entities/iges_boundary_141.h"
 #include "entities/iges_bsplinecrv_126.h"
@@ -19,7 +14,9 @@
 #include "entities/iges_crvparsurf_142.h"
 #include "entities/iges_cylsurf_192.h"
 #include "entities/iges_direction_123.h"
+#include "entities/iges_leader_214.h"
 #include "entities/iges_line_110.h"
+#include "entities/iges_msbo_186.h"
 #include "entities/iges_offsetcrv_130.h"
 #include "entities/iges_offsetsurf_140.h"
 #include "entities/iges_parsplcrv_112.h"
@@ -27,9 +24,11 @@
 #include "entities/iges_plane_108.h"
 #include "entities/iges_planesurf_190.h"
 #include "entities/iges_point_116.h"
+#include "entities/iges_property_406.h"
 #include "entities/iges_revsurf_120.h"
 #include "entities/iges_ruledsurf_118.h"
 #include "entities/iges_sphsurf_196.h"
+#include "entities/iges_subfiginst_408.h"
 #include "entities/iges_tabcyl_122.h"
 #include "entities/iges_torsurf_198.h"
 #include "entities/iges_trimsurf_144.h"
@@ -63,19 +62,32 @@ iges_curveHandle readCopiousAsLines(int de, iges_scan& scan)
 }
 
 constexpr Row kRows[] = {
-    row<iges_arc_100>,         row<iges_compcur_102>,
-    row<iges_conicarc_104>,    rowByForm<EntityType::CopiousData, readCopiousAsLines>,
-    row<iges_plane_108>,       row<iges_line_110>,
-    row<iges_parsplcrv_112>,   row<iges_parsplsurf_114>,
-    row<iges_point_116>,       row<iges_ruledsurf_118>,
-    row<iges_revsurf_120>,     row<iges_tabcyl_122>,
-    row<iges_direction_123>,   row<iges_bsplinecrv_126>,
-    row<iges_bsplinesurf_128>, row<iges_offsetcrv_130>,
-    row<iges_offsetsurf_140>,  row<iges_boundary_141>,
-    row<iges_crvparsurf_142>,  row<iges_bddsurf_143>,
-    row<iges_trimsurf_144>,    row<iges_planesurf_190>,
-    row<iges_cylsurf_192>,     row<iges_conesurf_194>,
-    row<iges_sphsurf_196>,     row<iges_torsurf_198>,
+    row<iges_arc_100>,
+    row<iges_compcur_102>,
+    row<iges_conicarc_104>,
+    rowByForm<EntityType::CopiousData, readCopiousAsLines>,
+    row<iges_plane_108>,
+    row<iges_line_110>,
+    row<iges_parsplcrv_112>,
+    row<iges_parsplsurf_114>,
+    row<iges_point_116>,
+    row<iges_ruledsurf_118>,
+    row<iges_revsurf_120>,
+    row<iges_tabcyl_122>,
+    row<iges_direction_123>,
+    row<iges_bsplinecrv_126>,
+    row<iges_bsplinesurf_128>,
+    row<iges_offsetcrv_130>,
+    row<iges_offsetsurf_140>,
+    row<iges_boundary_141>,
+    row<iges_crvparsurf_142>,
+    row<iges_bddsurf_143>,
+    row<iges_trimsurf_144>,
+    row<iges_planesurf_190>,
+    row<iges_cylsurf_192>,
+    row<iges_conesurf_194>,
+    row<iges_sphsurf_196>,
+    row<iges_torsurf_198>,
     row<iges_msbo_186>,
     row<iges_leader_214>,
     row<iges_subfigdef_308>,

@@ -24,7 +24,8 @@ public:
     int read()
     {
         const int result = api_iges_read_header(path_, &header_);
-        return result == iges::ReadResult::Success ? api_iges_read(VEXAFilePath(path_), entities_, nullptr) : result;
+        return result == iges::ReadResult::Success ? api_iges_read(VEXAFilePath(path_), entities_, nullptr)
+                                                   : result;
     }
 
     const Entities& entities() const { return entities_; }

@@ -104,7 +104,8 @@ std::optional<std::string> parameterText(const iges_curveHandle& curve, iges_sca
     const int de = curve->DE_line();
     int opened = 0;
     const iges_pd_record record(scan, iges::directoryNumber(scan, de, iges::DirectoryField::ParameterData),
-                                iges::directoryNumber(scan, de, iges::DirectoryField::ParameterLineCount), de, &opened);
+                                iges::directoryNumber(scan, de, iges::DirectoryField::ParameterLineCount), de,
+                                &opened);
     return opened ? std::optional<std::string>(record.text()) : std::nullopt;
 }
 
@@ -133,8 +134,8 @@ void iges_fill_general_note(const iges_generalnote_212& note, VEXAIGES_GeneralNo
         const iges_generaltext text = note[i];
         const iges_genpoint3 start = text.getStartPoint();
         texts.emplace_back(text.getNumChar(), text.getBoxWidth(), text.getBoxHeight(), text.getFontCode(),
-                           text.getSlantAngle(), text.getRotAngle(), text.getMirrorFlag(), text.getIntTextFlag(),
-                           start.x(), start.y(), start.z(), text.getText());
+                           text.getSlantAngle(), text.getRotAngle(), text.getMirrorFlag(),
+                           text.getIntTextFlag(), start.x(), start.y(), start.z(), text.getText());
     }
     fill(record, note, count, count, texts.data());
 }
@@ -156,7 +157,8 @@ void iges_fill_angular_dimension(const iges_angulardim_202& dimension, VEXAIGES_
          part(dimension.secondLeader()));
 }
 
-void iges_fill_diameter_dimension(const iges_diameterdim_206& dimension, VEXAIGES_DiameterDimensionEnt& record)
+void iges_fill_diameter_dimension(const iges_diameterdim_206& dimension,
+                                  VEXAIGES_DiameterDimensionEnt& record)
 {
     fillArcDimension(dimension, record);
 }
@@ -172,14 +174,16 @@ void iges_fill_linear_dimension(const iges_lineardim_216& dimension, VEXAIGES_Li
          part(dimension.firstWitness()), part(dimension.secondWitness()));
 }
 
-void iges_fill_ordinate_dimension(const iges_oordinatedim_218& dimension, VEXAIGES_OrdinateDimensionEnt& record)
+void iges_fill_ordinate_dimension(const iges_oordinatedim_218& dimension,
+                                  VEXAIGES_OrdinateDimensionEnt& record)
 {
     const iges_entityHandle& either = dimension.getLeaderOrWitness();
     fill(record, dimension, noteOf(dimension), part(vexa::handle_cast<iges_leader_214>(either)),
          part(vexa::handle_cast<iges_curve>(either)));
 }
 
-void iges_fill_point_dimension(iges_scan& scan, const iges_pointdim_220& dimension, VEXAIGES_PointDimensionEnt& record)
+void iges_fill_point_dimension(iges_scan& scan, const iges_pointdim_220& dimension,
+                               VEXAIGES_PointDimensionEnt& record)
 {
     const std::optional<std::string> curve = parameterText(dimension.getCurve(), scan);
     fill(record, dimension, noteOf(dimension), part(dimension.getLeader()), curve ? curve->c_str() : nullptr);

@@ -15,8 +15,11 @@
 void iges_fill_general_note(const iges_generalnote_212& note, VEXAIGES_GeneralNoteEnt& record);
 void iges_fill_leader(const iges_leader_214& leader, VEXAIGES_LeaderEnt& record);
 void iges_fill_angular_dimension(const iges_angulardim_202& dimension, VEXAIGES_AngularDimensionEnt& record);
-void iges_fill_diameter_dimension(const iges_diameterdim_206& dimension, VEXAIGES_DiameterDimensionEnt& record);
+void iges_fill_diameter_dimension(const iges_diameterdim_206& dimension,
+                                  VEXAIGES_DiameterDimensionEnt& record);
 void iges_fill_linear_dimension(const iges_lineardim_216& dimension, VEXAIGES_LinearDimensionEnt& record);
-void iges_fill_ordinate_dimension(const iges_oordinatedim_218& dimension, VEXAIGES_OrdinateDimensionEnt& record);
+void iges_fill_ordinate_dimension(const iges_oordinatedim_218& dimension,
+                                  VEXAIGES_OrdinateDimensionEnt& record);
 void iges_fill_radius_dimension(const iges_radiusdim_222& dimension, VEXAIGES_RadiusDimensionEnt& record);
-void iges_fill_point_dimension(iges_scan& scan, const iges_pointdim_220& dimension, VEXAIGES_PointDimensionEnt& record);
+void iges_fill_point_dimension(iges_scan& scan, const iges_pointdim_220& dimension,
+                               VEXAIGES_PointDimensionEnt& record);

@@ -41,7 +41,8 @@ void EdgeRelocation::move(iges_508_edge& use, Placement& placement)
         iges_curveHandle curve = edge->get3dCurve();
         placement.move(curve);
         VertexReference start = moved(edge->start(), placement);
-        target.addEdge(vexa::make<iges_504_edge>(std::move(curve), std::move(start), moved(edge->end(), placement)));
+        target.addEdge(
+            vexa::make<iges_504_edge>(std::move(curve), std::move(start), moved(edge->end(), placement)));
     });
 }
 

@@ -25,7 +25,8 @@ private:
     using Counterparts = VEXAHashMap<VEXAHandle<List>, Counterpart<List>>;
 
     template <class List, class AddMoved>
-    static void redirect(VEXAHandle<List>& list, int& index, Counterparts<List>& counterparts, AddMoved addMoved);
+    static void redirect(VEXAHandle<List>& list, int& index, Counterparts<List>& counterparts,
+                         AddMoved addMoved);
     [[nodiscard]] VertexReference moved(VertexReference vertex, Placement& placement);
 
     Counterparts<iges_edgelist_504> edgeLists_;

@@ -46,7 +46,8 @@ iges_genpoint3Handle iges_vertlist_502::operator[](int index) const
 
 int iges_vertlist_502::find(const iges_genpoint3& point) const
 {
-    const auto found = std::ranges::find_if(points_, [&](const auto& held) { return held && *held == point; });
+    const auto found =
+        std::ranges::find_if(points_, [&](const auto& held) { return held && *held == point; });
     return found == points_.end() ? 0 : static_cast<int>(found - points_.begin()) + 1;
 }
 

@@ -49,13 +49,15 @@ const char* ReadScope::objectionToReading(const VEXAFilePath& path)
     const fs::path file = path.GetPath();
     std::error_code ignored;
     const std::vector<fs::path>& open = state().openFiles;
-    if (std::ranges::any_of(open, [&](const fs::path& other) { return fs::equivalent(file, other, ignored); }))
+    if (std::ranges::any_of(open,
+                            [&](const fs::path& other) { return fs::equivalent(file, other, ignored); }))
         return "is being read already";
     if (open.size() >= kMaxExternalDepth)
         return "is nested too deeply";
 
     const bool isRepeat = !state().externalFiles.insert(fs::canonical(file, ignored)).second;
-    const auto cost = std::clamp<std::uintmax_t>(fs::file_size(file, ignored), kLeastFileCost, kMaxRepeatedBytes);
+    const auto cost =
+        std::clamp<std::uintmax_t>(fs::file_size(file, ignored), kLeastFileCost, kMaxRepeatedBytes);
     if (isRepeat && !allowances().repeatedBytes.spend(static_cast<std::int64_t>(cost)))
         return "is referred to too often";
     return nullptr;

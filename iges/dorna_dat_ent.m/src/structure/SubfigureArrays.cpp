@@ -19,7 +19,8 @@ constexpr std::string_view kTooManyPositions = "Subfigure arrays have too many p
 
 } // namespace
 
-void SubfigureArray::read_array(iges_scan& scan, int listIndex, vexa::FunctionRef<std::int64_t(const iges_pd_record&)> parse)
+void SubfigureArray::read_array(iges_scan& scan, int listIndex,
+                                vexa::FunctionRef<std::int64_t(const iges_pd_record&)> parse)
 {
     read_entity(scan, [&](iges_pd_record& in) {
         // Read the definition of a refused array too, or its members could pass for loose geometry.
