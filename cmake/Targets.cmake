@@ -28,3 +28,12 @@ function(vexa_add_shared_library name)
         target_link_options(${name} PRIVATE LINKER:--no-undefined)
     endif()
 endfunction()
+
+# When it optimises, g++ 12 can take the heap buffer of a std::string of known length for the string's
+# own small one, and warns of an overrun that is none.
+function(vexa_excuse_string_bounds source)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        set_source_files_properties(${source} PROPERTIES
+            COMPILE_OPTIONS "-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread")
+    endif()
+endfunction()
