@@ -16,9 +16,17 @@ need_packages() {
         as_root=(sudo -n)
     fi
     echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq >&2 </dev/null || true # One stale source must not stop the rest.
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
+    # apt's progress is noise when all goes well; on failure it is the explanation.
+    local log
+    log=$(mktemp)
+    "${as_root[@]}" apt-get update -qq >"$log" 2>&1 </dev/null || true # One stale source must not stop the rest.
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1 </dev/null; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }
 
 need_build_packages() {
