@@ -3,6 +3,7 @@
 #include "host/Directions.h"
 #include "host/SolidSurfaces.h"
 #include "host/outline/FaceOutline.h"
+#include "host/outline/WorkAllowance.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Surfaces.h"
@@ -86,6 +87,10 @@ bool hasClosedShells(const Body& body)
     return true;
 }
 
+constexpr const char* kCostlyFace = "Face that asks for more work than its curves justify was left out.";
+constexpr const char* kUnpreparedFace =
+    "Face of a solid that asks for more work than its curves justify was written as it was read.";
+
 /// Prepares one body. Its edges are made anew, except for those of a solid that stays one.
 class BodyPreparer {
 public:
@@ -146,24 +151,50 @@ private:
                                                                               : FaceOutline();
     }
 
+    /// Does the work on a face within the allowance that the face justifies. When the work outgrows it,
+    /// what it made and reported is taken back, and the loss reported instead; false then.
+    template <class Work>
+    bool prepareWithinAllowance(const Face& face, const char* loss, Work&& work)
+    {
+        const std::size_t edges = made_.edges.size();
+        const std::size_t vertices = made_.vertices.size();
+        const std::size_t reports = losses_.size();
+        if (withinAllowance(body_, face, work))
+            return true;
+        made_.edges.resize(edges);
+        made_.vertices.resize(vertices);
+        losses_.resize(reports);
+        report(loss, face.attributes);
+        return false;
+    }
+
     void prepareSolid(Shell& shell, LoopSense sense)
     {
         for (Face& face : shell.faces) {
-            if (face.surface && needsSeams(body_, face)) {
-                addSeams(face);
-                continue;
-            }
-            const FaceOutline outline = tryOutline(body_, face, sense);
-            if (sense == LoopSense::MaterialRight)
+            Face prepared = face;
+            if (prepareWithinAllowance(face, kUnpreparedFace, [&] { prepareSolidFace(prepared, sense); })) {
+                face = std::move(prepared);
+            } else if (sense == LoopSense::MaterialRight) {
+                // Dropping the face would open the solid, and its edges may serve a reader yet.
                 std::ranges::for_each(face.loops, reverse);
-            if (outline.regions.empty())
-                continue; // Dropping the face would open the solid, and its edges may serve a reader yet.
-            const auto outer = face.loops.begin() + outline.outerLoop;
-            std::rotate(face.loops.begin(), outer, outer + 1);
-            for (Loop& loop : face.loops)
-                loop.outer = &loop == &face.loops.front();
-            adoptSurface(body_, face, outline);
+            }
         }
+    }
+
+    void prepareSolidFace(Face& face, LoopSense sense)
+    {
+        if (face.surface && needsSeams(body_, face))
+            return addSeams(face);
+        const FaceOutline outline = tryOutline(body_, face, sense);
+        if (sense == LoopSense::MaterialRight)
+            std::ranges::for_each(face.loops, reverse);
+        if (outline.regions.empty())
+            return; // Dropping the face would open the solid, and its edges may serve a reader yet.
+        const auto outer = face.loops.begin() + outline.outerLoop;
+        std::rotate(face.loops.begin(), outer, outer + 1);
+        for (Loop& loop : face.loops)
+            loop.outer = &loop == &face.loops.front();
+        adoptSurface(body_, face, outline);
     }
 
     /// Bounds a whole surface by its seams, each used both ways.
@@ -223,7 +254,12 @@ private:
                 face.forward = !face.forward;
                 std::ranges::for_each(face.loops, reverse);
             }
-            if (!addSeparately(body_, face, sense, faces))
+            const std::size_t before = faces.size();
+            bool added = false;
+            if (!prepareWithinAllowance(face, kCostlyFace,
+                                        [&] { added = addSeparately(body_, face, sense, faces); }))
+                faces.resize(before);
+            else if (!added)
                 report("Face without a usable boundary was left out.", face.attributes);
         }
         shell = {std::move(faces), true};

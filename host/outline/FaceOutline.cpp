@@ -51,7 +51,9 @@ public:
                                      : LoopSense::MaterialRight;
         orientHoles();
         if (chart_.period(0) == 0 && chart_.period(1) == 0) {
-            holes_.insert(holes_.begin(), std::move(*outer_));
+            // Poles alone can close a surface, and then the face may be all of it but its holes.
+            holes_.insert(holes_.begin(),
+                          outer_ ? std::move(*outer_) : rectangleLoop({chart_.range(0), chart_.range(1)}));
             outline.regions.push_back(std::move(holes_));
             return;
         }
@@ -360,10 +362,14 @@ FaceOutline outlineOf(const Body& body, const Face& face, LoopSense sense)
 
 LoopSense loopSenseOf(const Body& body, const Shell& shell)
 {
-    for (const Face& face : shell.faces)
-        if (const LoopSense found = outlineOf(body, face, LoopSense::MaterialLeft).foundSense;
+    for (const Face& face : shell.faces) {
+        // A face whose work outgrows its allowance tells nothing; its preparation reports it.
+        LoopSense found = LoopSense::Unknown;
+        if (withinAllowance(body, face,
+                            [&] { found = outlineOf(body, face, LoopSense::MaterialLeft).foundSense; }) &&
             found != LoopSense::Unknown)
             return found;
+    }
     return LoopSense::MaterialLeft;
 }
 

@@ -22,6 +22,7 @@ struct Path {
         const auto reaches = [&](double t) { return curve->eval(t).DistanceTo(point) <= tolerance; };
         if (reaches(guess))
             return guess;
+        WorkAllowance::spend(SurfaceChart::kSearch);
         const double downhill = range.clamp(curve->invertNewton(point, guess));
         return reaches(downhill) ? downhill : curve->invertWithin(point, range);
     }
@@ -199,6 +200,7 @@ private:
             const auto isAtPole = [&](const VEXAPoint3D& point) { return chart_.poleAt(point) == &pole; };
             if (isAtPole(path.at(0)) || isAtPole(path.at(1)))
                 continue;
+            WorkAllowance::spend(SurfaceChart::kSearch);
             if (const double t = path.curve->invertWithin(pole.point, path.range);
                 isAtPole(path.curve->eval(t)))
                 parameters.push_back(t);

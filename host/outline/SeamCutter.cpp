@@ -70,15 +70,19 @@ private:
     [[nodiscard]] static double distanceToSeam(double x) { return std::abs(x - std::round(x)); }
     [[nodiscard]] static int sampleCount(const Trace& trace)
     {
-        return 8 + 4 * static_cast<int>(trace.pcurve.controlPoints().size());
+        const int count = 8 + 4 * static_cast<int>(trace.pcurve.controlPoints().size());
+        WorkAllowance::spend(count);
+        return count;
     }
 
     /// The parameter, between two others, at which the trace reaches the level.
     [[nodiscard]] double crossing(const Trace& trace, int axis, double level, double from, double to) const
     {
         const auto isBelow = [&](double fraction) { return relative(trace.at(fraction), axis) < level; };
+        constexpr int kHalvings = 50;
+        WorkAllowance::spend(kHalvings);
         const bool startsBelow = isBelow(from);
-        for (int halving = 0; halving < 50; ++halving) {
+        for (int halving = 0; halving < kHalvings; ++halving) {
             const double middle = (from + to) / 2;
             (isBelow(middle) == startsBelow ? from : to) = middle;
         }

@@ -60,6 +60,9 @@ SurfaceChart::SurfaceChart(Gk_BaseSurface3Handle surface, double size)
         period_[1] = span_.v().length();
     for (const Gk_SurfacePole& pole : surface_->getPoles()) {
         const int across = pole.alongU ? 1 : 0;
+        // The surface finds its poles to a fixed tolerance, to which every side of a tiny face is one.
+        if (!surface_->isCollapsed(pole.alongU, pole.uv[across], span_[1 - across], pointTolerance() / 3))
+            continue;
         const bool high = span_[across].isFinite() && pole.uv[across] > span_[across].middle();
         poles_.push_back({1 - across, pole.uv[across], high, surface_->eval(pole.uv)});
     }
@@ -117,6 +120,7 @@ VEXAPoint2D SurfaceChart::locate(const VEXAPoint3D& point, const VEXAPoint2D& gu
 {
     // Only a foot that is further off than this sets off a search of the whole surface.
     const double expected = pointTolerance() + 2 * gap;
+    WorkAllowance::spend(kSearch);
     VEXAPoint2D uv = surface_->isAnalytic() ? surface_->invert(point)
                                             : surface_->invertNear(point, wrapped(guess), expected);
     // So close to a pole the angle is only noise.
@@ -132,7 +136,7 @@ auto SurfaceChart::sampleAt(double t, const VEXAPoint3D& point, const VEXAPoint2
 
 /// Continues the samples up to t, in steps short enough to tell which way round the curve goes.
 void SurfaceChart::march(const VEXABaseCurve3D& curve, double t, std::vector<Sample>& samples,
-                         int depth) const
+                         std::size_t mostSamples, int depth) const
 {
     constexpr int kDeepest = 16;
     constexpr double kLongestStep = 0.2;
@@ -144,9 +148,9 @@ void SurfaceChart::march(const VEXABaseCurve3D& curve, double t, std::vector<Sam
     });
     // A pole takes its angle from the sample before it, which must therefore be close.
     const bool nearsPole = poleAt(point) && !poleAt(curve.eval(last.t + 0.99 * (t - last.t))) && depth == 0;
-    if (nearsPole || (leaps && depth < kDeepest)) {
-        march(curve, last.t + (nearsPole ? 0.99 : 0.5) * (t - last.t), samples, depth + 1);
-        march(curve, t, samples, leaps ? depth + 1 : kDeepest);
+    if (nearsPole || (leaps && depth < kDeepest && samples.size() < mostSamples)) {
+        march(curve, last.t + (nearsPole ? 0.99 : 0.5) * (t - last.t), samples, mostSamples, depth + 1);
+        march(curve, t, samples, mostSamples, leaps ? depth + 1 : kDeepest);
     } else {
         samples.push_back(sampleAt(t, point, uv));
     }
@@ -157,15 +161,18 @@ std::vector<SurfaceChart::Sample> SurfaceChart::sample(const VEXABaseCurve3D& cu
 {
     // Work outwards from the middle, since the ends are where seams and poles are.
     const std::vector<double> parameters = sampleParameters(curve, range);
+    // A foot that leaps at every step, as one near the axis of a spun surface does, would halve each step
+    // sixteen times.
+    const std::size_t mostSamples = vexa::kMostApproximationPoints + 16 * parameters.size();
     const std::size_t middle = parameters.size() / 2;
     const VEXAPoint3D point = curve.eval(parameters[middle]);
     std::vector<Sample> samples{
         sampleAt(parameters[middle], point, near ? locate(point, *near) : surface_->invert(point))};
     for (std::size_t i = middle; i-- > 0;)
-        march(curve, parameters[i], samples);
+        march(curve, parameters[i], samples, mostSamples);
     std::ranges::reverse(samples);
     for (std::size_t i = middle + 1; i < parameters.size(); ++i)
-        march(curve, parameters[i], samples);
+        march(curve, parameters[i], samples, mostSamples);
     return samples;
 }
 

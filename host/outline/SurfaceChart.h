@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/outline/WorkAllowance.h"
 #include "toolkit/base/Gk_LinMap.h"
 #include "toolkit/geometry/Gk_BaseSurface3.h"
 #include "toolkit/geometry/VEXABSplineDef.h"
@@ -27,6 +28,9 @@ inline constexpr std::array<int, 2> kAxes{0, 1};
 /// end, so that a curve stays continuous across the seam.
 class SurfaceChart {
 public:
+    /// What finding a point costs against a face's allowance, in evaluations.
+    static constexpr std::int64_t kSearch = 10;
+
     /// A line of the plane that is a single point in space.
     struct Pole {
         int axis;     ///< The parameter that does not matter there.
@@ -55,10 +59,15 @@ public:
     /// True for a surface without a rim, like a sphere or a torus: both sides of a loop are finite.
     [[nodiscard]] bool isBoundless() const;
 
-    [[nodiscard]] VEXAPoint3D pointAt(const VEXAPoint2D& uv) const { return surface_->eval(wrapped(uv)); }
+    [[nodiscard]] VEXAPoint3D pointAt(const VEXAPoint2D& uv) const
+    {
+        WorkAllowance::spend();
+        return surface_->eval(wrapped(uv));
+    }
     /// The distance from a point to the part of the surface around `uv`.
     [[nodiscard]] double gapNear(const VEXAPoint2D& uv, const VEXAPoint3D& point) const
     {
+        WorkAllowance::spend(kSearch);
         return surface_->eval(surface_->invertNewton(point, wrapped(uv))).DistanceTo(point);
     }
 
@@ -82,7 +91,8 @@ private:
     [[nodiscard]] Sample sampleAt(double t, const VEXAPoint3D& point, const VEXAPoint2D& uv) const;
     [[nodiscard]] std::vector<Sample> sample(const VEXABaseCurve3D& curve, const Gk_Domain& range,
                                              const VEXAPoint2D* near) const;
-    void march(const VEXABaseCurve3D& curve, double t, std::vector<Sample>& samples, int depth = 0) const;
+    void march(const VEXABaseCurve3D& curve, double t, std::vector<Sample>& samples, std::size_t mostSamples,
+               int depth = 0) const;
     [[nodiscard]] VEXAPoint2D stretchAlong(const std::vector<Sample>& samples) const;
 
     Gk_BaseSurface3Handle surface_;

@@ -91,6 +91,7 @@ void Trace::reverse()
 
 Trace Trace::part(const Gk_Domain& range, const SurfaceChart& chart) const
 {
+    WorkAllowance::spend(std::ssize(pcurve.controlPoints()) + SurfaceChart::kSearch);
     Trace result{pcurve.subset(range), {}, edge};
     if (!curve || !result.pcurve.isDefined())
         return result;

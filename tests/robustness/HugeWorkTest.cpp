@@ -82,6 +82,11 @@ Source trimmed(Source surface, Source boundary, bool inParameters)
     };
 }
 
+Source sphere()
+{
+    return [](IgesFile& file) { return record(196, file.addChild("116,0.,0.,0.;"), 2.); };
+}
+
 Source square(double low, double high)
 {
     return chain({{low, low, 0}, {high, low, 0}, {high, high, 0}, {low, high, 0}, {low, low, 0}});
@@ -135,6 +140,7 @@ struct Case {
     /// What `inspect` and `convert` say; null for a file that they must cope with.
     const char* complaint = nullptr;
     const char* processor = nullptr;
+    const char* writeOption = nullptr; ///< For `convert`.
 
     friend void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
 };
@@ -170,6 +176,9 @@ std::vector<Case> cases()
         {"BoundaryOverManyTurns", trimmed(cylinder(), square(-1e15, 1e15), true), "left out"},
         {"ZigzagAcrossTheAxis", revolved(spline(2000, 1, zigzag))},
         {"HelixAcrossTheSeam", trimmed(cylinder(), spline(801, 1, helix), false)},
+        // Fifty turns as a file rounds them. Each is cut at the seam, and projected again onto the net.
+        {"PcurveWoundFiftyTimes", trimmed(sphere(), text(line({0, 0.5, 0}, {314.159265, 0.5, 0})), true),
+         "more work than its curves justify was left out. DE: ", nullptr, "Flavor=3"},
     };
 }
 
@@ -192,12 +201,17 @@ TEST_P(HugeWork, IsDoneOrRefusedWithAMessage)
             arguments.push_back(output);
         if (verb != "copy" && GetParam().processor)
             arguments.insert(arguments.end(), {"--read-processor", GetParam().processor});
+        if (verb == "convert" && GetParam().writeOption)
+            arguments.insert(arguments.end(), {"-w", GetParam().writeOption});
         const CommandResult result = runCommand(arguments);
         if (verb == "copy") {
             EXPECT_THAT(result.exitCode, testing::AnyOf(kDone, kGeometryLost)) << result.err;
         } else {
-            EXPECT_EQ(result.exitCode, GetParam().complaint ? kGeometryLost : kDone) << result.err;
-            EXPECT_THAT(result.err, HasSubstr(GetParam().complaint ? GetParam().complaint : ""));
+            // A case with a write option asks for its work in writing alone.
+            const char* complaint =
+                verb == "convert" || !GetParam().writeOption ? GetParam().complaint : nullptr;
+            EXPECT_EQ(result.exitCode, complaint ? kGeometryLost : kDone) << result.err;
+            EXPECT_THAT(result.err, HasSubstr(complaint ? complaint : ""));
         }
         const std::string text = verb == "inspect" ? result.out : contentOf(output);
         ASSERT_LT(text.size(), 3'000'000u);
