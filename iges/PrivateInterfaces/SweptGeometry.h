@@ -5,12 +5,14 @@
 #include "toolkit/geometry/VEXABSplineNetDef3D.h"
 #include "toolkit/geometry/VEXABaseCurve.h"
 
+#include <functional>
 #include <optional>
 
 // The steps from curves to the surfaces that they sweep, for whole surfaces and for their pieces.
 
 class IGES_SurfaceTag;
 class Gk_SweptSurface3Def;
+class iges_conicarc_104;
 class iges_ruledsurf_118;
 class iges_tabcyl_122;
 
@@ -41,6 +43,21 @@ struct Profile {
     VEXABaseCurve3DHandle curve;
     Gk_Domain domain;
 };
+
+/// A parabola's or a hyperbola's toolkit curve runs otherwise than IGES defines the conic arc's parameter
+/// t. In the conic's principal frame, whose x axis is the parabola's axis or crosses both branches of the
+/// hyperbola, that is (A t^2, t) from the vertex and (a sec t, b tan t) from the centre. `toolkitAt` gives
+/// the curve's parameter at t, and `domain` runs from t at the start to t at the end.
+struct ConicParameters {
+    std::function<double(double)> toolkitAt;
+    Gk_Domain domain;
+};
+
+/// True for a parabola, a hyperbola or a degenerate conic: for any 104 that the toolkit holds as a spline.
+[[nodiscard]] bool isGeneralConic(const iges_conicarc_104& conic);
+
+/// Nothing for an ellipse, whose toolkit curve runs as IGES does, and for an arc that has no curve.
+[[nodiscard]] std::optional<ConicParameters> conicParametersOf(const iges_conicarc_104& conic);
 
 /// The profile moved along the vector and placed by the 122's matrix. Gives the tag the span of the
 /// result, and the maps that carry [0, 1]^2 onto it.

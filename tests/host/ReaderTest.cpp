@@ -161,26 +161,120 @@ TEST_F(Reader, ASphereOrTorusWithoutBoundariesIsCoveredOnce)
     }
 }
 
-TEST_F(Reader, OnASweptHyperbolaTheCurvesInSpaceBoundTheFace)
+TEST_F(Reader, OnASweptHyperbolaEitherKindOfCurveBoundsTheFace)
 {
     // IGES runs along (sec t, tan t) evenly in t. The face is the half of the surface next to the apex.
-    const auto arcTo = [&](double t, double z) {
-        return file.addChild(record(104, "1,0,-1,0,0,-1", z, 1, 0, 1 / std::cos(t), std::tan(t)),
-                             {.form = 2});
+    for (const bool inSpaceToo : {true, false}) {
+        SCOPED_TRACE(inSpaceToo ? "both kinds" : "in parameter space alone");
+        file = {};
+        const auto arcTo = [&](double t, double z) {
+            return file.addChild(record(104, "1,0,-1,0,0,-1", z, 1, 0, 1 / std::cos(t), std::tan(t)),
+                                 {.form = 2});
+        };
+        const VEXAPoint3D apex(1, 0, 0), middle(1 / std::cos(0.7), std::tan(0.7), 0), up(0, 0, 1);
+        const auto line = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
+            return file.addChild(record(110, from, to));
+        };
+        const int surface = file.addChild(record(122, arcTo(1.4, 0), apex + up));
+        const int inSpace = inSpaceToo
+                                ? file.addChild(record(102, 4, arcTo(0.7, 0), line(middle, middle + up),
+                                                       arcTo(0.7, 1), line(apex + up, apex)))
+                                : 0;
+        const int inParameters =
+            file.addChild(record(102, 4, line({0, 0, 0}, {.5, 0, 0}), line({.5, 0, 0}, {.5, 1, 0}),
+                                 line({.5, 1, 0}, {0, 1, 0}), line({0, 1, 0}, {0, 0, 0})));
+        file.add(record(144, surface, 1, 0,
+                        file.addChild(record(142, 0, surface, inParameters, inSpace, inSpaceToo ? 3 : 1))));
+
+        EXPECT_NEAR(measure(read(file)).area, 0.90923, 1e-4); // The length of the arc, by quadrature.
+    }
+}
+
+TEST_F(Reader, OnASweptConicTheCurvesInParameterSpaceRunAlongTheConicsOwnParameter)
+{
+    constexpr double pi = Gk_Def::VEXAPI;
+    // IGES runs along a parabola y^2 = x as (t^2, t), and along a hyperbola x^2 - y^2 = 1 as (sec t, tan t),
+    // both on the conic's principal axes. Spun about its axis, the parabola gives a paraboloid of radius t;
+    // spun about the line between its branches, the hyperbola gives a hyperboloid that is tan t high.
+    const auto paraboloid = [](double t) { return pi / 12 * std::pow(1 + 4 * t * t, 1.5); };
+    const auto hyperboloid = [](double t) {
+        const double y = std::tan(t);
+        return pi * (y / 2 * std::sqrt(1 + 2 * y * y) + std::asinh(std::sqrt(2) * y) / (2 * std::sqrt(2)));
     };
-    const VEXAPoint3D apex(1, 0, 0), middle(1 / std::cos(0.7), std::tan(0.7), 0), up(0, 0, 1);
-    const auto line = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
+    const double sec = 1 / std::cos(1.2), tan = std::tan(1.2);
+    struct Case {
+        const char* name;
+        const char* coefficients;
+        int form;
+        std::array<VEXAPoint3D, 4> ends; ///< Of the arc, then of the axis.
+        Gk_Domain face;
+        double area;
+    };
+    const Case cases[] = {
+        {"paraboloid",
+         "0,0,1,-1,0,0",
+         3,
+         {{{.25, .5, 0}, {4, 2, 0}, {}, {1, 0, 0}}},
+         {1, 1.5},
+         paraboloid(1.5) - paraboloid(1)},
+        {"paraboloid along y",
+         "1,0,0,0,-1,0",
+         0,
+         {{{.5, .25, 0}, {2, 4, 0}, {}, {0, 1, 0}}},
+         {1, 1.5},
+         paraboloid(1.5) - paraboloid(1)},
+        {"hyperboloid",
+         "1,0,-1,0,0,-1",
+         2,
+         {{{1, 0, 0}, {sec, tan, 0}, {}, {0, 1, 0}}},
+         {.2, .9},
+         hyperboloid(.9) - hyperboloid(.2)},
+        {"hyperboloid about (2, 1)",
+         "1,0,-1,-4,2,2",
+         2,
+         {{{3, 1, 0}, {2 + sec, 1 + tan, 0}, {2, 0, 0}, {2, 1, 0}}},
+         {.2, .9},
+         hyperboloid(.9) - hyperboloid(.2)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        file = {};
+        const int generatrix = file.addChild(record(104, test.coefficients, 0, test.ends[0].x(),
+                                                    test.ends[0].y(), test.ends[1].x(), test.ends[1].y()),
+                                             {.form = test.form});
+        const int surface = file.addChild(
+            record(120, file.addChild(record(110, test.ends[2], test.ends[3])), generatrix, 0, 2 * pi));
+        const double low = test.face.low(), high = test.face.high();
+        const VEXAPoint3D corners[] = {{low, 0, 0}, {high, 0, 0}, {high, pi, 0}, {low, pi, 0}};
+        const int outline = file.addChild(record(102, 4, file.addChild(record(110, corners[0], corners[1])),
+                                                 file.addChild(record(110, corners[1], corners[2])),
+                                                 file.addChild(record(110, corners[2], corners[3])),
+                                                 file.addChild(record(110, corners[3], corners[0]))));
+        file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, outline, 0, 1))));
+        EXPECT_NEAR(measure(read(file)).area, test.area, 1e-4 * test.area);
+    }
+}
+
+TEST_F(Reader, AFaceInTheParametersOfASweptOffsetCurveIsReportedLost)
+{
+    // The offset of a bent curve runs as its base does, which the swept surface does not follow.
+    const auto corner = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
         return file.addChild(record(110, from, to));
     };
-    const int surface = file.addChild(record(122, arcTo(1.4, 0), apex + up));
-    const int inSpace = file.addChild(
-        record(102, 4, arcTo(0.7, 0), line(middle, middle + up), arcTo(0.7, 1), line(apex + up, apex)));
-    const int inParameters =
-        file.addChild(record(102, 4, line({0, 0, 0}, {.5, 0, 0}), line({.5, 0, 0}, {.5, 1, 0}),
-                             line({.5, 1, 0}, {0, 1, 0}), line({0, 1, 0}, {0, 0, 0})));
-    file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, inParameters, inSpace, 3))));
+    const int bent =
+        file.addChild(record(102, 2, corner({0, 0, 0}, {1, 0, 0}), corner({1, 0, 0}, {1, 2, 0})));
+    const int offset = file.addChild(record(130, bent, 1, 0, 0, .5, 0, 0, 0, "0,0,1", 0, 1));
+    const int surface = file.addChild(record(122, offset, VEXAPoint3D(0, .5, 3)));
+    const int square =
+        file.addChild(record(102, 4, corner({0, 0, 0}, {.5, 0, 0}), corner({.5, 0, 0}, {.5, 1, 0}),
+                             corner({.5, 1, 0}, {0, 1, 0}), corner({0, 1, 0}, {0, 0, 0})));
+    const int face =
+        file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, square, 0, 1))));
 
-    EXPECT_NEAR(measure(read(file)).area, 0.90923, 1e-4); // The length of the arc, by quadrature.
+    EXPECT_EQ(measure(read(file)).faces, 0);
+    EXPECT_THAT(reports.lostDEs, testing::AllOf(testing::Contains(face), testing::Each(face)));
+    EXPECT_THAT(reports.diagnostics(),
+                testing::HasSubstr("unknown parameters of its surface. DE: " + std::to_string(face)));
 }
 
 TEST_F(Reader, WhatHasNoShapeOnItsOwnIsNotedButNoLoss)

@@ -5,6 +5,8 @@
 #include "toolkit/geometry/VEXACurve.h"
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
 
+#include <functional>
+
 /// One trimming curve in a surface's parameters: the x and y of an IGES curve, as a 2D B-spline.
 ///
 /// An entity that gives no curve leaves the tag with the domain [0, 0]; it then evaluates to the origin
@@ -41,6 +43,9 @@ public:
     void reverse() override;
     /// Carries the curve into another parameter plane. Its domain stays.
     void apply(const Gk_BiLinMap& map);
+    /// Carries the curve through a map that is not linear. It becomes cubic, within `tolerance` of the
+    /// mapped curve at each parameter, and keeps its domain and its corners.
+    void apply(const std::function<VEXAPoint2D(const VEXAPoint2D&)>& map, double tolerance);
 
     [[nodiscard]] Link initializeCurveSequencer() const override { return Link2D(); }
     void traverse(VEXACurveCallback2D* callback) const;

@@ -1,5 +1,6 @@
 #include "geometry/IGES_CurveTag.h"
 
+#include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/TagConversion.h"
 #include "entities/iges_conicarc_104.h"
 #include "entities/iges_offsetcrv_130.h"
@@ -38,6 +39,15 @@ bool isEllipse(const iges_conicarc_104& conic)
     const double A = k[0], B = k[1], C = k[2];
     return 4 * A * C > B * B + rounding * (A + C) * (A + C);
 }
+
+} // namespace
+
+bool iges::isGeneralConic(const iges_conicarc_104& conic)
+{
+    return !isEllipse(conic);
+}
+
+namespace {
 
 /// The offset of a line is a line, and that of a circle a circle.
 VEXACurveType::Enum offsetKind(const iges_curveHandle& offset)

@@ -4,6 +4,7 @@
 #include "geometry/GeometryUtil.h"
 #include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Interpolation.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
     for (const VEXAWeightPoint3D& point : spline.controlPoints())
         points.emplace_back(VEXAPoint2D(point[0], point[1]), point.GetWeight(), false);
     return {spline.knots(), std::move(points), spline.isPeriodic()};
+}
+
+/// The spans between the corners of a spline: its ends, and the knots that it may turn at.
+std::vector<Gk_Domain> smoothPieces(const VEXABSplineDef2D& spline)
+{
+    std::vector<double> corners;
+    for (const Gk_Partition::Break& knot : spline.knots().breaks())
+        if (spline.domain().isInside(knot.value) &&
+            (corners.empty() || knot.multiplicity >= spline.degree() || spline.domain().isHigh(knot.value)))
+            corners.push_back(knot.value);
+    std::vector<Gk_Domain> pieces;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        pieces.emplace_back(corners[i - 1], corners[i]);
+    return pieces;
 }
 
 } // namespace
@@ -121,6 +136,23 @@ void IGES_PCurveTag::apply(const Gk_BiLinMap& map)
     VEXABSplineDef2D spline = bspline(getDomain());
     spline.Transform(map);
     setSpline(std::move(spline), getDomain());
+}
+
+void IGES_PCurveTag::apply(const std::function<VEXAPoint2D(const VEXAPoint2D&)>& map, double tolerance)
+{
+    const VEXABSplineDef2D original = bspline(getDomain());
+    if (!original.isDefined())
+        return;
+    VEXABSplineDef2D mapped;
+    for (const Gk_Domain& piece : smoothPieces(original)) {
+        constexpr int kStartingPoints = 5;
+        std::vector<double> parameters;
+        for (int i = 0; i < kStartingPoints; ++i)
+            parameters.push_back(piece.at(static_cast<double>(i) / (kStartingPoints - 1)));
+        mapped.append(vexa::approximateCurve<2>([&](double t) { return map(original.eval(t)); },
+                                                std::move(parameters), tolerance));
+    }
+    setSpline(std::move(mapped), getDomain());
 }
 
 void IGES_PCurveTag::traverse(VEXACurveCallback2D* callback) const

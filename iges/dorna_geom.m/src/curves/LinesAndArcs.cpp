@@ -1,5 +1,6 @@
 // The curve tag's conversions that give a line or an ellipse, and the offsets of curves.
 
+#include "PrivateInterfaces/ConicAxes.h"
 #include "PrivateInterfaces/TagConversion.h"
 #include "entities/iges_arc_100.h"
 #include "entities/iges_compcur_102.h"
@@ -36,25 +37,19 @@ Gk_Domain arcDomain(const VEXAEllipseDef3D& ellipse, const VEXAPoint3D& start, c
 /// Undefined when the conic has no real points, or only one.
 VEXAEllipseDef3D ellipseOf(const iges_conicarc_104& conic)
 {
-    const double* k = conic.getCoeff();
-    const double A = k[0], B = k[1], C = k[2], D = k[3], E = k[4], F = k[5];
-
     // Along the principal axes x and y the equation has no mixed term.
-    const bool diagonal = std::abs(A - C) < Gk_Def::FuzzReal * std::min(1.0, std::abs(A + C));
-    const double angle = B == 0 ? 0 : diagonal ? Gk_Def::VEXAPI / 4 : std::atan(B / (A - C)) / 2;
-    const double c = std::cos(angle), s = std::sin(angle);
-    const VEXAPoint3D x(c, s, 0), y(-s, c, 0);
-    const double xx = A * c * c + B * c * s + C * s * s;
-    const double yy = A * s * s - B * c * s + C * c * c;
-    const double centerX = -(D * c + E * s) / (2 * xx);
-    const double centerY = -(E * c - D * s) / (2 * yy);
-    const double constant = F - xx * centerX * centerX - yy * centerY * centerY;
+    const iges::ConicAxes axes(conic.getCoeff());
+    const double xx = axes.xx, yy = axes.yy;
+    const double centerX = -axes.dx / (2 * xx);
+    const double centerY = -axes.dy / (2 * yy);
+    const double constant = axes.f - xx * centerX * centerX - yy * centerY * centerY;
     if (!(-constant / xx > 0 && -constant / yy > 0))
         return {};
 
     const double a = std::sqrt(-constant / xx), b = std::sqrt(-constant / yy);
-    const VEXAPoint3D center = centerX * x + centerY * y + VEXAPoint3D(0, 0, conic.getZT());
-    return a >= b ? VEXAEllipseDef3D(center, a * x, b * y) : VEXAEllipseDef3D(center, b * y, -a * x);
+    const VEXAPoint3D center = centerX * axes.x + centerY * axes.y + VEXAPoint3D(0, 0, conic.getZT());
+    return a >= b ? VEXAEllipseDef3D(center, a * axes.x, b * axes.y)
+                  : VEXAEllipseDef3D(center, b * axes.y, -a * axes.x);
 }
 
 /// How an offset curve moves the points of its base curve.

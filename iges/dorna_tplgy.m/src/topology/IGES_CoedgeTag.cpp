@@ -171,8 +171,12 @@ std::optional<std::pair<VEXAPoint3D, VEXAPoint3D>> IGES_CoedgeTag::endsOfTrimmin
     if (!curve || !curve->getGkCurve() || !face || !face->getSurface())
         return std::nullopt;
     const IGES_SurfaceTag& surface = *face->getSurface();
-    const Gk_BiLinMap map = face->hasMappedTrimmingCurves() ? Gk_BiLinMap() : iges::parameterMapOf(surface);
-    const auto pointAt = [&](double t) { return surface.eval(map.apply(curve->eval(t))); };
+    const bool mapped = face->hasMappedTrimmingCurves();
+    const iges::ParameterMap map = iges::parameterMapOf(surface);
+    const auto pointAt = [&](double t) {
+        const VEXAPoint2D uv = curve->eval(t);
+        return surface.eval(mapped ? uv : map.apply(uv));
+    };
     return std::pair(pointAt(curve->getDomain().low()), pointAt(curve->getDomain().high()));
 }
 

@@ -120,8 +120,14 @@ void IGES_FaceTag::buildLoops()
 bool IGES_FaceTag::addBoundary(const iges_entityHandle& boundary, bool outer)
 {
     IGES_LoopTagHandle loop;
-    if (vexa::attempt([&] { loop = vexa::make<IGES_LoopTag>(boundary, this, outer); }) &&
-        loop->getNumberOfCoedges() > 0) {
+    const bool made = vexa::attempt([&] { loop = vexa::make<IGES_LoopTag>(boundary, this, outer); });
+    if (made && loop->getTrimCrvPref() == VEXACurvePreference::ParameterSpace &&
+        iges::hasUnknownParameters(*surface_)) {
+        loop->detach();
+        iges::reportLostGeometry(entity_->DE_line(), "Face boundary in unknown parameters of its surface.");
+        return false;
+    }
+    if (made && loop->getNumberOfCoedges() > 0) {
         iges::undoOnFailure([&] { loops_.push_back(loop); }, [&] { loop->detach(); });
         return true;
     }
@@ -176,7 +182,16 @@ void IGES_FaceTag::applySenseRulesOfSender()
 
 void IGES_FaceTag::finishLoops()
 {
-    apply(iges::parameterMapOf(*surface_));
+    if (const iges::ParameterMap map = iges::parameterMapOf(*surface_); map.isLinear()) {
+        apply(map.linear());
+    } else {
+        // In the toolkit's parameters, far finer than any point of the face needs.
+        constexpr double kTolerance = 1e-9;
+        for (const auto& loop : loops_)
+            for (const auto& coedge : loop->getCoedges())
+                if (IGES_PCurveTag* curve = coedge->pcurveTag())
+                    curve->apply([&](const VEXAPoint2D& uv) { return map.apply(uv); }, kTolerance);
+    }
     mapped_ = true;
     if (correctsLoopsOf(entity_))
         for (const auto& loop : loops_)

@@ -66,7 +66,7 @@ void forEachJoint(const Curves& curves, Visit visit)
 
 double distanceOnSurface(const IGES_SurfaceTag& surface, const VEXAPoint2D& a, const VEXAPoint2D& b)
 {
-    const Gk_BiLinMap map = iges::parameterMapOf(surface);
+    const iges::ParameterMap map = iges::parameterMapOf(surface);
     return surface.eval(map.apply(a)).DistanceTo(surface.eval(map.apply(b)));
 }
 

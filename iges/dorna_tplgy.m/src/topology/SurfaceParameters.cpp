@@ -1,8 +1,11 @@
 #include "SurfaceParameters.h"
 
 #include "Building.h"
+#include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/iges_splineutil.h"
 #include "entities/iges_bsplinesurf_128.h"
+#include "entities/iges_conicarc_104.h"
+#include "entities/iges_offsetcrv_130.h"
 #include "entities/iges_offsetsurf_140.h"
 #include "entities/iges_revsurf_120.h"
 #include "entities/iges_ruledsurf_118.h"
@@ -31,9 +34,19 @@ bool hasUnstatedURange(const iges_surfaceHandle& surface)
 
 bool isForeignProfile(const iges_entityHandle& curve)
 {
-    constexpr int kEllipseForm = 1;
-    return curve && (curve->entity_id() == EntityType::OffsetCurve ||
-                     (curve->entity_id() == EntityType::ConicArc && curve->form() != kEllipseForm));
+    if (const auto* conic = entityAs<iges_conicarc_104>(curve))
+        return isGeneralConic(*conic);
+    // The offset of a line is a line, and that of an arc an arc, over the base curve's parameters.
+    const auto* offset = entityAs<iges_offsetcrv_130>(curve);
+    const iges_curveHandle base = offset ? offset->get_base_curve() : nullptr;
+    return base && base->entity_id() != EntityType::Line && base->entity_id() != EntityType::CircularArc;
+}
+
+/// How IGES runs along a spun or swept parabola or hyperbola; nothing for any other profile.
+std::optional<ConicParameters> conicParametersOfProfile(const iges_entityHandle& profile)
+{
+    const auto* conic = entityAs<iges_conicarc_104>(profile);
+    return conic && isGeneralConic(*conic) ? conicParametersOf(*conic) : std::nullopt;
 }
 
 } // namespace
@@ -46,8 +59,12 @@ Gk_Span parameterBoundsOf(const iges_surfaceHandle& entity, const IGES_SurfaceTa
     entity->getBounds(&u[0], &u[1], &v[0], &v[1]);
     const Gk_Span bounds(u, v);
     const iges_surfaceHandle& base = underlying(entity);
-    if (hasUnstatedURange(base))
+    if (hasUnstatedURange(base)) {
+        const auto* revolution = entityAs<iges_revsurf_120>(base);
+        if (const auto conic = conicParametersOfProfile(revolution->get_directrix()))
+            return {Gk_Domain(conic->domain.low(), conic->domain.high()), bounds.v()};
         return {tag.getSpan().u(), bounds.v()};
+    }
 
     // Some systems state a net's range from its first knot to its last, also where it is not clamped.
     const Gk_BaseSurface3Handle surface = tag.getGkSurface();
@@ -72,13 +89,31 @@ Gk_Span naturalBoundsOf(const IGES_SurfaceTag& surface)
 
 bool hasForeignParameters(const IGES_SurfaceTag& surface)
 {
-    const iges_surfaceHandle& entity = surface.getSurface();
+    const iges_surfaceHandle& entity = underlying(surface.getSurface());
     if (const auto* ruled = entityAs<iges_ruledsurf_118>(entity))
         return isForeignProfile(ruled->get_first_entity()) || isForeignProfile(ruled->get_second_entity());
     if (const auto* revolution = entityAs<iges_revsurf_120>(entity))
         return isForeignProfile(revolution->get_directrix());
     const auto* cylinder = entityAs<iges_tabcyl_122>(entity);
     return cylinder && isForeignProfile(cylinder->get_directrix());
+}
+
+ParameterMap::ParameterMap(const IGES_SurfaceTag& surface) : linear_(surface.getUMap(), surface.getVMap())
+{
+    const iges_surfaceHandle& entity = underlying(surface.getSurface());
+    if (const auto* revolution = entityAs<iges_revsurf_120>(entity)) {
+        if (auto conic = conicParametersOfProfile(revolution->get_directrix()))
+            u_ = std::move(conic->toolkitAt);
+    } else if (const auto* cylinder = entityAs<iges_tabcyl_122>(entity)) {
+        // The 122 runs over [0, 1] as its directrix does over its whole range.
+        if (auto conic = conicParametersOfProfile(cylinder->get_directrix()))
+            u_ = [conic = std::move(*conic)](double u) { return conic.toolkitAt(conic.domain.at(u)); };
+    }
+}
+
+bool hasUnknownParameters(const IGES_SurfaceTag& surface)
+{
+    return hasForeignParameters(surface) && ParameterMap(surface).isLinear();
 }
 
 } // namespace iges

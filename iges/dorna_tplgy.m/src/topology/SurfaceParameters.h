@@ -2,12 +2,34 @@
 
 #include "geometry/IGES_SurfaceTag.h"
 
+#include <functional>
+
 namespace iges {
 
-/// From the parameters of the tag's entity to those of its toolkit surface.
-[[nodiscard]] inline Gk_BiLinMap parameterMapOf(const IGES_SurfaceTag& surface)
+/// From the parameters of the tag's entity to those of its toolkit surface: the tag's linear maps, but
+/// where u runs along a spun or swept parabola or hyperbola, whose toolkit curve runs otherwise. An offset
+/// surface runs as its base does.
+class ParameterMap {
+public:
+    explicit ParameterMap(const IGES_SurfaceTag& surface);
+
+    [[nodiscard]] VEXAPoint2D apply(const VEXAPoint2D& uv) const
+    {
+        const VEXAPoint2D mapped = linear_.apply(uv);
+        return u_ ? VEXAPoint2D(u_(uv.x()), mapped.y()) : mapped;
+    }
+    [[nodiscard]] bool isLinear() const { return !u_; }
+    /// The whole map where it is linear; otherwise that of v.
+    [[nodiscard]] const Gk_BiLinMap& linear() const { return linear_; }
+
+private:
+    Gk_BiLinMap linear_;
+    std::function<double(double)> u_;
+};
+
+[[nodiscard]] inline ParameterMap parameterMapOf(const IGES_SurfaceTag& surface)
 {
-    return {surface.getUMap(), surface.getVMap()};
+    return ParameterMap(surface);
 }
 
 /// The rectangle of the entity's own parameters. `tag` is the tag made from it.
@@ -17,8 +39,11 @@ namespace iges {
 /// What a face without boundaries covers: those bounds, unless they go over the surface twice.
 [[nodiscard]] Gk_Span naturalBoundsOf(const IGES_SurfaceTag& surface);
 
-/// True for a surface that is swept from a hyperbola, a parabola or an offset curve. The toolkit runs along
-/// these otherwise than IGES does, and no linear map brings a file's trimming curves into its parameters.
+/// True for a surface that is swept from a hyperbola, a parabola or an offset curve, or an offset of one.
+/// The toolkit runs along these otherwise than IGES does, and no linear map brings a file's trimming
+/// curves into its parameters.
 [[nodiscard]] bool hasForeignParameters(const IGES_SurfaceTag& surface);
+/// True for such a surface where not even `ParameterMap` does: its trimming curves cannot be placed.
+[[nodiscard]] bool hasUnknownParameters(const IGES_SurfaceTag& surface);
 
 } // namespace iges
