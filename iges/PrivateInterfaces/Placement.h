@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const VEXAMorph3D& morph() const { return matrix_.morph(); }
     [[nodiscard]] double scale() const { return matrix_.getScale(); }
 
+    /// Moves an entity that the caller holds where it stands. What it shares with the others that this
+    /// placement moves is moved once, and stays shared.
+    void apply(iges_entity& entity) { entity.place(*this); }
     /// Moves a child, which may be null. Call it once on each handle that the entity holds.
     template <std::derived_from<iges_entity> T>
     void move(VEXAHandle<T>& child)

@@ -4,7 +4,11 @@
 #include "entities/iges_surface.h"
 #include "geometry/SurfaceMapping.h"
 #include "toolkit/base/VEXABox.h"
+#include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/geometry/Surfaces.h"
+
+#include <map>
+#include <tuple>
 
 // Toolkit surfaces as IGES entities, for the surface translators and the surface importers alike.
 // A function that takes a mapping orients it with `forward`, honours its sense, and leaves in it the
@@ -33,7 +37,32 @@ struct AnalyticFrame {
 /// Writes the profile of a surface over a range of its parameter.
 using ProfileWriter = vexa::FunctionRef<iges_curveHandle(const Gk_Domain&)>;
 
-[[nodiscard]] iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward);
+/// The 128s written for the faces of one file. Faces that share a net then share its 128, so that the
+/// written file grows with the nets of the model, not with their uses.
+class WrittenNets {
+public:
+    /// The 128 that `make` gives for the net, made the first time that the net is asked for in that
+    /// direction. Null stays null.
+    [[nodiscard]] iges_surfaceHandle entityOf(const VEXABSplineNetDef3D& net, bool reversed,
+                                              vexa::FunctionRef<iges_surfaceHandle()> make);
+    /// True the first time that it is asked for an entity made here, and always for any other.
+    [[nodiscard]] bool isFirstUse(const iges_entity& entity);
+
+private:
+    struct Written {
+        VEXABSplineNetDef3D net; ///< Holds the data, so that no other net takes their address.
+        iges_surfaceHandle entity;
+    };
+    /// The net's control points, which copies share, its periodicity and the direction.
+    using Key = std::tuple<const void*, bool, bool, bool>;
+
+    std::map<Key, Written> written_;
+    VEXAHashMap<const iges_entity*, bool> used_;
+};
+
+/// With `written`, a net that was written before gives the same entity.
+[[nodiscard]] iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward,
+                                          WrittenNets* written = nullptr);
 /// A 120 of a full turn.
 [[nodiscard]] iges_surfaceHandle writeRevolved(const VEXAPoint3D& axisPoint, const VEXAPoint3D& axisDirection,
                                                ProfileWriter profile, SurfaceMapping& mapping, bool forward);

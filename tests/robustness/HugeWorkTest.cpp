@@ -9,12 +9,14 @@
 #include "support/Files.h"
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
+#include "support/Measure.h"
 #include "support/Records.h"
 #include "support/RoundTrip.h"
 #include "support/Shapes.h"
 #include "support/WellFormed.h"
 #include "toolkit/geometry/Surfaces.h"
 
+#include <algorithm>
 #include <set>
 
 using testing::HasSubstr;
@@ -257,6 +259,57 @@ TEST_F(SharedNet, FollowsItsEntityAndNoOtherTag)
     expectCornerAt(1, 0, 0);
     entity->setTransform(vexa::make<iges_xform_124>(shift(0, 2, 0)));
     expectCornerAt(1, 2, 0);
+}
+
+/// Faces in parameter space on one large surface, each a square of the given side, with its own colour.
+std::string facesSharing(Source surface, double low, double side, std::size_t count)
+{
+    IgesFile file;
+    const int base = file.addChild(surface(file));
+    for (int i = 0; std::cmp_less(i, count); ++i) {
+        const double at = low + 1.5 * side * i;
+        const int curve = file.add(square(at, at + side)(file), {.status = kParametric});
+        const int outer = file.addChild(record(142, 0, base, curve, 0, 1));
+        file.add(record(144, base, 1, 0, outer), {.color = 1 + i % 8});
+    }
+    return file.text();
+}
+
+std::vector<std::array<double, 3>> faceColors(const host::Model& model)
+{
+    std::vector<std::array<double, 3>> colors;
+    for (const host::Body& body : model.bodies)
+        for (const host::Face& face : body.sheets.at(0).faces)
+            colors.push_back(face.attributes.color.value_or(std::array{-1., -1., -1.}));
+    return colors;
+}
+
+using SharedSurface = LibraryTest;
+
+// A file that names one surface for many faces gets one back, however the write moves the faces.
+TEST_F(SharedSurface, IsWrittenOnceForAllItsFaces)
+{
+    constexpr std::size_t faces = 40;
+    const SplineRecord wave = spline(200, 3, [](double i) { return VEXAPoint3D(i, std::sin(i / 8), 0); });
+    const std::vector<std::pair<const char*, std::string>> files{
+        {"Net", facesSharing(bumpyNet(20, 3), 1, 0.2, faces)},
+        {"Ruled", facesSharing(ruled(wave, text(line({0, 0, 9}, {99, 0, 9}))), 0.01, 0.01, faces)}};
+    for (const auto& [name, input] : files) {
+        const host::Model model = modelIn(input);
+        ASSERT_EQ(host::countsOf(model).faces, faces);
+        for (const Settings& settings : {Settings{}, Settings{"WriteUnit=INCH"}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << testing::PrintToString(settings));
+            const std::string written = writtenText(model, settings);
+            const WrittenFile file(written);
+            // Reading keeps one net for the first face and shares a second among the rest.
+            EXPECT_LE(file.ofType(128).size(), 2u);
+            EXPECT_EQ(file.ofType(144).size(), faces);
+
+            const host::Model again = modelIn(written);
+            EXPECT_NEAR(measure(again).area, measure(model).area, 1e-6 * measure(model).area);
+            EXPECT_EQ(faceColors(again), faceColors(model));
+        }
+    }
 }
 
 } // namespace

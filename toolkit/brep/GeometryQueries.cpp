@@ -118,6 +118,9 @@ VEXAResult queryPCurve(VEXAGeometryExporter& exporter, const VEXAIdentifier& pcu
 
 VEXAResult queryNet(VEXAGeometryExporter& exporter, const VEXAIdentifier& surface, VEXABSplineNetDef3D& net)
 {
+    if (const VEXAResult direct = exporter.GetNurbsSurface(surface, net);
+        direct != VEXAResult::NotImplemented)
+        return direct;
     int uDegree = 0;
     int vDegree = 0;
     int uCount = 0;

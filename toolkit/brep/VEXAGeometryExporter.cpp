@@ -145,3 +145,8 @@ VEXAResult VEXAGeometryExporter::DeleteNurbsSurfaceData(const double*, const dou
 {
     return VEXAResult::NotImplemented;
 }
+
+VEXAResult VEXAGeometryExporter::GetNurbsSurface(const VEXAIdentifier&, VEXABSplineNetDef3D&)
+{
+    return VEXAResult::NotImplemented;
+}

@@ -5,6 +5,8 @@
 #include "toolkit/document/VEXAIdentifier.h"
 #include "toolkit/document/VEXARepresentation.h"
 
+class VEXABSplineNetDef3D;
+
 /// Every kind but a line, a circle and an ellipse is asked for as NURBS data.
 enum class VEXA3DCurveType { Unknown = 0, Line = 1, Circle = 2, Ellipse = 3, Nurbs = 4, Other = 5 };
 
@@ -128,4 +130,7 @@ public:
     virtual VEXAResult DeleteNurbsSurfaceData(const double* points, const double* weights,
                                               const double* uKnots, const int* uMultiplicities,
                                               const double* vKnots, const int* vMultiplicities);
+    /// The same net as the arrays, for a source that holds one. Other copies of it share its data, so a
+    /// caller can tell the surfaces that share a net. NotImplemented where the source offers only arrays.
+    virtual VEXAResult GetNurbsSurface(const VEXAIdentifier& surface, VEXABSplineNetDef3D& net);
 };

@@ -451,12 +451,8 @@ VEXAResult VEXAGkGeometryExporter::GetNurbsSurfaceData(
     const int*& uMultiplicities, int& vKnotCount, const double*& vKnots, const int*& vMultiplicities,
     VEXAParamClosureType& uClosure, VEXAParamClosureType& vClosure)
 {
-    const Gk_BaseSurface3* own = ownSurfaceOf(surface);
-    if (!own)
-        return VEXAResult::Failure;
-    const auto* spline = definitionOf<Gk_BSSurface3Def>(*own);
-    const VEXABSplineNetDef3D net = spline ? spline->getData() : own->bspline(own->principalSpan());
-    if (!net.isDefined())
+    VEXABSplineNetDef3D net;
+    if (GetNurbsSurface(surface, net).IsFailure())
         return VEXAResult::Failure;
 
     KnotArrays uArrays(net.uKnots());
@@ -471,6 +467,16 @@ VEXAResult VEXAGkGeometryExporter::GetNurbsSurfaceData(
     uClosure = closureOf(net.isUPeriodic());
     vClosure = closureOf(net.isVPeriodic());
     return VEXAResult::Success;
+}
+
+VEXAResult VEXAGkGeometryExporter::GetNurbsSurface(const VEXAIdentifier& surface, VEXABSplineNetDef3D& net)
+{
+    const Gk_BaseSurface3* own = ownSurfaceOf(surface);
+    if (!own)
+        return VEXAResult::Failure;
+    const auto* spline = definitionOf<Gk_BSSurface3Def>(*own);
+    net = spline ? spline->getData() : own->bspline(own->principalSpan());
+    return net.isDefined() ? VEXAResult::Success : VEXAResult::Failure;
 }
 
 VEXAResult VEXAGkGeometryExporter::DeleteNurbsSurfaceData(const double* points, const double* weights,

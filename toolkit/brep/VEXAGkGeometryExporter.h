@@ -73,4 +73,5 @@ public:
     VEXAResult DeleteNurbsSurfaceData(const double* points, const double* weights, const double* uKnots,
                                       const int* uMultiplicities, const double* vKnots,
                                       const int* vMultiplicities) override;
+    VEXAResult GetNurbsSurface(const VEXAIdentifier& surface, VEXABSplineNetDef3D& net) override;
 };

@@ -2,6 +2,12 @@
 
 #include "entities/iges_surface.h"
 
+#include <memory>
+
+namespace iges {
+struct ConvertedNet;
+}
+
 class iges_ruledsurf_118;
 using iges_ruledsurf_118Handle = VEXAHandle<iges_ruledsurf_118>;
 
@@ -27,10 +33,14 @@ public:
     [[nodiscard]] int get_direction() const { return direction_; }
 
 private:
+    friend struct iges::ConvertedNet;
+
     void place(iges::Placement& placement) override;
 
     iges_entityHandle first_;
     iges_entityHandle second_;
     int direction_ = 0;
     int developable_ = 0;
+    /// What the surface tags have made of the rails, for the next tag to share.
+    mutable std::shared_ptr<const iges::ConvertedNet> converted_;
 };

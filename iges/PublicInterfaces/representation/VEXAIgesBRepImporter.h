@@ -6,9 +6,15 @@
 #include "toolkit/document/VEXAIdentifier.h"
 #include "topology/Handles.h"
 
+#include <memory>
+
 class Gk_ImportContext;
 class IGES_DocumentTag;
 class VEXABRepExporter;
+
+namespace iges {
+class WrittenNets;
+}
 
 /// Writes the bodies of another format into a writer document, in the source's unit.
 ///
@@ -64,6 +70,8 @@ private:
     void keepAndAnnounce(const VEXAIdentifier& body, const IGES_BodyTagHandle& made,
                          VEXABRepExporter* source);
 
+    /// The 128s of one ImportBodies, which the faces of all its bodies share.
+    std::unique_ptr<iges::WrittenNets> nets_;
     /// Empty ones too, since an event may have named them.
     VEXADynamicArray<IGES_BodyTagHandle> madeBodies_;
     /// The bodies that gave an entity, and the point bodies left out because free points are switched off.

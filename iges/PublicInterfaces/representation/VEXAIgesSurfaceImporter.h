@@ -6,6 +6,10 @@
 #include "toolkit/brep/VEXAGeometryExporter.h"
 #include "toolkit/geometry/DerivedSurfaceDefinitions.h"
 
+namespace iges {
+class WrittenNets;
+}
+
 /// Writes the surface of one face of a solid as the IGES entity of its kind: 190 to 198, 120, 122, 140
 /// or 128. Call importSurface or one builder, then take the entity, which is null after a failure.
 class VEXAIGES_API VEXAIgesSurfaceImporter {
@@ -17,6 +21,9 @@ public:
           faceSense_(faceSense)
     {}
     virtual ~VEXAIgesSurfaceImporter() = default;
+
+    /// The 128s that earlier faces of the file have written, for this one to share; null for none.
+    void shareNets(iges::WrittenNets* nets) { nets_ = nets; }
 
     /// The entity keeps the surface's own normal: a shell's flag says how the face stands to it.
     VEXAResult importSurface();
@@ -48,5 +55,6 @@ private:
     iges::SurfaceMapping mapping_;
     bool parameterSense_;
     bool faceSense_;
+    iges::WrittenNets* nets_ = nullptr;
     int nesting_ = 0; ///< The number of offsets that this surface is the base of.
 };

@@ -14,6 +14,9 @@ public:
         : exporter_(exporter), identifier_(surface), mapping_{faceSpan, {}, faceSense}, box_(faceBox)
     {}
 
+    /// As VEXAIgesSurfaceImporter's.
+    void shareNets(iges::WrittenNets* nets) { nets_ = nets; }
+
     /// Can answer success and build nothing: test the entity.
     VEXAResult importTrimSurface();
     [[nodiscard]] iges_surfaceHandle getIgesSurface() const { return surface_; }
@@ -42,5 +45,6 @@ private:
     VEXABox3D box_;
     bool parameterSense_ = true;
     bool mapIsExact_ = true;
+    iges::WrittenNets* nets_ = nullptr;
     int nesting_ = 0; ///< The number of offsets that this surface is the base of.
 };

@@ -9,6 +9,7 @@
 #include "topology/VEXAIgesAssemblyComponentDefinition.h"
 
 #include <memory>
+#include <span>
 
 class IGES_BodyVertexMap;
 class VEXAStreamFormatter;
@@ -65,6 +66,8 @@ public:
     /// Moves every tag once; a part without topology hands the morph to its elements instead. While a
     /// file is written, the entities behind the tags move too.
     void apply(const VEXAMorph3D& morph);
+    /// The same for several bodies at once, which then go on sharing what they shared.
+    static void apply(std::span<const IGES_BodyTagHandle> bodies, const VEXAMorph3D& morph);
     /// \}
 
     /// \name Kind

@@ -57,6 +57,7 @@ void iges_ruledsurf_118::getBounds(double* uMin, double* uMax, double* vMin, dou
 
 void iges_ruledsurf_118::place(iges::Placement& placement)
 {
+    converted_.reset();
     if (iges::Placement* rest = placement_of_data(placement)) {
         rest->move(first_);
         rest->move(second_);

@@ -1,5 +1,6 @@
 // The conversions of the B-spline surface 128, the parametric spline surface 114 and the offset 140.
 
+#include "PrivateInterfaces/ConvertedNet.h"
 #include "PrivateInterfaces/TagConversion.h"
 #include "PrivateInterfaces/iges_splineutil.h"
 #include "entities/iges_bsplinesurf_128.h"
@@ -142,45 +143,29 @@ GLIB_PP_Patch patchOf(const iges_parsplsurf_114& surface, int patch, int sOrder,
 
 } // namespace
 
-/// Hundreds of faces may be cut from one large 128. They share one net, and with it its search tree.
-struct iges::ConvertedNet {
-    static VEXABSplineNetDef3D of(const iges_bsplinesurf_128& entity)
-    {
-        constexpr std::size_t fewestSharedPoints = 100;
-        if (entity.controlPoints().size() < fewestSharedPoints)
-            return convertNet(entity);
+VEXABSplineNetDef3D iges::ConvertedNet::shared(std::shared_ptr<const ConvertedNet>& slot,
+                                               const iges_entity& entity,
+                                               vexa::FunctionRef<VEXABSplineNetDef3D()> convert)
+{
+    static std::mutex mutex;
+    std::unique_lock lock(mutex);
+    const std::shared_ptr<const ConvertedNet> earlier = slot;
+    lock.unlock();
+    const VEXAMorph3D morph = morphOf(entity).value_or(VEXAMorph3D());
+    const auto column = [&](int index) { return morph.scaleFactor() * morph.affine().GetColumn(index); };
+    const Circumstances now{IGES_Def::status() == IGES_Def::Reading,
+                            {column(0), column(1), column(2), morph.translation()}};
+    if (earlier && earlier->net && earlier->circumstances == now)
+        return *earlier->net;
 
-        static std::mutex mutex;
-        std::unique_lock lock(mutex);
-        const std::shared_ptr<const ConvertedNet> earlier = entity.converted_;
-        lock.unlock();
-        const Circumstances now = circumstancesOf(entity);
-        if (earlier && earlier->net && earlier->circumstances == now)
-            return *earlier->net;
-
-        VEXABSplineNetDef3D net = convertNet(entity);
-        // Most surfaces have one face, with which their net should go; so only a second one is kept.
-        auto made =
-            std::make_shared<ConvertedNet>(ConvertedNet{now, earlier ? std::optional(net) : std::nullopt});
-        lock.lock();
-        entity.converted_ = std::move(made);
-        return net;
-    }
-
-    /// All but the data that the conversion depends on: the status, and the columns of the matrix.
-    using Circumstances = std::pair<bool, std::array<VEXAPoint3D, 4>>;
-
-    static Circumstances circumstancesOf(const iges_bsplinesurf_128& entity)
-    {
-        const VEXAMorph3D morph = morphOf(entity).value_or(VEXAMorph3D());
-        const auto column = [&](int index) { return morph.scaleFactor() * morph.affine().GetColumn(index); };
-        return {IGES_Def::status() == IGES_Def::Reading,
-                {column(0), column(1), column(2), morph.translation()}};
-    }
-
-    Circumstances circumstances;
-    std::optional<VEXABSplineNetDef3D> net;
-};
+    VEXABSplineNetDef3D net = convert();
+    // Most surfaces have one face, with which their net should go; so only a second one is kept.
+    auto made =
+        std::make_shared<ConvertedNet>(ConvertedNet{now, earlier ? std::optional(net) : std::nullopt});
+    lock.lock();
+    slot = std::move(made);
+    return net;
+}
 
 bool isDegenerateNet(const VEXABSplineNetDef3D& net)
 {
@@ -215,7 +200,14 @@ std::unique_ptr<GLIB_PP_Surf> parSplineToPPSurface(const iges_surfaceHandle& sur
 VEXABSplineNetDef3D IGES_SurfaceTag::getSplineSurface()
 {
     const auto* entity = entityAs<iges_bsplinesurf_128>(entity_);
-    VEXABSplineNetDef3D net = entity ? iges::ConvertedNet::of(*entity) : VEXABSplineNetDef3D();
+    if (!entity)
+        return {};
+    // A small net costs less to convert again than to keep.
+    constexpr std::size_t fewestSharedPoints = 100;
+    const auto convert = [&] { return convertNet(*entity); };
+    VEXABSplineNetDef3D net = entity->controlPoints().size() < fewestSharedPoints
+                                  ? convert()
+                                  : iges::ConvertedNet::of(*entity, convert);
     if (net.isDefined())
         span_.extend(net.span());
     return net;

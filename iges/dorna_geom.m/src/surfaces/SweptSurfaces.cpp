@@ -1,5 +1,6 @@
 // The conversions of the ruled surface 118, the surface of revolution 120 and the tabulated cylinder 122.
 
+#include "PrivateInterfaces/ConvertedNet.h"
 #include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/TagConversion.h"
 #include "entities/iges_bsplinecrv_126.h"
@@ -126,9 +127,11 @@ VEXABSplineNetDef3D IGES_SurfaceTag::getRuledSurface(VEXACurveCallback3D*)
     VEXA_ASSERT(ruled);
     if (!ruled)
         return {};
-    VEXABSplineNetDef3D net = makeRuledNet(*ruled);
+    // The rails may be long and of high degree, and many faces may lie on the one surface.
+    VEXABSplineNetDef3D net =
+        iges::ConvertedNet::of(*ruled, [&] { return placed(makeRuledNet(*ruled), *ruled); });
     span_.extend(net.span());
-    return placed(std::move(net), *ruled);
+    return net;
 }
 
 Gk_SpunSurface3Def IGES_SurfaceTag::getSpunSurface(VEXACurveCallback3D*)

@@ -99,22 +99,48 @@ iges_surfaceHandle writeTorus(const AnalyticFrame& frame, double majorRadius, do
     return makeAnalytic<iges_torsurf_198>(frame, majorRadius, minorRadius);
 }
 
-iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward)
+iges_surfaceHandle WrittenNets::entityOf(const VEXABSplineNetDef3D& net, bool reversed,
+                                         vexa::FunctionRef<iges_surfaceHandle()> make)
+{
+    const Key key{&net.controlPoints(), net.isUPeriodic(), net.isVPeriodic(), reversed};
+    if (const auto known = written_.find(key); known != written_.end())
+        return known->second.entity;
+    iges_surfaceHandle entity = make();
+    if (entity) {
+        written_.emplace(key, Written{net, entity});
+        used_.insert(entity.get(), false);
+    }
+    return entity;
+}
+
+bool WrittenNets::isFirstUse(const iges_entity& entity)
+{
+    bool* used = used_.find(&entity);
+    return !used || !std::exchange(*used, true);
+}
+
+iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward,
+                            WrittenNets* written)
 {
     if (!net.isDefined())
         return {};
     mapping.orient(forward);
-    if (!mapping.sense) {
-        net.reverseU();
+    if (!mapping.sense)
         mapping.map.compose({Gk_LinMap(-1, 0), Gk_LinMap()});
-    }
-    const auto surface = vexa::make<iges_bsplinesurf_128>(dataOf(net));
-    const Gk_Span span = net.span();
-    surface->setStartParamU(span.u().start());
-    surface->setEndParamU(span.u().end());
-    surface->setStartParamV(span.v().start());
-    surface->setEndParamV(span.v().end());
-    return surface;
+    const bool reversed = !mapping.sense;
+    const auto make = [&]() -> iges_surfaceHandle {
+        VEXABSplineNetDef3D written = net;
+        if (reversed)
+            written.reverseU();
+        const auto surface = vexa::make<iges_bsplinesurf_128>(dataOf(written));
+        const Gk_Span span = written.span();
+        surface->setStartParamU(span.u().start());
+        surface->setEndParamU(span.u().end());
+        surface->setStartParamV(span.v().start());
+        surface->setEndParamV(span.v().end());
+        return surface;
+    };
+    return written ? written->entityOf(net, reversed, make) : make();
 }
 
 iges_surfaceHandle makeFullTurn(const VEXAPoint3D& point, const VEXAPoint3D& direction,

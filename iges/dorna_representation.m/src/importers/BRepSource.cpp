@@ -1,6 +1,7 @@
 #include "BRepSource.h"
 
 #include "ImportSupport.h"
+#include "PrivateInterfaces/SurfaceWriting.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_bsplinecrv_126.h"
 #include "geometry/GeometryUtil.h"
@@ -26,8 +27,9 @@ bool endsAtControlPoints(const iges_bsplinecrv_126& spline)
 
 } // namespace
 
-BRepSource::BRepSource(VEXABRepExporter& exporter)
-    : exporter_(exporter), copiesAttributes_(setting(IGES_OptionDoc::getOptTransferAttribToIges)),
+BRepSource::BRepSource(VEXABRepExporter& exporter, WrittenNets* nets)
+    : exporter_(exporter), nets_(nets),
+      copiesAttributes_(setting(IGES_OptionDoc::getOptTransferAttribToIges)),
       copiesLayers_(setting(IGES_OptionDoc::getOptTransferLayer))
 {
     if (exporter.GetGeometryExporter(geometry_).IsFailure())
@@ -112,6 +114,12 @@ void BRepSource::copyAttributes(IGES_BodyTag& body, const VEXAIdentifier& item) 
         VEXAIgesAttribImporter::transferAttributes(&body, item, attributes_, copiesLayers_);
     if (copiesLayers_)
         VEXAIgesAttribImporter::transferLayer(&body, item.GetNativePointer(), attributes_);
+}
+
+void BRepSource::copySurfaceAttributes(const iges_entityHandle& surface, const VEXAIdentifier& face) const
+{
+    if (surface && (!nets_ || nets_->isFirstUse(*surface)))
+        copyAttributes(surface, face);
 }
 
 void BRepSource::copyBoundaryAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item) const

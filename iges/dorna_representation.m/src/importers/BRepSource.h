@@ -11,15 +11,20 @@ struct VEXAPropertyOverride;
 
 namespace iges {
 
+class WrittenNets;
+
 /// Another format's B-rep as the creators read it, while one body is written. A query that fails gives
 /// an invalid identifier, a true sense, or nothing.
 class BRepSource {
 public:
-    explicit BRepSource(VEXABRepExporter& exporter);
+    /// `nets` may be null, and then no face shares the entity of its surface.
+    explicit BRepSource(VEXABRepExporter& exporter, WrittenNets* nets = nullptr);
 
     [[nodiscard]] VEXABRepExporter& exporter() const { return exporter_; }
     /// Null when the source has none.
     [[nodiscard]] VEXAGeometryExporter* geometry() const { return geometry_; }
+    /// What the faces written so far have made of their nets; null when they share nothing.
+    [[nodiscard]] WrittenNets* nets() const { return nets_; }
 
     [[nodiscard]] VEXAIdentifier get(vexa::Neighbour query, const VEXAIdentifier& item) const;
     using SenseQuery = VEXAResult (VEXABRepExporter::*)(const VEXAIdentifier&, bool&);
@@ -40,6 +45,8 @@ public:
     void copyAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item,
                         const VEXAPropertyOverride* overriding = nullptr) const;
     void copyAttributes(IGES_BodyTag& body, const VEXAIdentifier& item) const;
+    /// A surface that several faces share takes the attributes of the first.
+    void copySurfaceAttributes(const iges_entityHandle& surface, const VEXAIdentifier& face) const;
     /// The pieces of a face's boundary take no notice of the layer option.
     void copyBoundaryAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item) const;
 
@@ -47,6 +54,7 @@ private:
     VEXABRepExporter& exporter_;
     VEXAGeometryExporter* geometry_ = nullptr;
     VEXAAttributeExporter* attributes_ = nullptr;
+    WrittenNets* nets_;
     bool copiesAttributes_;
     bool copiesLayers_;
 };

@@ -173,9 +173,10 @@ iges_face_510Handle VEXAIgesBRepCreator::makeFace(const VEXAIdentifier& face, bo
     if (const VEXAIdentifier surface = source_.get(&Source::GetSurfaceFromFace, face); surface.IsValid()) {
         VEXAIgesSurfaceImporter importer(source_.geometry(), surface, sense,
                                          source_.span(face).value_or(Gk_Span()), true);
+        importer.shareNets(source_.nets());
         (void)importer.importSurface();
         entity->setGeometry(importer.getIgesSurface());
-        source_.copyAttributes(entity->get_surface(), face);
+        source_.copySurfaceAttributes(entity->get_surface(), face);
     }
     return entity;
 }

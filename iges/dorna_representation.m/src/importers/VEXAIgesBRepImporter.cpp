@@ -2,6 +2,7 @@
 
 #include "ImportSupport.h"
 #include "PrivateInterfaces/Representations.h"
+#include "PrivateInterfaces/SurfaceWriting.h"
 #include "VEXAIgesAcornCreator.h"
 #include "VEXAIgesBRepCreator.h"
 #include "VEXAIgesSheetCreator.h"
@@ -12,6 +13,7 @@
 #include "file/iges_options.h"
 #include "representation/VEXAIgesAttribImporter.h"
 #include "toolkit/base/Gk_ErrMgr.h"
+#include "toolkit/base/ScopeExit.h"
 #include "toolkit/base/VEXAWarningEvent.h"
 #include "toolkit/brep/Gk_ImportContext.h"
 #include "toolkit/brep/Gk_ImportMachine.h"
@@ -29,10 +31,10 @@ Gk_ImportMachine machineFor(const Gk_ImportContext* context)
 }
 
 /// From here on, tags leave their entities' data alone and move the entities along with themselves.
-BRepSource beginWriting(VEXABRepExporter& source)
+BRepSource beginWriting(VEXABRepExporter& source, iges::WrittenNets* nets)
 {
     IGES_Def::current_status = IGES_Def::Writing;
-    return BRepSource(source);
+    return BRepSource(source, nets);
 }
 
 VEXAIdentifier identify(const IGES_BodyTagHandle& body, VEXARepresentation* owner)
@@ -57,18 +59,18 @@ VEXAIdentifiers edgesOfWires(VEXABRepExporter& source, const VEXAIdentifier& bod
 IGES_BodyTagHandle makeWireBody(VEXABRepExporter& source, const Gk_ImportContext& context,
                                 const VEXAIdentifier& body, const VEXAIdentifiers& edges)
 {
-    const BRepSource brep = beginWriting(source);
+    const BRepSource brep = beginWriting(source, nullptr);
     VEXAIgesWireCreator creator(brep, context);
     creator.createWireBody(edges);
     brep.copyAttributes(*creator.getBody(), body);
     return creator.getBody();
 }
 
-IGES_BodyTagHandle makeFaceBody(VEXABRepExporter& source, const VEXAIdentifier& body,
+IGES_BodyTagHandle makeFaceBody(VEXABRepExporter& source, iges::WrittenNets* nets, const VEXAIdentifier& body,
                                 bool (VEXAIgesSheetCreator::*create)(const VEXAIdentifier&),
                                 const VEXAPropertyOverride& overriding)
 {
-    const BRepSource brep = beginWriting(source);
+    const BRepSource brep = beginWriting(source, nets);
     VEXAIgesSheetCreator creator(brep);
     (creator.*create)(body);
     for (const auto& face : creator.getBody()->getElements())
@@ -129,6 +131,9 @@ VEXAResult VEXAIgesBRepImporter::ImportBodies(VEXABRepExporter* source, const Gk
         !(context || (GetDocument() && source->GetDocument())))
         return VEXAResult::Failure;
     const Gk_ImportContext own(GetDocument(), source->GetDocument());
+    // Once the bodies are made, the entities need no other holder: one that moves them then need not copy.
+    nets_ = std::make_unique<iges::WrittenNets>();
+    const vexa::ScopeExit forgetNets([this] { nets_.reset(); });
 
     int count = 0;
     VEXAResult result = source->GetNumberOfBodies(count);
@@ -193,7 +198,7 @@ VEXAResult VEXAIgesBRepImporter::ImportSolidAsTopology(const VEXAIdentifier& bod
 {
     if (!source)
         return VEXAResult::Failure;
-    const BRepSource brep = beginWriting(*source);
+    const BRepSource brep = beginWriting(*source, nets_.get());
     VEXAIgesBRepCreator creator(brep);
     creator.createSolidBody(body);
     if (creator.isClosed()) {
@@ -217,7 +222,9 @@ VEXAResult VEXAIgesBRepImporter::ImportSolidAsTrim(const VEXAIdentifier& body, V
     if (!source || !context)
         return VEXAResult::Failure;
     keepAndAnnounce(
-        body, makeFaceBody(*source, body, &VEXAIgesSheetCreator::createSolidFaces, {.label = true}), source);
+        body,
+        makeFaceBody(*source, nets_.get(), body, &VEXAIgesSheetCreator::createSolidFaces, {.label = true}),
+        source);
     return VEXAResult::Success;
 }
 
@@ -245,7 +252,8 @@ VEXAResult VEXAIgesBRepImporter::ImportSheetBody(const VEXAIdentifier& body, VEX
         return VEXAResult::Success;
     if (!context)
         return VEXAResult::Failure;
-    keepAndAnnounce(body, makeFaceBody(*source, body, &VEXAIgesSheetCreator::createSheetBody, {}), source);
+    keepAndAnnounce(
+        body, makeFaceBody(*source, nets_.get(), body, &VEXAIgesSheetCreator::createSheetBody, {}), source);
     return VEXAResult::Success;
 }
 
@@ -270,7 +278,7 @@ VEXAResult VEXAIgesBRepImporter::ImportAcornBody(const VEXAIdentifier& body, VEX
         return VEXAResult::Failure;
     if (vexa::countChildren(*source, body, step::acornsOfBody) <= 0 || !machineFor(context).filterForPoint())
         return VEXAResult::Success;
-    const BRepSource brep = beginWriting(*source);
+    const BRepSource brep = beginWriting(*source, nullptr);
     VEXAIgesAcornCreator creator(brep);
     if (creator.createAcornBody(body).IsFailure())
         ++accountedFor_;

@@ -105,6 +105,7 @@ void VEXAIgesSurfaceImporter::importOffset()
         return;
     VEXAIgesSurfaceImporter base(exporter_, identifier, true, mapping_.span, parameterSense_);
     base.nesting_ = nesting_ + 1;
+    base.shareNets(nets_);
     static_cast<void>(base.importSurface());
     result_ = iges::writeOffset(base.getIgesSurface(), distance);
 }
@@ -135,5 +136,5 @@ void VEXAIgesSurfaceImporter::makeTabulatedCylinder(const Gk_SweptSurface3Def& s
 
 void VEXAIgesSurfaceImporter::makeBSplineSurface(const VEXABSplineNetDef3D& net, bool)
 {
-    result_ = iges::writeNet(net, mapping_, parameterSense_);
+    result_ = iges::writeNet(net, mapping_, parameterSense_, nets_);
 }

@@ -91,6 +91,7 @@ bool VEXAIgesTrimFaceCreator::importSurface(const VEXAIdentifier& face, const Gk
     VEXAIgesTrimSurfaceImporter importer(source_.geometry(), surface,
                                          source_.sense(&Source::GetFaceSense, face), span,
                                          iges::hasWidth(span) ? VEXABox3D() : computeFaceBox(face));
+    importer.shareNets(source_.nets());
     if (!importer.importTrimSurface().IsCompleteSuccess() || !importer.getIgesSurface())
         return false;
 
@@ -123,7 +124,7 @@ VEXABox3D VEXAIgesTrimFaceCreator::computeFaceBox(const VEXAIdentifier& face) co
 iges_entityHandle VEXAIgesTrimFaceCreator::makeTrimmedSurfaceEntity(const VEXAIdentifier& face)
 {
     const auto trimmed = vexa::make<iges_trimsurf_144>();
-    source_.copyAttributes(surface_, face);
+    source_.copySurfaceAttributes(surface_, face);
     source_.copyAttributes(trimmed, face);
 
     const int count = vexa::countChildren(source_.exporter(), face, step::loopsOfFace);

@@ -54,6 +54,7 @@ void VEXAIgesTrimSurfaceImporter::handOver(vexa::FunctionRef<void(VEXAIgesSurfac
 {
     VEXAIgesSurfaceImporter importer(exporter_, identifier_, mapping_.sense, mapping_.span, parameterSense_);
     importer.mapping() = mapping_;
+    importer.shareNets(nets_);
     build(importer);
     surface_ = importer.getIgesSurface();
     mapping_.map = importer.getParamMap();
@@ -179,6 +180,7 @@ void VEXAIgesTrimSurfaceImporter::importOffsetSurface()
     mapping_.orient(parameterSense_);
     VEXAIgesTrimSurfaceImporter base(exporter_, identifier, mapping_.sense, mapping_.span, box_);
     base.nesting_ = nesting_ + 1;
+    base.shareNets(nets_);
     static_cast<void>(base.importTrimSurface());
     mapping_.map = base.getParamMap();
     surface_ = iges::writeOffset(base.getIgesSurface(), mapping_.sense ? distance : -distance);

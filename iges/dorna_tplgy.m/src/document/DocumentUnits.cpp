@@ -76,8 +76,7 @@ void IGES_DocumentTag::applyUnit(const Gk_Unit& target)
     if (!std::isnormal(scale) || morph.isIdentity())
         return;
 
-    for (const auto& body : bodies_)
-        body->apply(morph);
+    IGES_BodyTag::apply(bodies_.items(), morph);
     if (VEXAUnit unit{}; GetVEXAUnitFromGkUnit(target, unit).IsSuccess())
         (void)VEXADocument::SetUnit(unit);
     for (const auto& assembly : assemblies_) {

@@ -120,6 +120,15 @@ void IGES_BodyTag::apply(const VEXAMorph3D& morph)
             part->move(mover);
 }
 
+void IGES_BodyTag::apply(std::span<const IGES_BodyTagHandle> bodies, const VEXAMorph3D& morph)
+{
+    iges::TagMover mover(morph);
+    for (const IGES_BodyTagHandle& body : bodies)
+        for (iges::BodyPart* part : body->parts())
+            if (part)
+                part->move(mover);
+}
+
 void IGES_BodyTag::release()
 {
     vertexMap_.reset();

@@ -12,6 +12,8 @@
 
 namespace iges {
 
+TagMover::TagMover(const VEXAMorph3D& morph) : morph_(morph), placement_(*morphToXform(morph)) {}
+
 /// While a file is written a tag moves its entity too, and several tags may stand on one entity.
 template <class Tag>
 void TagMover::moveGeometry(Tag& tag, const iges_entityHandle& entity)
@@ -67,7 +69,7 @@ void TagMover::moveVertex(IGES_VertexTag* vertex)
 void TagMover::moveEntity(const iges_entityHandle& entity)
 {
     if (entity && moved_.insert(entity.get()))
-        entity->apply(*morphToXform(morph_));
+        placement_.apply(*entity);
 }
 
 } // namespace iges

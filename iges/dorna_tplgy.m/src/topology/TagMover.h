@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrivateInterfaces/Placement.h"
 #include "entities/iges_entity.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/base/VEXAMorph.h"
@@ -10,7 +11,7 @@ namespace iges {
 /// One morph on its way through a body. However often it meets a tag or an entity, it moves it once.
 class TagMover {
 public:
-    explicit TagMover(const VEXAMorph3D& morph) : morph_(morph) {}
+    explicit TagMover(const VEXAMorph3D& morph);
 
     /// While a file is written, the 186 moves too.
     void moveLump(const IGES_LumpTag& lump);
@@ -28,6 +29,8 @@ private:
 
     VEXAMorph3D morph_;
     VEXAHashList<const VEXAReferenceCount*> moved_;
+    /// One for all the entities, so that the faces that share a surface go on sharing one.
+    Placement placement_;
 };
 
 } // namespace iges
