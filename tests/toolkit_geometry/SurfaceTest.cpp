@@ -2,6 +2,7 @@
 #include "toolkit/geometry/Gk_IsoParametricRect.h"
 #include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
 #include "toolkit/geometry/Gk_Surface3.h"
+#include "toolkit/geometry/Interpolation.h"
 
 #include <functional>
 #include <thread>
@@ -349,6 +350,29 @@ TEST(SpunSanity, SplitsOnlyWhereTheCurveCrossesTheAxis)
 
     const Gk_SpunSurface3Sanity overshooting = examine(circleAt(0), {-kPi / 2 - 1e-5, 1}, -2 * kZ);
     EXPECT_TRUE(overshooting.getSpan().u().isSame({-kPi / 2, 1}));
+}
+
+// A point of a net of degree 127 costs sixteen thousand products, so the boundary of its offset is sampled
+// no more densely than that of a net of usual degree costs: else a file could ask for seconds with each.
+TEST(OffsetSurface, SpendsOnAnIsoCurveNoMoreThanANetOfUsualDegreeWould)
+{
+    constexpr int degree = 127;
+    constexpr int side = degree + 1;
+    VEXAPolygonNetWeight3D points(side, side);
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            points[i][j] = VEXAWeightPoint3D(VEXAPoint3D(i, j, (i * side + j) * (i * side + j) % 97 % 10));
+    std::vector<double> knots(side, 0.0);
+    knots.resize(2 * side, 1.0);
+    const Gk_Partition bezier(degree, knots);
+    const auto offset =
+        make<Gk_OffsetSurface3>(make<Gk_BSSurface3>(VEXABSplineNetDef3D(bezier, bezier, points)), 1.0);
+
+    const VEXABaseCurve3DHandle boundary = offset->isoCurve(true, 0.5, {0, 1});
+    const auto* spline = vexa::definitionOf<VEXABSCurveDef3D>(*boundary);
+    ASSERT_TRUE(spline);
+    // A net of degree 15 costs 256 products a point.
+    EXPECT_LE(spline->getData().controlPoints().size(), vexa::kMostApproximationPoints * 256 / (side * side));
 }
 
 } // namespace

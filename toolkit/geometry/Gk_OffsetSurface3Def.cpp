@@ -21,14 +21,20 @@ std::vector<double> startingParameters(const Gk_BaseSurface3& base, bool alongU,
     return parameters;
 }
 
-/// A point of a net costs the product of its orders, so beyond any usual degree fewer are spent.
-std::size_t affordable(std::size_t samples, const Gk_BaseSurface3& base)
+/// A point of a net costs the product of its orders, so beyond any usual degree fewer are spent: no more
+/// than a net of that degree would cost. Along one line the points cost that product each; a grid spends
+/// the root of the share in each direction, since its points are the products of its lines.
+double affordableShare(const Gk_BaseSurface3& base)
 {
-    constexpr int highestUsualDegree = 15;
+    constexpr double highestUsualDegree = 15;
     const auto* spline = vexa::definitionOf<Gk_BSSurface3Def>(base);
-    const double degree = spline ? std::sqrt(spline->getData().uDegree() * spline->getData().vDegree()) : 1;
-    return static_cast<std::size_t>(static_cast<double>(samples) *
-                                    std::min(1.0, highestUsualDegree / degree));
+    const double product = spline ? spline->getData().uDegree() * spline->getData().vDegree() : 1;
+    return std::min(1.0, highestUsualDegree * highestUsualDegree / product);
+}
+
+std::size_t affordable(std::size_t samples, double share)
+{
+    return static_cast<std::size_t>(static_cast<double>(samples) * share);
 }
 
 /// Interpolates along every u = const, and then through the control points of those curves.
@@ -187,9 +193,9 @@ VEXABaseCurve3DHandle Gk_OffsetSurface3Def::isoCurve(bool alongU, double fixed, 
     if (!base_)
         return nullptr;
     const auto curve = [&](double t) { return eval(vexa::onIsoLine(alongU, fixed, t)); };
-    return vexa::make<VEXABSCurve3D>(
-        vexa::approximateCurve<3>(curve, startingParameters(*base_, alongU, fixed, range), Gk_Def::FuzzPos,
-                                  nullptr, affordable(vexa::kMostApproximationPoints, *base_)));
+    return vexa::make<VEXABSCurve3D>(vexa::approximateCurve<3>(
+        curve, startingParameters(*base_, alongU, fixed, range), Gk_Def::FuzzPos, nullptr,
+        affordable(vexa::kMostApproximationPoints, affordableShare(*base_))));
 }
 
 VEXABSplineNetDef3D Gk_OffsetSurface3Def::bspline(const Gk_Span& span, double tolerance, double& error) const
@@ -197,7 +203,7 @@ VEXABSplineNetDef3D Gk_OffsetSurface3Def::bspline(const Gk_Span& span, double to
     if (!base_)
         return {};
     // Between the lines of the grid the deviations of the two directions add up.
-    const std::size_t mostLines = affordable(300, *base_);
+    const std::size_t mostLines = affordable(300, std::sqrt(affordableShare(*base_)));
     vexa::Refinement us(startingParameters(*base_, true, span.v().middle(), span.u()), tolerance / 2,
                         mostLines);
     vexa::Refinement vs(startingParameters(*base_, false, span.u().middle(), span.v()), tolerance / 2,
