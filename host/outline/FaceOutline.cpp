@@ -30,11 +30,30 @@ void dropSplinters(std::vector<FaceOutline::Region>& regions)
                   [&](const FaceOutline::Region& region) { return region.front().signedArea() < least; });
 }
 
+/// How often the body's loops use the edge forwards, less how often backwards: 0 where its faces pair it off.
+int balanceOf(const Body& body, int edge)
+{
+    int balance = 0;
+    const auto count = [&](const std::vector<Shell>& shells) {
+        for (const Shell& shell : shells)
+            for (const Face& face : shell.faces)
+                for (const Loop& loop : face.loops)
+                    for (const Coedge& coedge : loop.coedges)
+                        if (coedge.edge == edge)
+                            balance += coedge.forward ? 1 : -1;
+    };
+    for (const Lump& lump : body.lumps)
+        count(lump.shells);
+    count(body.sheets);
+    return balance;
+}
+
 /// Finds the side of the loops that the face lies on, and brings it into one period of its surface.
 class Outliner {
 public:
-    Outliner(const Face& face, const SurfaceChart& chart, LoopSense sense, std::vector<TracedLoop> loops)
-        : face_(face), chart_(chart), sense_(sense)
+    Outliner(const Body& body, const Face& face, const SurfaceChart& chart, LoopSense sense,
+             std::vector<TracedLoop> loops)
+        : body_(body), face_(face), chart_(chart), sense_(sense)
     {
         for (TracedLoop& loop : loops)
             (loop.winds() ? rings_ : holes_).push_back(std::move(loop));
@@ -125,6 +144,22 @@ private:
             ring.reverse();
     }
 
+    /// Two rings that both have the band above them, or both below, disagree: one of their circles was
+    /// given backwards. The one to follow is then that whose edges pair off in the body, where the
+    /// other's do not; otherwise the first.
+    [[nodiscard]] std::size_t guidingRing() const
+    {
+        const auto pairsOff = [&](const TracedLoop& ring) {
+            return ring.source != kNone &&
+                   std::ranges::all_of(face_.loops[ring.source].coedges, [&](const Coedge& coedge) {
+                       return balanceOf(body_, coedge.edge) == 0;
+                   });
+        };
+        const bool disagree =
+            rings_.size() == 2 && hasMaterialAbove(rings_[0]) == hasMaterialAbove(rings_[1]);
+        return disagree && !pairsOff(rings_[0]) && pairsOff(rings_[1]) ? 1 : 0;
+    }
+
     /// Loops round the surface bound a band between them, or one alone a cap. True when their
     /// directions had no say in that.
     bool orientRings()
@@ -138,10 +173,13 @@ private:
         }
         const double period = chart_.period(across);
         if (period > 0) {
-            // Of the two bands on a torus, take the one that the first ring has on its left.
-            const double direction = hasMaterialAbove(rings_.front()) ? 1 : -1;
-            const double target = levelOf(rings_.front()) + direction * (0.5 + kSeamSlack) * period;
-            for (std::size_t i = 1; i < rings_.size(); ++i) {
+            // Of the two bands on a torus, take the one that the guiding ring has on its left.
+            const std::size_t guide = guidingRing();
+            const double direction = hasMaterialAbove(rings_[guide]) ? 1 : -1;
+            const double target = levelOf(rings_[guide]) + direction * (0.5 + kSeamSlack) * period;
+            for (std::size_t i = 0; i < rings_.size(); ++i) {
+                if (i == guide)
+                    continue;
                 VEXAPoint2D offset;
                 offset[across] = period * std::round((target - levelOf(rings_[i])) / period);
                 rings_[i].transform(shiftBy(offset));
@@ -290,6 +328,7 @@ private:
                 loop.transform(map);
     }
 
+    const Body& body_;
     const Face& face_;
     const SurfaceChart& chart_;
     LoopSense sense_;
@@ -348,7 +387,7 @@ FaceOutline outlineOf(const Body& body, const Face& face, LoopSense sense)
         loops.push_back(rectangleLoop(face.span));
     if (loops.empty())
         return outline;
-    Outliner(face, chart, sense, std::move(loops)).build(outline);
+    Outliner(body, face, chart, sense, std::move(loops)).build(outline);
 
     const Reframed square = withSquareAxes(outline.surface);
     outline.surface = square.surface;

@@ -309,6 +309,46 @@ TEST_F(PreparedFaces, ComeBackFromASolid)
     EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
 }
 
+/// A torus of radii 3 and 1 as its inner and its outer half, which share the circles at z = 1 and z = -1.
+/// The inner half runs counter-clockwise round the upper circle, as seen from above, and clockwise round
+/// the lower one; the outer half the other way. `misstated` turns one of the four uses round.
+Body halvesOfATorus(int misstated)
+{
+    const Gk_BaseSurface3Handle torus = vexa::make<Gk_Torus3>(kO, kZ, 3 * kX, 1.0, true);
+    Body body;
+    body.vertices = {3 * kX + kZ, 3 * kX - kZ};
+    for (const int side : {0, 1})
+        body.edges.push_back({vexa::make<VEXAEllipse3D>((1 - 2 * side) * kZ, 3 * kX, 3 * kY),
+                              {0, 2 * kPi},
+                              true,
+                              side,
+                              side,
+                              {}});
+    std::array uses{true, false, false, true};
+    uses.at(misstated) = !uses.at(misstated);
+    Shell& shell = body.lumps.emplace_back().shells.emplace_back();
+    for (const int half : {0, 1}) {
+        Face& face = shell.faces.emplace_back();
+        face.surface = torus;
+        face.span = torus->principalSpan();
+        for (const int circle : {0, 1})
+            face.loops.push_back({{{circle, uses[2 * half + circle], {}}}, circle == 0, {}});
+    }
+    return body;
+}
+
+TEST_F(PreparedFaces, ACircleGivenBackwardsInOneOfItsUsesLeavesBothBandsOfATorus)
+{
+    constexpr double area = 12 * kPi * kPi;
+    for (const int misstated : {0, 1, 2, 3}) {
+        SCOPED_TRACE(misstated);
+        Model model;
+        model.bodies.push_back(halvesOfATorus(misstated));
+        EXPECT_NEAR(measure(model).area, area, 1e-4 * area);
+        EXPECT_NEAR(measure(modelIn(writtenText(model, {}))).area, area, 1e-4 * area);
+    }
+}
+
 TEST(Preparation, FindsAFaceWhosePcurvesCountTheMeridiansAngleFromAnotherTurn)
 {
     Model model;
