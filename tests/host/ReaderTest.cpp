@@ -35,6 +35,18 @@ protected:
         return std::move(reading.model);
     }
 
+    /// A face 144 on the surface, bounded by the rectangle [low, high] x [0, pi] in its parameters alone.
+    int addFaceInParameters(int surface, double low, double high)
+    {
+        const double pi = Gk_Def::VEXAPI;
+        const VEXAPoint3D corners[] = {{low, 0, 0}, {high, 0, 0}, {high, pi, 0}, {low, pi, 0}};
+        const int outline = file.addChild(record(102, 4, file.addChild(record(110, corners[0], corners[1])),
+                                                 file.addChild(record(110, corners[1], corners[2])),
+                                                 file.addChild(record(110, corners[2], corners[3])),
+                                                 file.addChild(record(110, corners[3], corners[0]))));
+        return file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, outline, 0, 1))));
+    }
+
     ScratchFolder folder;
     IgesFile file;
 };
@@ -244,14 +256,32 @@ TEST_F(Reader, OnASweptConicTheCurvesInParameterSpaceRunAlongTheConicsOwnParamet
                                              {.form = test.form});
         const int surface = file.addChild(
             record(120, file.addChild(record(110, test.ends[2], test.ends[3])), generatrix, 0, 2 * pi));
-        const double low = test.face.low(), high = test.face.high();
-        const VEXAPoint3D corners[] = {{low, 0, 0}, {high, 0, 0}, {high, pi, 0}, {low, pi, 0}};
-        const int outline = file.addChild(record(102, 4, file.addChild(record(110, corners[0], corners[1])),
-                                                 file.addChild(record(110, corners[1], corners[2])),
-                                                 file.addChild(record(110, corners[2], corners[3])),
-                                                 file.addChild(record(110, corners[3], corners[0]))));
-        file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, outline, 0, 1))));
+        addFaceInParameters(surface, test.face.low(), test.face.high());
         EXPECT_NEAR(measure(read(file)).area, test.area, 1e-4 * test.area);
+    }
+}
+
+TEST_F(Reader, AFaceOnACircleSpunAcrossTheAxisMayRunPastTheCirclesStart)
+{
+    // The circle of radius 2 about (1, 0) crosses the y axis at 2 pi / 3 and 4 pi / 3, so that spun about
+    // it, it gives an apple and a lemon. At angle u it is 1 + 2 cos u from the axis: half a turn of it from
+    // `from` to `to`, while that does not change sign, has an area of plus or minus spun(from, to).
+    constexpr double pi = Gk_Def::VEXAPI;
+    const auto spun = [](double from, double to) {
+        return 2 * pi * (to + 2 * std::sin(to) - from - 2 * std::sin(from));
+    };
+    const std::tuple<const char*, Gk_Domain, double> cases[] = {
+        {"on the apple, across the start", {-.5, 2}, spun(-.5, 2)},
+        {"across the axis and the start", {4, 7}, spun(4 * pi / 3, 7) - spun(4, 4 * pi / 3)},
+    };
+    for (const auto& [name, face, area] : cases) {
+        SCOPED_TRACE(name);
+        file = {};
+        const int surface =
+            file.addChild(record(120, file.addChild(record(110, VEXAPoint3D(), VEXAPoint3D(0, 1, 0))),
+                                 file.addChild("100,0,1,0,3,0,3,0;"), 0, 2 * pi));
+        addFaceInParameters(surface, face.low(), face.high());
+        EXPECT_NEAR(measure(read(file)).area, area, 1e-4 * area);
     }
 }
 

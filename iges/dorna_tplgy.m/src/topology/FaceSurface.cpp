@@ -89,19 +89,54 @@ VEXAPoint3D pointOffAxis(const IGES_EdgeTag& edge, const Gk_SpunSurface3Def& sur
     return surface.radialVector(middle).Length() > surface.radialVector(start).Length() ? middle : start;
 }
 
+/// The period of a generatrix that repeats itself over the whole span, as a full circle does; else 0.
+double periodOf(const Gk_SpunSurface3Def& surface, const Gk_Span& whole)
+{
+    const VEXABaseCurve3D& curve = *surface.spinCurve();
+    const double period = curve.isPeriodic() ? curve.principalRange().length() : 0;
+    return period > 0 && Gk_Func::equal(whole.u().length(), period, Gk_Def::FuzzKnot * period) ? period : 0;
+}
+
+Gk_Span shifted(const Gk_Span& span, double by)
+{
+    return {Gk_Domain(span.u().start() + by, span.u().end() + by), span.v()};
+}
+
+/// The pieces between the crossings. A face may follow a periodic generatrix past its start, so there
+/// they recur a period on either side, and the last and the first piece are one.
+std::vector<Gk_Span> piecesAround(const Gk_SpunSurface3Sanity& sanity, double period)
+{
+    std::vector<Gk_Span> pieces = sanity.getSpanList();
+    if (period == 0 || pieces.empty())
+        return pieces;
+    if (pieces.size() > 1)
+        pieces.back() = {Gk_Domain(pieces.back().u().low(), pieces.front().u().high() + period),
+                         pieces.back().v()};
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (const double by : {-period, period})
+            pieces.push_back(shifted(pieces[i], by));
+    return pieces;
+}
+
 /// Trimming curves say best which part a face lies on, since the parts can coincide in space. A face that
-/// reaches across the axis keeps the whole span.
-Gk_Span spanHolding(const Gk_Domain& extent, const Gk_SpunSurface3Sanity& sanity, const Gk_Span& whole)
+/// reaches across the axis keeps the whole span, which on a periodic generatrix starts where the face does.
+Gk_Span spanHolding(const Gk_Domain& extent, const Gk_SpunSurface3Sanity& sanity, const Gk_Span& whole,
+                    double period)
 {
     const auto holds = [&](const Gk_Span& span) {
         Gk_Domain range = span.u();
         range.expand(kSpunOverhang * extent.length());
         return range.isContained(extent);
     };
-    if (!holds(whole))
-        return sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
-    const auto part = std::ranges::find_if(sanity.getSpanList(), holds);
-    return part != sanity.getSpanList().end() ? *part : whole;
+    const std::vector<Gk_Span> pieces = piecesAround(sanity, period);
+    if (const auto part = std::ranges::find_if(pieces, holds); part != pieces.end())
+        return *part;
+    if (holds(whole))
+        return whole;
+    if (period > 0 && extent.length() <= period)
+        return shifted(whole, extent.low() - whole.u().low());
+    return sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
 }
 
 } // namespace
@@ -190,7 +225,8 @@ void IGES_FaceTag::subsetSurface()
     spun->spinCurve()->traverse(&sanity);
     if (sanity.getSpanList().empty())
         return;
-    const Gk_Span span = spanHolding(uExtentOf(*loops_.front()), sanity, surface_->getSpan());
+    const Gk_Span span = spanHolding(uExtentOf(*loops_.front()), sanity, surface_->getSpan(),
+                                     periodOf(*spun, surface_->getSpan()));
     surface_->setSpan(span);
     surface_->setGkSurface(vexa::make<Gk_SpunSurface3>(spun->spinCurve(), spun->axis().rootPoint(),
                                                        spun->axis().direction(), spun->GetXAxisDirection(),
