@@ -286,7 +286,8 @@ std::vector<std::array<double, 3>> faceColors(const host::Model& model)
 
 using SharedSurface = LibraryTest;
 
-// A file that names one surface for many faces gets one back, however the write moves the faces.
+// A file that names one large surface for many faces gets one back, however the write moves the faces, and
+// grows with the faces and not with their number times the surface's size.
 TEST_F(SharedSurface, IsWrittenOnceForAllItsFaces)
 {
     constexpr std::size_t faces = 40;
@@ -304,6 +305,9 @@ TEST_F(SharedSurface, IsWrittenOnceForAllItsFaces)
             // Reading keeps one net for the first face and shares a second among the rest.
             EXPECT_LE(file.ofType(128).size(), 2u);
             EXPECT_EQ(file.ofType(144).size(), faces);
+            // Each face gets curves in both spaces, a few times what the file gave it; were its edges
+            // written with all of the surface's rail, it would get the rail twice.
+            EXPECT_LT(written.size(), 4 * input.size());
 
             const host::Model again = modelIn(written);
             EXPECT_NEAR(measure(again).area, measure(model).area, 1e-6 * measure(model).area);

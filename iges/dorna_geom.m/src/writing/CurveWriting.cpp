@@ -67,6 +67,20 @@ iges_curveHandle make126(const VEXABSplineDef<N>& spline, const Gk_Domain& limit
     return curve;
 }
 
+/// Many edges may run along short pieces of one long spline, such as the rail of a ruled surface that many
+/// faces share. Each is written as its own piece where that saves most of the points, so that the file grows
+/// with the edges and not with the product of edges and points.
+VEXABSplineDef3D pieceWorthWriting(VEXABSplineDef3D spline, const Gk_Domain& range)
+{
+    constexpr std::size_t kShareThatIsWorthIt = 4;
+    if (range.length() <= Gk_Def::FuzzReal || range.isSame(spline.domain()))
+        return spline;
+    VEXABSplineDef3D piece = spline.subset(range);
+    const bool saves = piece.isDefined() &&
+                       kShareThatIsWorthIt * piece.controlPoints().size() < spline.controlPoints().size();
+    return saves ? piece : spline;
+}
+
 } // namespace
 
 iges_curveHandle writeLine(const VEXALineDef3D& line, const Gk_LinMap& map, const Gk_Domain& range)
@@ -132,7 +146,8 @@ iges_curveHandle writeSpline(VEXABSplineDef3D spline, const Gk_LinMap& map, cons
         return make126(spline, range);
     const Gk_Domain knots = spline.domain();
     const bool meet = range.isFinite() && knots.start() <= range.end() && range.start() <= knots.end();
-    return make126(spline, meet ? Gk_Domain(knots.clamp(range.start()), knots.clamp(range.end())) : knots);
+    const Gk_Domain limits = meet ? Gk_Domain(knots.clamp(range.start()), knots.clamp(range.end())) : knots;
+    return make126(pieceWorthWriting(std::move(spline), limits), limits);
 }
 
 iges_curveHandle writeTrimmingCurve(VEXABSplineDef2D spline, const Gk_LinMap& map, const Gk_Domain& range,
