@@ -245,21 +245,11 @@ private:
 
 Attributes AttributeReader::of(const VEXAIdentifier& item) const
 {
-    Attributes attributes;
     if (!source_)
-        return attributes;
-    if (std::array<double, 4> rgba{}; source_->GetColor(item, rgba).IsSuccess())
-        attributes.color = {rgba[0], rgba[1], rgba[2]};
-    if (int level = 0; source_->GetLayer(item, level).IsSuccess())
-        attributes.level = level;
-    if (int weight = 0; source_->GetLineWeight(item, weight).IsSuccess())
-        attributes.lineWeight = weight;
-    if (VEXALineStyle style; source_->GetLineStyle(item, style).IsSuccess())
-        attributes.lineFont = style.font;
-    (void)source_->GetLabel(item, attributes.label);
-    (void)source_->GetIntId(item, attributes.sourceId);
-    (void)source_->GetShow(item, attributes.visible);
-    return attributes;
+        return {};
+    VEXAItemAttributes found = source_->GetAttributes(item);
+    return {found.color, found.layer,  found.lineWeight, found.lineFont, std::move(found.label),
+            found.intId, found.visible};
 }
 
 bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const

@@ -69,3 +69,20 @@ VEXAResult VEXAAttributeExporter::GetSurfaceUnboundedness(const VEXAIdentifier&,
 {
     return VEXAResult::NotAvailable;
 }
+
+VEXAItemAttributes VEXAAttributeExporter::GetAttributes(const VEXAIdentifier& item)
+{
+    struct OneByOne {
+        VEXAAttributeExporter& exporter;
+        const VEXAIdentifier& item;
+
+        VEXAResult GetColor(std::span<double, 4> rgba) { return exporter.GetColor(item, rgba); }
+        VEXAResult GetLayer(int& layer) { return exporter.GetLayer(item, layer); }
+        VEXAResult GetLineWeight(int& weight) { return exporter.GetLineWeight(item, weight); }
+        VEXAResult GetLineStyle(VEXALineStyle& style) { return exporter.GetLineStyle(item, style); }
+        VEXAResult GetLabel(VEXAString& label) { return exporter.GetLabel(item, label); }
+        VEXAResult GetIntId(int& id) { return exporter.GetIntId(item, id); }
+        VEXAResult GetShow(bool& visible) { return exporter.GetShow(item, visible); }
+    };
+    return gatherAttributes(OneByOne{*this, item});
+}

@@ -5,6 +5,8 @@
 #include "toolkit/base/VEXAString.h"
 #include "toolkit/document/VEXAIdentifier.h"
 
+#include <array>
+#include <optional>
 #include <span>
 
 enum class VEXA_Attribute_Line_Font {
@@ -24,6 +26,18 @@ struct VEXALineStyle {
     int dashStartCap = 0;
     int dashEndCap = 0;
     int join = 0;
+};
+
+/// The answers of GetColor, GetLayer, GetLineWeight, GetLineStyle, GetLabel, GetIntId and GetShow for
+/// one item. A query that fails leaves its member as it is here.
+struct VEXAItemAttributes {
+    std::optional<std::array<double, 3>> color; ///< Red, green and blue, in [0, 1].
+    std::optional<int> layer;
+    std::optional<int> lineWeight;
+    std::optional<VEXA_Attribute_Line_Font> lineFont;
+    VEXAString label;
+    int intId = 0;
+    bool visible = true;
 };
 
 /// The presentation attributes of the items that an exporter hands out. It belongs to that exporter.
@@ -56,6 +70,31 @@ public:
     virtual VEXAResult GetOverlapControl(const VEXAIdentifier& item, int& control);
     /// True for a face that is the whole of its surface and needs no boundary.
     virtual VEXAResult GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded);
+
+    /// All of the queries that VEXAItemAttributes names, at once; an exporter may answer them
+    /// faster together than one by one, but never differently.
+    [[nodiscard]] virtual VEXAItemAttributes GetAttributes(const VEXAIdentifier& item);
+
+protected:
+    /// Asks `queries` what GetAttributes answers. It has the queries of this class without their
+    /// item: GetColor(rgba), GetLayer(layer) and so on.
+    template <class Queries>
+    [[nodiscard]] static VEXAItemAttributes gatherAttributes(Queries&& queries)
+    {
+        VEXAItemAttributes attributes;
+        if (std::array<double, 4> rgba{}; queries.GetColor(rgba).IsSuccess())
+            attributes.color = {rgba[0], rgba[1], rgba[2]};
+        if (int layer = 0; queries.GetLayer(layer).IsSuccess())
+            attributes.layer = layer;
+        if (int weight = 0; queries.GetLineWeight(weight).IsSuccess())
+            attributes.lineWeight = weight;
+        if (VEXALineStyle style; queries.GetLineStyle(style).IsSuccess())
+            attributes.lineFont = style.font;
+        (void)queries.GetLabel(attributes.label);
+        (void)queries.GetIntId(attributes.intId);
+        (void)queries.GetShow(attributes.visible);
+        return attributes;
+    }
 };
 
 /// The base of the attribute exporters of the toolkit's own translators.

@@ -45,6 +45,8 @@ public:
     void dropColorEnt() { color_definition_.reset(); }
 
     void getAttrib(iges_entity_attribs& attributes) const;
+    /// Writes the colour alone, as getAttrib does.
+    void getColorAttrib(iges_entity_attribs& attributes) const;
     void setAttrib(const iges_entity_attribs& attributes);
 
 protected:

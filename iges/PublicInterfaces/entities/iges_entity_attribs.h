@@ -31,6 +31,9 @@ public:
     int getLineWeight() const { return lineWeight_; }
     /// Also raises the write header's number of gradations to `weight`. Any thread may call it.
     void setLineWeight(int weight);
+    /// Raises the write header's number of gradations to `weight`, as setting that weight does. Any
+    /// thread may call it.
+    static void raiseHeaderLineWeight(int weight);
 
     IGES_COLOR getColor() const { return color_; }
     /// Replaces the stored triple: by the colour's own for 1 to 8, otherwise by (-1, -1, -1).

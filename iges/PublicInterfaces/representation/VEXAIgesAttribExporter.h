@@ -32,9 +32,14 @@ public:
     VEXAResult GetLineWeight(const VEXAIdentifier& item, int& weight) override;
     /// True for a bare B-spline surface 128; writes false and fails for everything else.
     VEXAResult GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded) override;
+    /// Finds the item's tag once for all of the queries.
+    [[nodiscard]] VEXAItemAttributes GetAttributes(const VEXAIdentifier& item) override;
 
 private:
+    struct TagQueries;
+
     [[nodiscard]] const IGES_EntityTag* findTag(const VEXAIdentifier& item) const;
+    [[nodiscard]] TagQueries queriesOf(const VEXAIdentifier& item) const;
 
     const VEXAIgesBrepExporter* owner_;
 };

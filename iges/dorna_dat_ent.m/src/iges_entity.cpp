@@ -58,6 +58,16 @@ void iges_entity::setColorEnt(iges_color_314Handle definition)
 void iges_entity::getAttrib(iges_entity_attribs& attributes) const
 {
     attributes.setDE(DE_line());
+    getColorAttrib(attributes);
+    attributes.setLabel(name());
+    attributes.setLevel(level());
+    attributes.setLineFont(line_font());
+    attributes.setLineWeight(line_weight());
+    attributes.setVisible(!hidden());
+}
+
+void iges_entity::getColorAttrib(iges_entity_attribs& attributes) const
+{
     attributes.setColor(static_cast<iges_entity_attribs::IGES_COLOR>(color()));
     if (color_definition_) {
         const auto fraction = [this](int component) {
@@ -65,11 +75,6 @@ void iges_entity::getAttrib(iges_entity_attribs& attributes) const
         };
         attributes.setColorAsRGB(fraction(0), fraction(1), fraction(2));
     }
-    attributes.setLabel(name());
-    attributes.setLevel(level());
-    attributes.setLineFont(line_font());
-    attributes.setLineWeight(line_weight());
-    attributes.setVisible(!hidden());
 }
 
 void iges_entity::setAttrib(const iges_entity_attribs& attributes)

@@ -38,6 +38,11 @@ int iges_entity_attribs::getLineFont() const
 void iges_entity_attribs::setLineWeight(int weight)
 {
     lineWeight_ = weight;
+    raiseHeaderLineWeight(weight);
+}
+
+void iges_entity_attribs::raiseHeaderLineWeight(int weight)
+{
     if (weight <= 0)
         return;
     static VEXAMutex headerMutex;

@@ -24,12 +24,41 @@ VEXAResult available(bool found)
     return found ? VEXAResult::Success : VEXAResult::NotAvailable;
 }
 
-std::optional<iges_entity_attribs> recordOf(const IGES_EntityTag* tag)
+/// The entity whose attributes a tag shows, or null.
+iges_entityHandle attributeSourceOf(const IGES_EntityTag* tag)
+{
+    return tag ? tag->getIGESEntityForAttribsQuery() : nullptr;
+}
+
+/// Each query reads only the attributes that it answers, but raises the write header's line weight
+/// gradations as a gathered record would, so that a converted file's header is the same whichever
+/// queries a host makes.
+const iges_entityHandle& noted(const iges_entityHandle& source)
+{
+    if (source)
+        iges_entity_attribs::raiseHeaderLineWeight(source->line_weight());
+    return source;
+}
+
+/// An entity's colour, as a gathered record holds it.
+iges_entity_attribs colorOf(const iges_entity& entity)
 {
     iges_entity_attribs record;
-    if (tag && tag->getAttribs(record))
-        return record;
-    return std::nullopt;
+    entity.getColorAttrib(record);
+    iges_entity_attribs::raiseHeaderLineWeight(entity.line_weight());
+    return record;
+}
+
+int lineFontOf(const iges_entity& entity)
+{
+    iges_entity_attribs record;
+    record.setLineFont(entity.line_font());
+    return record.getLineFont();
+}
+
+int lineWeightOf(const iges_entity& entity)
+{
+    return entity.line_weight();
 }
 
 iges_entityHandle entityOf(const IGES_EntityTag* tag)
@@ -71,7 +100,7 @@ void takeColorOf(const iges_entity& source, iges_entity_attribs& record)
             record.setColorAsRGB(color->get_color_component(0) / percent,
                                  color->get_color_component(1) / percent,
                                  color->get_color_component(2) / percent);
-    } else if (const auto color = attributesOf(source).getColor(); color != iges_entity_attribs::NoColor) {
+    } else if (const auto color = colorOf(source).getColor(); color != iges_entity_attribs::NoColor) {
         record.setColor(color);
     }
 }
@@ -84,20 +113,21 @@ bool isDrawnWithLines(int type)
 }
 
 /// The line font or the line weight of an item.
-std::optional<int> lineAttribute(const VEXAIdentifier& item, const IGES_EntityTag* tag,
-                                 int (iges_entity_attribs::*get)() const)
+std::optional<int> lineAttribute(const VEXAIdentifier& item, const iges_entityHandle& entity,
+                                 const iges_entityHandle& source, int (*get)(const iges_entity&))
 {
-    const iges_entityHandle entity = entityOf(tag);
     if (!entity || !isDrawnWithLines(entity->entity_id()))
         return std::nullopt;
     if (isFace(item)) {
-        if (const iges_surfaceHandle surface = underlyingSurface(entity).value_or(nullptr))
-            if (const int value = (attributesOf(*surface).*get)(); value > 0)
+        if (const iges_surfaceHandle surface = underlyingSurface(entity).value_or(nullptr)) {
+            iges_entity_attribs::raiseHeaderLineWeight(surface->line_weight());
+            if (const int value = get(*surface); value > 0)
                 return value;
+        }
     } else if (entity->entity_id() == EntityType::Face) {
         return std::nullopt;
     }
-    return (recordOf(tag).value_or(iges_entity_attribs()).*get)();
+    return noted(source) ? get(*source) : 0;
 }
 
 /// iges_entity_attribs::getLineFont gives 0 to 5.
@@ -116,35 +146,93 @@ const IGES_EntityTag* VEXAIgesAttribExporter::findTag(const VEXAIdentifier& item
     return freeSurface ? freeSurface : iges::tagOf(item);
 }
 
+/// The queries of one item, whose tag is found once.
+struct VEXAIgesAttribExporter::TagQueries {
+    const VEXAIdentifier& item;
+    const IGES_EntityTag* tag;
+    iges_entityHandle entity = entityOf(tag);
+    iges_entityHandle source = attributeSourceOf(tag);
+
+    VEXAResult GetColor(std::span<double, 4> rgba) const
+    {
+        if (!noted(source))
+            return VEXAResult::NotAvailable;
+        iges_entity_attribs record;
+        source->getColorAttrib(record);
+        // This sender writes a face's colour onto its surface.
+        if (record.getColor() == iges_entity_attribs::NoColor ||
+            IGES_Def::sending_system_id == IGES_Def::VandrixKora)
+            if (const iges_entityHandle source = colorSourceOf(*tag))
+                takeColorOf(*source, record);
+        return available(iges::exportColor(record, rgba));
+    }
+
+    VEXAResult GetLayer(int& layer) const
+    {
+        if (noted(source))
+            layer = source->level();
+        return available(source.IsValid());
+    }
+
+    VEXAResult GetLabel(VEXAString& label) const
+    {
+        iges_entityHandle named = entity;
+        if (named && isFace(item))
+            if (const auto surface = underlyingSurface(named))
+                named = *surface;
+        return available(named && iges::exportLabel(*named, label));
+    }
+
+    VEXAResult GetShow(bool& visible) const
+    {
+        if (noted(source))
+            visible = !source->hidden();
+        return available(source.IsValid());
+    }
+
+    VEXAResult GetIntId(int& id) const
+    {
+        if (!tag)
+            return VEXAResult::Success;
+        if (!noted(source) || source->DE_line() < 0)
+            return VEXAResult::NotAvailable;
+        id = source->DE_line();
+        return VEXAResult::Success;
+    }
+
+    VEXAResult GetLineStyle(VEXALineStyle& style) const
+    {
+        const std::optional<int> pattern = lineAttribute(item, entity, source, lineFontOf);
+        style.font = hostFont(pattern.value_or(0));
+        return available(pattern.has_value());
+    }
+
+    VEXAResult GetLineWeight(int& weight) const
+    {
+        const std::optional<int> found = lineAttribute(item, entity, source, lineWeightOf);
+        weight = found.value_or(weight);
+        return available(found.has_value());
+    }
+};
+
+VEXAIgesAttribExporter::TagQueries VEXAIgesAttribExporter::queriesOf(const VEXAIdentifier& item) const
+{
+    return {item, findTag(item)};
+}
+
 VEXAResult VEXAIgesAttribExporter::GetColor(const VEXAIdentifier& item, std::span<double, 4> rgba)
 {
-    const IGES_EntityTag* tag = findTag(item);
-    std::optional<iges_entity_attribs> record = recordOf(tag);
-    if (!record)
-        return VEXAResult::NotAvailable;
-    // This sender writes a face's colour onto its surface.
-    if (record->getColor() == iges_entity_attribs::NoColor ||
-        IGES_Def::sending_system_id == IGES_Def::VandrixKora)
-        if (const iges_entityHandle source = colorSourceOf(*tag))
-            takeColorOf(*source, *record);
-    return available(iges::exportColor(*record, rgba));
+    return queriesOf(item).GetColor(rgba);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetLayer(const VEXAIdentifier& item, int& layer)
 {
-    const auto record = recordOf(findTag(item));
-    if (record)
-        layer = record->getLevel();
-    return available(record.has_value());
+    return queriesOf(item).GetLayer(layer);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetLabel(const VEXAIdentifier& item, VEXAString& label)
 {
-    iges_entityHandle entity = entityOf(findTag(item));
-    if (entity && isFace(item))
-        if (const auto surface = underlyingSurface(entity))
-            entity = *surface;
-    return available(entity && iges::exportLabel(attributesOf(*entity), label));
+    return queriesOf(item).GetLabel(label);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetThickness(const VEXAIdentifier& item, double& thickness)
@@ -157,10 +245,7 @@ VEXAResult VEXAIgesAttribExporter::GetThickness(const VEXAIdentifier& item, doub
 
 VEXAResult VEXAIgesAttribExporter::GetShow(const VEXAIdentifier& item, bool& visible)
 {
-    const auto record = recordOf(findTag(item));
-    if (record)
-        visible = record->getVisible();
-    return available(record.has_value());
+    return queriesOf(item).GetShow(visible);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetStringId(const VEXAIdentifier& item, VEXAString& id)
@@ -174,28 +259,22 @@ VEXAResult VEXAIgesAttribExporter::GetStringId(const VEXAIdentifier& item, VEXAS
 
 VEXAResult VEXAIgesAttribExporter::GetIntId(const VEXAIdentifier& item, int& id)
 {
-    const IGES_EntityTag* tag = findTag(item);
-    if (!tag)
-        return VEXAResult::Success;
-    const auto record = recordOf(tag);
-    if (!record || record->getDEPtr() < 0)
-        return VEXAResult::NotAvailable;
-    id = record->getDEPtr();
-    return VEXAResult::Success;
+    return queriesOf(item).GetIntId(id);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetLineStyle(const VEXAIdentifier& item, VEXALineStyle& style)
 {
-    const std::optional<int> pattern = lineAttribute(item, findTag(item), &iges_entity_attribs::getLineFont);
-    style.font = hostFont(pattern.value_or(0));
-    return available(pattern.has_value());
+    return queriesOf(item).GetLineStyle(style);
 }
 
 VEXAResult VEXAIgesAttribExporter::GetLineWeight(const VEXAIdentifier& item, int& weight)
 {
-    const std::optional<int> found = lineAttribute(item, findTag(item), &iges_entity_attribs::getLineWeight);
-    weight = found.value_or(weight);
-    return available(found.has_value());
+    return queriesOf(item).GetLineWeight(weight);
+}
+
+VEXAItemAttributes VEXAIgesAttribExporter::GetAttributes(const VEXAIdentifier& item)
+{
+    return gatherAttributes(queriesOf(item));
 }
 
 VEXAResult VEXAIgesAttribExporter::GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded)
