@@ -2,6 +2,7 @@
 
 #include "document/IGES_OptionDoc.h"
 #include "file/IGES_Def.h"
+#include "file/VEXAIgesHeaderInfo.h"
 #include "toolkit/base/ScopeExit.h"
 
 using testing::ElementsAre;
@@ -131,6 +132,51 @@ TEST_F(AttribExporter, OfAllGeometryOnlyAFreeSurfaceHasAttributes)
     EXPECT_EQ(valueOf(&Ask::GetSurfaceUnboundedness, free), true);
     EXPECT_EQ(brep->GetFreeSurfaceAt(1, free).code(), VEXAResult::Failure);
     EXPECT_FALSE(free.IsValid());
+}
+
+TEST_F(AttribExporter, AllAttributesAtOnceAreTheAnswersOfTheQueriesOneByOne)
+{
+    const int mixed = -file.add("314,50,25,100;");
+    const int rich = addFace({.color = mixed, .label = "OWNLABEL", .level = 7, .font = 2, .weight = 1},
+                             {.color = 2, .label = "SURFACE1", .level = 8, .font = 5, .weight = 3});
+    const int plain = addFace({.weight = 4}, {});
+    const int line = addLineFrom(file, 0, 0, 0, {.color = 2, .label = "LINE", .level = 3, .font = 4});
+    const int solid = addTetrahedronFrom(file, {}, {.status = kBlanked, .font = 2, .weight = 2});
+    converter->AddUserOption("TranslateHiddenEntities", true);
+    read(file);
+
+    const VEXAIdentifier edge = wireEdgeOf(line);
+    const VEXAIdentifier solidFace = below(bodyOf(solid), {step::lumpsOfBody, step::subLumpsOfLump,
+                                                           step::shellsOfSubLump, step::facesOfShell})
+                                         .at(0);
+    for (const VEXAIdentifier& item :
+         {bodyOf(rich), sheetFaceOf(rich), sheetFaceOf(plain), bodyOf(line), edge, bodyOf(solid), solidFace,
+          ask(&VEXABRepExporter::GetCurveFromEdge, edge), VEXAIdentifier()}) {
+        SCOPED_TRACE(item.GetType() ? item.GetType() : "no type");
+        // Reading attributes raises the line weight gradations of a file written later.
+        iges::writeHeader().SetLineWeight(0);
+        const VEXAItemAttributes atOnce = attributes->GetAttributes(item);
+        const int gradationsAtOnce = iges::writeHeader().GetLineWeight();
+        iges::writeHeader().SetLineWeight(0);
+        const VEXAItemAttributes oneByOne = attributes->VEXAAttributeExporter::GetAttributes(item);
+        EXPECT_EQ(gradationsAtOnce, iges::writeHeader().GetLineWeight());
+        EXPECT_EQ(atOnce.color, oneByOne.color);
+        EXPECT_EQ(atOnce.layer, oneByOne.layer);
+        EXPECT_EQ(atOnce.lineWeight, oneByOne.lineWeight);
+        EXPECT_EQ(atOnce.lineFont, oneByOne.lineFont);
+        EXPECT_EQ(atOnce.label, oneByOne.label);
+        EXPECT_EQ(atOnce.intId, oneByOne.intId);
+        EXPECT_EQ(atOnce.visible, oneByOne.visible);
+    }
+    // The heavier of the weights of a face and of its surface.
+    for (const auto& [de, gradations] : {std::pair(rich, 3), std::pair(plain, 4)}) {
+        iges::writeHeader().SetLineWeight(0);
+        const VEXAItemAttributes face = attributes->GetAttributes(sheetFaceOf(de));
+        EXPECT_EQ(iges::writeHeader().GetLineWeight(), gradations) << "DE " << de;
+        if (de == rich)
+            EXPECT_EQ(std::tuple(face.label, face.layer, face.lineWeight, face.lineFont),
+                      std::tuple("SURFACE1", 7, 3, Font::Dotted));
+    }
 }
 
 } // namespace
