@@ -3,6 +3,7 @@
 #include "document/IGES_AssemblyDefinition.h"
 #include "document/VEXAIGESGroup.h"
 #include "file/VEXAIgesHeaderInfo.h"
+#include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/VEXAFile.h"
 #include "toolkit/document/VEXADocument.h"
@@ -291,6 +292,14 @@ private:
     bool writer_;
     bool headerIsRead_ = false;
     std::unique_ptr<VEXAIgesHeaderInfo> header_;
+    /// The bytes that the header read loaded, kept for the first read of the contents of the same
+    /// file, so that the file is loaded once.
+    struct LoadedFile {
+        iges_scan::LoadedFile bytes;
+        std::string path;
+        FILE* stream = nullptr;
+    } loadedFile_;
+    [[nodiscard]] iges_scan::LoadedFile takeLoadedFile(const VEXAFilePath& path, FILE* stream);
     VEXAHashList<IGES_BodyTagHandle> bodies_;
     VEXADynamicArray<IGES_AssemblyDefinitionHandle> assemblies_;
     VEXADynamicArray<VEXAIGESGroupHandle> groups_;

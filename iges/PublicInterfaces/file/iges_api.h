@@ -3,6 +3,7 @@
 #include "entities/iges_entity.h"
 #include "file/Export.h"
 #include "file/iges_results.h"
+#include "file/iges_scan.h"
 #include "file/iges_scan_info.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAFilePath.h"
@@ -23,20 +24,28 @@ class VEXAIgesHeaderInfo;
 ///
 /// `header` may be null. Only with one are the sender and the tolerances of `IGES_Def`, and
 /// `iges_options::ir_unit_id`, set from the file.
+///
+/// `loaded`, where a header call kept it for the same file, stands for the file's bytes, which are
+/// then not read again.
 [[nodiscard]] VEXAIGES_API int api_iges_read(const VEXAFilePath& path,
                                              VEXADynamicArray<iges_entityHandle>& entities,
-                                             VEXAIgesHeaderInfo* header);
+                                             VEXAIgesHeaderInfo* header,
+                                             const iges_scan::LoadedFile& loaded = {});
 [[nodiscard]] VEXAIGES_API int api_iges_read(FILE* stream, VEXADynamicArray<iges_entityHandle>& entities,
-                                             VEXAIgesHeaderInfo* header);
+                                             VEXAIgesHeaderInfo* header,
+                                             const iges_scan::LoadedFile& loaded = {});
 
 /// Check the file and fill the header. The path form also classifies the sender.
 [[nodiscard]] VEXAIGES_API int api_iges_read_header(const char* path, VEXAIgesHeaderInfo* header);
 [[nodiscard]] VEXAIGES_API int api_iges_read_header(FILE* stream, VEXAIgesHeaderInfo* header);
-/// The same without a message for a null stream, and without touching the counters.
-[[nodiscard]] VEXAIGES_API int api_iges_read_header_stream(FILE* stream, VEXAIgesHeaderInfo* header);
+/// The same without a message for a null stream, and without touching the counters. Where `loaded`
+/// is given, it keeps the bytes that were read, for api_iges_read.
+[[nodiscard]] VEXAIGES_API int api_iges_read_header_stream(FILE* stream, VEXAIgesHeaderInfo* header,
+                                                           iges_scan::LoadedFile* loaded = nullptr);
 /// Also classifies the sender, and sets the header's document type and group types.
 [[nodiscard]] VEXAIGES_API int api_iges_read_header_and_type(const VEXAFilePath& path,
-                                                             VEXAIgesHeaderInfo* header);
+                                                             VEXAIgesHeaderInfo* header,
+                                                             iges_scan::LoadedFile* loaded = nullptr);
 
 /// Count the file's entities by type, and those that are independent.
 [[nodiscard]] VEXAIGES_API int api_iges_scan_file(const char* path, iges_scan_infoHandle& list,

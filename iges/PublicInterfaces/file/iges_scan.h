@@ -56,6 +56,19 @@ public:
 
     /// The next three steps in turn, with the events around the last. `header` may be null.
     /// Gives an `iges::ReadResult`.
+    /// The bytes of a file as a scan loaded them, with their lines made square where they were not.
+    struct LoadedFile {
+        std::shared_ptr<const char[]> storage;
+        std::string_view text;
+        bool squared = false;
+        explicit operator bool() const { return storage != nullptr; }
+    };
+    /// Empty before file_check.
+    [[nodiscard]] LoadedFile loadedFile() const { return {file_.storage, file_.text, file_.squared}; }
+    /// Takes the bytes that another scan loaded from the same file, in place of reading it again,
+    /// with the messages of reading it. Call it before file_check.
+    [[nodiscard]] int adopt(const LoadedFile& loaded);
+
     [[nodiscard]] int check_and_scan_file(iges_scan_infoHandle& list, int& independent,
                                           VEXAIgesHeaderInfo* header);
     /// Loads the file, and finds its kind, line ends and sections. Gives an `iges::ReadResult`.
@@ -176,6 +189,7 @@ private:
         FILE* stream = nullptr;
         std::shared_ptr<const char[]> storage;
         std::string_view text;
+        bool squared = false;
         int lineEndLength = 0;
         char parameterDelimiter = ',';
         char recordDelimiter = ';';

@@ -87,10 +87,14 @@ void adoptSenderAndUnit(const VEXAIgesHeaderInfo& header)
     iges_set_tolerances(unit);
 }
 
-int readStream(FILE* stream, const VEXAFilePath& path, EntityList& entities, VEXAIgesHeaderInfo* header)
+int readStream(FILE* stream, const VEXAFilePath& path, EntityList& entities, VEXAIgesHeaderInfo* header,
+               const iges_scan::LoadedFile& loaded)
 {
     return asReadCall([&] {
         iges_scan scan(stream);
+        if (loaded)
+            if (const int result = scan.adopt(loaded); result != ReadResult::Success)
+                return result;
         if (const int result = check(scan, header); result != ReadResult::Success)
             return result;
         scan.SetPath(path);
@@ -138,15 +142,17 @@ int writeToStream(FileWriter writer, FILE* stream, const char* name, const Entit
 
 } // namespace
 
-int api_iges_read(const VEXAFilePath& path, EntityList& entities, VEXAIgesHeaderInfo* header)
+int api_iges_read(const VEXAFilePath& path, EntityList& entities, VEXAIgesHeaderInfo* header,
+                  const iges_scan::LoadedFile& loaded)
 {
     const vexa::OwnedFile file = path.OpenFile("rb");
-    return file ? readStream(file.get(), path, entities, header) : kFailed;
+    return file ? readStream(file.get(), path, entities, header, loaded) : kFailed;
 }
 
-int api_iges_read(FILE* stream, EntityList& entities, VEXAIgesHeaderInfo* header)
+int api_iges_read(FILE* stream, EntityList& entities, VEXAIgesHeaderInfo* header,
+                  const iges_scan::LoadedFile& loaded)
 {
-    return stream ? readStream(stream, {}, entities, header) : kFailed;
+    return stream ? readStream(stream, {}, entities, header, loaded) : kFailed;
 }
 
 int api_iges_read_header(const char* path, VEXAIgesHeaderInfo* header)
@@ -171,15 +177,19 @@ int api_iges_read_header(FILE* stream, VEXAIgesHeaderInfo* header)
     });
 }
 
-int api_iges_read_header_stream(FILE* stream, VEXAIgesHeaderInfo* header)
+int api_iges_read_header_stream(FILE* stream, VEXAIgesHeaderInfo* header, iges_scan::LoadedFile* loaded)
 {
     return asReadCall([&] {
         iges_scan scan(stream);
-        return check(scan, header);
+        const int result = check(scan, header);
+        if (result == ReadResult::Success && loaded)
+            *loaded = scan.loadedFile();
+        return result;
     });
 }
 
-int api_iges_read_header_and_type(const VEXAFilePath& path, VEXAIgesHeaderInfo* header)
+int api_iges_read_header_and_type(const VEXAFilePath& path, VEXAIgesHeaderInfo* header,
+                                  iges_scan::LoadedFile* loaded)
 {
     return asReadCall([&] {
         const vexa::OwnedFile file = path.OpenFile("rb");
@@ -192,6 +202,8 @@ int api_iges_read_header_and_type(const VEXAFilePath& path, VEXAIgesHeaderInfo* 
         iges_set_sending_system(header);
         if (result == ReadResult::Success && header)
             setDocumentType(list, *header);
+        if (result == ReadResult::Success && loaded)
+            *loaded = scan.loadedFile();
         return result;
     });
 }

@@ -190,21 +190,27 @@ int iges_scan::load()
     if (loader.failed())
         return ReadResult::Failed;
 
-    std::shared_ptr<const char[]> storage = loader.release();
+    LoadedFile loaded{loader.release(), text};
     if (mayBeIges && (lineEndLength < 0 || !hasSquareLines(text, lineEndLength))) {
         if (std::optional<std::string> square = squareLines(text)) {
-            reportDiagnostic("The lines of the file are not all 80 columns wide, or do not all end alike.");
             const auto owner = std::make_shared<const std::string>(std::move(*square));
-            storage = {owner, owner->data()};
-            text = *owner;
+            loaded = {{owner, owner->data()}, *owner, true};
         }
     }
-    if (const int kind = checkKind(text); kind != ReadResult::Success)
+    return adopt(loaded);
+}
+
+int iges_scan::adopt(const LoadedFile& loaded)
+{
+    if (loaded.squared)
+        reportDiagnostic("The lines of the file are not all 80 columns wide, or do not all end alike.");
+    if (const int kind = checkKind(loaded.text); kind != ReadResult::Success)
         return kind;
-    if (!determine_eol_char_length(text))
+    if (!determine_eol_char_length(loaded.text))
         return ReadResult::Failed;
-    file_.storage = std::move(storage);
-    file_.text = text;
+    file_.storage = loaded.storage;
+    file_.text = loaded.text;
+    file_.squared = loaded.squared;
     return ReadResult::Success;
 }
 

@@ -71,11 +71,21 @@ VEXAResult IGES_DocumentTag::readHeaderRecord(const VEXAFilePath& path, FILE* st
         return VEXAResult::CannotOpenFile;
 
     header_ = std::make_unique<VEXAIgesHeaderInfo>();
-    if (keepHeader(stream ? api_iges_read_header_stream(stream, header_.get())
-                          : api_iges_read_header_and_type(path, header_.get())))
+    iges_scan::LoadedFile bytes;
+    if (keepHeader(stream ? api_iges_read_header_stream(stream, header_.get(), &bytes)
+                          : api_iges_read_header_and_type(path, header_.get(), &bytes))) {
+        loadedFile_ = {std::move(bytes), stream ? std::string() : path.GetPath(), stream};
         return VEXAResult::Success;
+    }
     header_.reset();
     return VEXAResult::Failure;
+}
+
+iges_scan::LoadedFile IGES_DocumentTag::takeLoadedFile(const VEXAFilePath& path, FILE* stream)
+{
+    LoadedFile loaded = std::exchange(loadedFile_, {});
+    return loaded.path == path.GetPath() && loaded.stream == stream ? std::move(loaded.bytes)
+                                                                    : iges_scan::LoadedFile();
 }
 
 bool IGES_DocumentTag::keepHeader(int readResult)

@@ -102,7 +102,7 @@ VEXAResult IGES_DocumentTag::FillDocument(const VEXAFilePath& path)
 {
     beginRead();
     VEXADynamicArray<iges_entityHandle> roots;
-    if (!keepHeader(api_iges_read(path, roots, header_.get())))
+    if (!keepHeader(api_iges_read(path, roots, header_.get(), takeLoadedFile(path, nullptr))))
         return VEXAResult::Failure;
     (void)UpdateUnitFrom(header_.get());
     return takeRoots(roots);
@@ -112,7 +112,7 @@ VEXAResult IGES_DocumentTag::FillDocument(FILE* stream)
 {
     beginRead();
     VEXADynamicArray<iges_entityHandle> roots;
-    if (!keepHeader(api_iges_read(stream, roots, header_.get())))
+    if (!keepHeader(api_iges_read(stream, roots, header_.get(), takeLoadedFile({}, stream))))
         return VEXAResult::Failure;
     if (!roots.empty())
         (void)UpdateUnitFrom(header_.get());
