@@ -88,6 +88,25 @@ TEST_F(DocumentHeader, AStreamServesTheHeaderAndThenTheModel)
     EXPECT_EQ(reader->GetNumberOfSolids(), 1);
 }
 
+TEST_F(DocumentHeader, TheModelComesFromTheFileAsTheHeaderFoundIt)
+{
+    // The file is loaded once, so the header and the model agree even when the file changes between.
+    const std::string path = folder.write("part.igs", part().setGlobal(21, hollerith("Ada")).text());
+    const auto reader = newReader();
+    reader->SetFileHandle(vexa::make<VEXAFile>(VEXAFilePath(path)));
+    ASSERT_EQ(reader->DoLoadHeader(), VEXAResult::Success);
+    IgesFile twoLines = part();
+    addLineFrom(twoLines, 1, 1, 1);
+    folder.write("part.igs", twoLines.text());
+
+    EXPECT_EQ(reader->preProcess(), VEXAResult::Success);
+    EXPECT_EQ(reader->GetNumberOfSolids(), 1);
+    const auto later = newReader();
+    later->SetFileHandle(vexa::make<VEXAFile>(VEXAFilePath(path)));
+    EXPECT_EQ(later->preProcess(), VEXAResult::Success);
+    EXPECT_EQ(later->GetNumberOfSolids(), 2);
+}
+
 TEST_F(DocumentHeader, ScanningPrintsTheEntityTable)
 {
     const auto log = streamOf("");
