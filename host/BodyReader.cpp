@@ -248,8 +248,13 @@ Attributes AttributeReader::of(const VEXAIdentifier& item) const
     if (!source_)
         return {};
     VEXAItemAttributes found = source_->GetAttributes(item);
-    return {found.color, found.layer,  found.lineWeight, found.lineFont, std::move(found.label),
-            found.intId, found.visible};
+    return {.color = found.color,
+            .level = found.layer,
+            .lineWeight = found.lineWeight,
+            .lineFont = found.lineFont,
+            .label = std::move(found.label),
+            .sourceId = found.intId,
+            .visible = found.visible};
 }
 
 bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const

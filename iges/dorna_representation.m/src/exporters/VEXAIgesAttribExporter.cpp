@@ -162,8 +162,8 @@ struct VEXAIgesAttribExporter::TagQueries {
         // This sender writes a face's colour onto its surface.
         if (record.getColor() == iges_entity_attribs::NoColor ||
             IGES_Def::sending_system_id == IGES_Def::VandrixKora)
-            if (const iges_entityHandle source = colorSourceOf(*tag))
-                takeColorOf(*source, record);
+            if (const iges_entityHandle surface = colorSourceOf(*tag))
+                takeColorOf(*surface, record);
         return available(iges::exportColor(record, rgba));
     }
 
