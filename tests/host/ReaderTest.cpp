@@ -13,6 +13,7 @@
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Surfaces.h"
 
+#include <functional>
 #include <set>
 
 using host::Model;
@@ -285,26 +286,41 @@ TEST_F(Reader, AFaceOnACircleSpunAcrossTheAxisMayRunPastTheCirclesStart)
     }
 }
 
-TEST_F(Reader, AFaceInTheParametersOfASweptOffsetCurveIsReportedLost)
+TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
 {
-    // The offset of a bent curve runs as its base does, which the swept surface does not follow.
+    // The offset of a bent curve runs as its base does, which the swept surface does not follow; and a
+    // ruled surface joins the points of its rails at equal parameters, which on a hyperbola differ.
     const auto corner = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
         return file.addChild(record(110, from, to));
     };
-    const int bent =
-        file.addChild(record(102, 2, corner({0, 0, 0}, {1, 0, 0}), corner({1, 0, 0}, {1, 2, 0})));
-    const int offset = file.addChild(record(130, bent, 1, 0, 0, .5, 0, 0, 0, "0,0,1", 0, 1));
-    const int surface = file.addChild(record(122, offset, VEXAPoint3D(0, .5, 3)));
-    const int square =
-        file.addChild(record(102, 4, corner({0, 0, 0}, {.5, 0, 0}), corner({.5, 0, 0}, {.5, 1, 0}),
-                             corner({.5, 1, 0}, {0, 1, 0}), corner({0, 1, 0}, {0, 0, 0})));
-    const int face =
-        file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, square, 0, 1))));
+    const std::function<int()> surfaces[] = {
+        [&] {
+            const int bent =
+                file.addChild(record(102, 2, corner({0, 0, 0}, {1, 0, 0}), corner({1, 0, 0}, {1, 2, 0})));
+            const int offset = file.addChild(record(130, bent, 1, 0, 0, .5, 0, 0, 0, "0,0,1", 0, 1));
+            return file.addChild(record(122, offset, VEXAPoint3D(0, .5, 3)));
+        },
+        [&] {
+            const int hyperbola = file.addChild(
+                record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / std::cos(1.0), std::tan(1.0)), {.form = 2});
+            return file.addChild(record(118, hyperbola, corner({1, 0, 1}, {2, 1.5, 1}), 0, 0));
+        },
+    };
+    for (const auto& addSurface : surfaces) {
+        file = {};
+        reports.clear();
+        const int surface = addSurface();
+        const int square =
+            file.addChild(record(102, 4, corner({0, 0, 0}, {.5, 0, 0}), corner({.5, 0, 0}, {.5, 1, 0}),
+                                 corner({.5, 1, 0}, {0, 1, 0}), corner({0, 1, 0}, {0, 0, 0})));
+        const int face =
+            file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, square, 0, 1))));
 
-    EXPECT_EQ(measure(read(file)).faces, 0);
-    EXPECT_THAT(reports.lostDEs, testing::AllOf(testing::Contains(face), testing::Each(face)));
-    EXPECT_THAT(reports.diagnostics(),
-                testing::HasSubstr("unknown parameters of its surface. DE: " + std::to_string(face)));
+        EXPECT_EQ(measure(read(file)).faces, 0);
+        EXPECT_THAT(reports.lostDEs, testing::AllOf(testing::Contains(face), testing::Each(face)));
+        EXPECT_THAT(reports.diagnostics(),
+                    testing::HasSubstr("unknown parameters of its surface. DE: " + std::to_string(face)));
+    }
 }
 
 TEST_F(Reader, WhatHasNoShapeOnItsOwnIsNotedButNoLoss)

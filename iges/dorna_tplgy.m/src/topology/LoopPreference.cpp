@@ -96,7 +96,10 @@ void IGES_LoopTag::findTrCrvPreference(bool parameterGood, bool modelGood)
     const Option option = readOption();
     preference_ = choose(option, entity_, {parameterGood, modelGood});
     const IGES_SurfaceTag* surface = surfaceTag();
-    if (!surface || !modelGood || option == Option::ParameterSpace)
+    if (!surface || !modelGood)
+        return;
+    // Curves in parameters that cannot be placed are no choice, whatever the option says.
+    if (option == Option::ParameterSpace && !iges::hasUnknownParameters(*surface))
         return;
     const bool offset = surface->GetGkSurfaceType3() == Gk_SurfaceType3::Offset;
     if ((preference_ == ParameterSpace && offset) || iges::hasForeignParameters(*surface))
