@@ -31,10 +31,7 @@ constexpr double kCentreTolerance = 0.1 * Gk_Def::FuzzSnap;
 std::vector<Gk_Arc3> sidesOf(const IGES_SurfaceTag& surface, const Gk_Span& bounds)
 {
     // End by end, so that side k stays side k under a map that runs backwards.
-    const auto mapped = [](const Gk_Domain& range, const Gk_LinMap& map) {
-        return Gk_Domain(map.apply(range.start()), map.apply(range.end()));
-    };
-    const Gk_Span span(mapped(bounds.u(), surface.getUMap()), mapped(bounds.v(), surface.getVMap()));
+    const Gk_Span span = iges::parameterMapOf(surface).apply(bounds);
     return Gk_IsoParametricRect(Gk_BoundedSurface3(surface.getGkSurface(), span)).getBoundary();
 }
 

@@ -18,6 +18,13 @@ public:
         const VEXAPoint2D mapped = linear_.apply(uv);
         return u_ ? VEXAPoint2D(u_(uv.x()), mapped.y()) : mapped;
     }
+    /// End by end, so that a map that runs backwards turns the ranges round.
+    [[nodiscard]] Gk_Span apply(const Gk_Span& span) const
+    {
+        const VEXAPoint2D start = apply(VEXAPoint2D(span.u().start(), span.v().start()));
+        const VEXAPoint2D end = apply(VEXAPoint2D(span.u().end(), span.v().end()));
+        return {Gk_Domain(start.x(), end.x()), Gk_Domain(start.y(), end.y())};
+    }
     [[nodiscard]] bool isLinear() const { return !u_; }
     /// The whole map where it is linear; otherwise that of v.
     [[nodiscard]] const Gk_BiLinMap& linear() const { return linear_; }

@@ -15,9 +15,8 @@ constexpr double kRangeMargin = 0.001;
 /// How far a point may leave the box of an edge's curve, as a share of the box's diagonal.
 constexpr double kBoxMargin = 0.1;
 
-Gk_Domain mappedRange(Gk_Domain range, const Gk_LinMap& map)
+Gk_Domain widened(Gk_Domain range, const Gk_LinMap& map)
 {
-    range.apply(map);
     range.expand(kRangeMargin * std::max(1.0, std::abs(map.scale())));
     return range;
 }
@@ -73,8 +72,8 @@ Tracer::Tracer(const IGES_SurfaceTag* surface, double tolerance) : surface_(surf
 {
     if (!surface)
         return;
-    const Gk_Span bounds = parameterBoundsOf(*surface);
-    range_ = {mappedRange(bounds.u(), surface->getUMap()), mappedRange(bounds.v(), surface->getVMap())};
+    const Gk_Span bounds = parameterMapOf(*surface).apply(parameterBoundsOf(*surface));
+    range_ = {widened(bounds.u(), surface->getUMap()), widened(bounds.v(), surface->getVMap())};
 }
 
 Trace Tracer::trace(const IGES_PCurveTag* curve) const
