@@ -163,6 +163,7 @@ private:
 
         face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
         face.unbounded = attributes_.isUnbounded(identifier);
+        face.loops.reserve(vexa::countChildren(source_, identifier, step::loopsOfFace));
         each(identifier, step::loopsOfFace, [&](auto& loop) { face.loops.push_back(readLoop(loop)); });
         // Two numbers cannot say that a range has no ends.
         std::array<double, 2> u{}, v{};

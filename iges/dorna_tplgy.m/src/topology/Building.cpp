@@ -2,6 +2,7 @@
 
 #include "file/Diagnostics.h"
 #include "geometry/GeometryUtil.h"
+#include "toolkit/base/SingleThreaded.h"
 #include "toolkit/base/VEXAWarningEvent.h"
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
@@ -56,11 +57,13 @@ IGES_BodyTag* bodyOf(const IGES_FaceTag* face)
     return face && face->getShell() ? face->getShell()->getBodyT() : nullptr;
 }
 
-VEXAMutex& geometryLockOf(const void* tag)
+std::unique_lock<VEXAMutex> lockGeometryOf(const void* tag)
 {
     // A prime count, so that the alignment of the addresses leaves no lock unused.
     static std::array<VEXAMutex, 61> locks;
-    return locks[std::hash<const void*>()(tag) % locks.size()];
+    if (vexa::isSingleThreaded())
+        return {};
+    return std::unique_lock(locks[std::hash<const void*>()(tag) % locks.size()]);
 }
 
 } // namespace iges

@@ -10,6 +10,7 @@
 #include "topology/Handles.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace iges {
@@ -73,7 +74,9 @@ void reportFailedEntity(const iges_entityHandle& entity);
 /// The body that the face's shell belongs to; null when a link is missing.
 [[nodiscard]] IGES_BodyTag* bodyOf(const IGES_FaceTag* face);
 
-/// Guards the toolkit geometry that a tag keeps. Tags share a few locks, as there are many tags.
-[[nodiscard]] VEXAMutex& geometryLockOf(const void* tag);
+/// Guards the toolkit geometry that a tag keeps. Tags share a few locks, as there are many tags. While
+/// the process has one thread the guard holds none: a second thread could only come from this one,
+/// and none is started while geometry is guarded.
+[[nodiscard]] std::unique_lock<VEXAMutex> lockGeometryOf(const void* tag);
 
 } // namespace iges

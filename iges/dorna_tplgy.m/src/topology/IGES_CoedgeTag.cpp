@@ -264,7 +264,7 @@ void IGES_CoedgeTag::setPCurve(VEXASequenceBaseCurveHandle curve)
 
 VEXACurve2DHandle IGES_CoedgeTag::GetPCurve() const
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     if (!keptPCurve_)
         keptPCurve_ = wrappedPCurve();
     return keptPCurve_;
@@ -331,7 +331,7 @@ bool IGES_CoedgeTag::correctCoedgeEdgeSense(const IGES_EdgeTagHandle& edge, bool
 
 void IGES_CoedgeTag::releaseGeometry()
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     setPCurve({});
 }
 

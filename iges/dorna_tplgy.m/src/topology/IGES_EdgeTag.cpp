@@ -159,7 +159,7 @@ bool IGES_EdgeTag::isForward() const
 
 VEXACurve3DHandle IGES_EdgeTag::GetCurve() const
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     if (!keptCurve_)
         keptCurve_ = wrappedCurve();
     return keptCurve_;
@@ -204,7 +204,7 @@ void IGES_EdgeTag::apply(const VEXAMorph3D& morph)
 
 void IGES_EdgeTag::releaseGeometry()
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     replaceCurve({});
 }
 

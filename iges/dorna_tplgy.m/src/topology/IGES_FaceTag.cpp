@@ -267,7 +267,7 @@ Gk_Span IGES_FaceTag::getSpan() const
 
 Gk_Surface3Handle IGES_FaceTag::GetSurface() const
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     if (!keptSurface_)
         keptSurface_ = wrap(surface_, true);
     return keptSurface_;
@@ -275,13 +275,13 @@ Gk_Surface3Handle IGES_FaceTag::GetSurface() const
 
 Gk_Surface3Handle IGES_FaceTag::wrappedSurface() const
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     return wrap(surface_, sense_);
 }
 
 void IGES_FaceTag::ReleaseGeometry()
 {
-    const VEXAMutex::LockGuard_t guard(iges::geometryLockOf(this));
+    const auto guard = iges::lockGeometryOf(this);
     if (surface_)
         surface_->ReleaseGkSurface();
     keptSurface_.reset();
