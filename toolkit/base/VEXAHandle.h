@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/DownCast.h"
 #include "toolkit/base/VEXAReferenceCount.h"
 
 #include <concepts>
@@ -137,7 +138,7 @@ template <class T, class... Arguments>
 template <class T, class U>
 [[nodiscard]] VEXAHandle<T> handle_cast(const VEXAHandle<U>& handle) noexcept
 {
-    return VEXAHandle<T>(dynamic_cast<T*>(handle.get()));
+    return VEXAHandle<T>(downCast<T>(handle.get()));
 }
 
 } // namespace vexa

@@ -9,6 +9,13 @@ using iges_curveHandle = VEXAHandle<iges_curve>;
 /// A curve entity. Its points are in its own coordinates, before its matrix.
 class VEXAIGES_API iges_curve : public iges_entity {
 public:
+    /// What vexa::handle_cast and vexa::downCast use.
+    [[nodiscard]] static iges_curve* castFrom(iges_entity* entity)
+    {
+        return entity ? entity->asCurve() : nullptr;
+    }
+    [[nodiscard]] iges_curve* asCurve() final { return this; }
+
     /// The unset point when the curve has no data.
     [[nodiscard]] virtual iges_genpoint3 getStartPoint() const = 0;
     [[nodiscard]] virtual iges_genpoint3 getEndPoint() const = 0;

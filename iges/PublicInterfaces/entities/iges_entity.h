@@ -5,9 +5,11 @@
 #include "toolkit/base/VEXAPoint.h"
 
 class iges_color_314;
+class iges_curve;
 class iges_entity;
 class iges_entity_attribs;
 class iges_pd_record;
+class iges_surface;
 class iges_xform_124;
 using iges_color_314Handle = VEXAHandle<iges_color_314>;
 using iges_entityHandle = VEXAHandle<iges_entity>;
@@ -33,6 +35,10 @@ public:
     [[nodiscard]] virtual iges_entityHandle clone() const = 0;
     /// A new entity of the same geometry, for writing; null in the classes that offer none.
     [[nodiscard]] virtual iges_entityHandle copy() const { return {}; }
+    /// The entity as a curve, or as a surface; null when it is none. Factories ask at every use of an
+    /// entity, and a dynamic_cast searches through all the bases of a class.
+    [[nodiscard]] virtual iges_curve* asCurve() { return nullptr; }
+    [[nodiscard]] virtual iges_surface* asSurface() { return nullptr; }
 
     [[nodiscard]] const iges_xform_124Handle& get_xform() const { return matrix_; }
     void setTransform(iges_xform_124Handle matrix) { matrix_ = std::move(matrix); }

@@ -8,6 +8,13 @@ using iges_surfaceHandle = VEXAHandle<iges_surface>;
 /// A surface entity.
 class VEXAIGES_API iges_surface : public iges_entity {
 public:
+    /// What vexa::handle_cast and vexa::downCast use.
+    [[nodiscard]] static iges_surface* castFrom(iges_entity* entity)
+    {
+        return entity ? entity->asSurface() : nullptr;
+    }
+    [[nodiscard]] iges_surface* asSurface() final { return this; }
+
     /// The parameter range in which the file's trimming curves are given.
     virtual void getBounds(double* uMin, double* uMax, double* vMin, double* vMax) const = 0;
 

@@ -68,12 +68,9 @@ iges_entityHandle readCurve(int de, iges_scan& scan)
 /// So that ReleaseData by one holder leaves the data to the others.
 void countAnotherHolder(iges_entity& entity)
 {
-    // A cast that fails is slow, and a solid asks for its lists at every edge.
-    if (!isCurveType(entity.entity_id()) && !iges_is_surface_type(entity.entity_id()))
-        return;
-    if (auto* curve = dynamic_cast<iges_curve*>(&entity))
+    if (iges_curve* curve = entity.asCurve())
         curve->incrCurInsCount();
-    else if (auto* surface = dynamic_cast<iges_surface*>(&entity))
+    else if (iges_surface* surface = entity.asSurface())
         surface->incrSrfInstCount();
 }
 
