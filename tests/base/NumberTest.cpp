@@ -35,6 +35,16 @@ TEST(Numbers, EightCharactersAreJudgedAsOneByOne)
             ASSERT_EQ(characters.areBlanksThenDigits(), isNumber) << text;
             ASSERT_EQ(characters.areDigits(), isNumber && blanks == 0) << text;
             ASSERT_TRUE(!isNumber || characters.value() == std::stoul('0' + text.substr(blanks))) << text;
+            ASSERT_EQ(characters.blankPaddedNumber(),
+                      isNumber ? std::optional(characters.value()) : std::nullopt)
+                << text;
+            for (std::size_t count = 1; count <= text.size(); ++count) {
+                const std::string leading = text.substr(0, count);
+                const bool isDigits = leading.find_first_not_of("0123456789") == std::string::npos;
+                ASSERT_EQ(characters.leadingNumber(count),
+                          isDigits ? std::optional(std::stoul(leading)) : std::nullopt)
+                    << text << count;
+            }
         }
     }
 }

@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vexa {
 
@@ -27,6 +32,41 @@ public:
         return ((word_ ^ each(' ')) & beforeDigits) == 0 && areDigits(word_ | (each(0x10) & beforeDigits));
     }
 
+    /// Their number when they are blanks followed by digits, as areBlanksThenDigits tells; else none.
+    /// The same as those two, in half the instructions where the processor has 16-byte vectors.
+    [[nodiscard]] std::optional<std::uint32_t> blankPaddedNumber() const
+    {
+#ifdef __SSE2__
+        const __m128i text = _mm_cvtsi64_si128(static_cast<long long>(word_));
+        const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi8(text, _mm_set1_epi8('0' - 1)),
+                                              _mm_cmplt_epi8(text, _mm_set1_epi8('9' + 1)));
+        const auto digits = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
+        const auto blanks =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8(' '))));
+        // The first character is the lowest bit: blanks, if any, take the low bits and digits the rest.
+        if ((digits | blanks) != 0xff || (blanks & (blanks + 1)) != 0)
+            return std::nullopt;
+        // Digit by digit, then in pairs and in fours, the first the most significant.
+        const __m128i values = _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), isDigit);
+        const __m128i pairs =
+            _mm_madd_epi16(_mm_unpacklo_epi8(values, _mm_setzero_si128()), _mm_set1_epi32(0x0001'000a));
+        const __m128i fours = _mm_madd_epi16(_mm_packs_epi32(pairs, pairs), _mm_set1_epi32(0x0001'0064));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(fours)) * 10'000 +
+               static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(fours, 4)));
+#else
+        return areBlanksThenDigits() ? std::optional(value()) : std::nullopt;
+#endif
+    }
+
+    /// The number of the first `count` characters, 1 to 8, when they are all digits; else none.
+    [[nodiscard]] std::optional<std::uint32_t> leadingNumber(std::size_t count) const
+    {
+        // What lies before the digits, once they are moved to the end, reads as zeros.
+        const EightCharacters digits(word_ << (8 * (8 - count)));
+        const std::uint64_t zeros = count < 8 ? each('0') >> (8 * count) : 0;
+        return areDigits(digits.word_ | zeros) ? std::optional(digits.value()) : std::nullopt;
+    }
+
     /// Their number, where a blank counts as 0.
     [[nodiscard]] std::uint32_t value() const
     {
@@ -37,6 +77,8 @@ public:
     }
 
 private:
+    explicit EightCharacters(std::uint64_t word) : word_(word) {}
+
     static constexpr std::uint64_t each(std::uint8_t byte)
     {
         return std::uint64_t{0x0101'0101'0101'0101} * byte;

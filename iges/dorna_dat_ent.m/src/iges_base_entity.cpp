@@ -51,9 +51,9 @@ int statusNumber(const iges_ent_info& entity, int type)
 
 int digitPair(std::string_view status, std::size_t first)
 {
-    const std::string_view pair = from(status, first).substr(0, 2);
-    return pair.size() == 2 && isDigit(pair[0]) && isDigit(pair[1]) ? 10 * (pair[0] - '0') + pair[1] - '0'
-                                                                    : toInteger(pair);
+    if (status.size() >= first + 2 && isDigit(status[first]) && isDigit(status[first + 1])) [[likely]]
+        return 10 * (status[first] - '0') + status[first + 1] - '0';
+    return toInteger(from(status, first).substr(0, 2));
 }
 
 int colorField(const iges_base_entity& entity)
@@ -84,24 +84,25 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
     }
     readAhead(scan, scan.lineOffset(iges_scan::Directory, de));
     readAhead(scan, scan.lineOffset(iges_scan::Directory, de + 1));
+    const DirectoryEntry entry(scan, de);
     set_DE(de);
-    set_line_font(directoryNumber(scan, de, DirectoryField::LineFont));
-    set_level(directoryNumber(scan, de, DirectoryField::Level));
-    set_line_weight(directoryNumber(scan, de, DirectoryField::LineWeight));
-    set_form(directoryNumber(scan, de, DirectoryField::Form));
-    pd_pointer_ = directoryNumber(scan, de, DirectoryField::ParameterData);
-    pd_line_count_ = directoryNumber(scan, de, DirectoryField::ParameterLineCount);
-    xform_pointer_ = directoryNumber(scan, de, DirectoryField::Matrix);
+    set_line_font(entry.number(DirectoryField::LineFont));
+    set_level(entry.number(DirectoryField::Level));
+    set_line_weight(entry.number(DirectoryField::LineWeight));
+    set_form(entry.number(DirectoryField::Form));
+    pd_pointer_ = entry.number(DirectoryField::ParameterData);
+    pd_line_count_ = entry.number(DirectoryField::ParameterLineCount);
+    xform_pointer_ = entry.number(DirectoryField::Matrix);
 
-    const int color = directoryNumber(scan, de, DirectoryField::Color);
+    const int color = entry.number(DirectoryField::Color);
     color_pointer_ = std::min(color, 0);
     set_color(color < 0 ? kColorByDefinition : color <= kLastColorNumber ? color : 0);
 
-    if (const std::string_view label = scan.directoryField(de, DirectoryField::Label);
+    if (const std::string_view label = entry.field(DirectoryField::Label);
         label != kBlankField && !withoutLeadingBlanks(label).empty())
         set_label(std::string(label).c_str());
 
-    const std::string_view status = scan.directoryField(de, DirectoryField::Status);
+    const std::string_view status = entry.field(DirectoryField::Status);
     set_blank_status(digitPair(status, 0));
     set_iges_status(digitPair(status, 2));
     set_entity_use(static_cast<Entity_Use_Status>(digitPair(status, 4)));

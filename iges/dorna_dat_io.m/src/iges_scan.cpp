@@ -287,10 +287,11 @@ bool iges_scan::hasMatchingLineEnds(int de) const
 
 bool iges_scan::indexEntry(int de, int& independent)
 {
-    const int type = directoryNumber(*this, de, DirectoryField::Type);
-    if (type == 0 && !leadingInteger(directoryField(de, DirectoryField::Type)))
+    const DirectoryEntry fields(*this, de);
+    const int type = fields.number(DirectoryField::Type);
+    if (type == 0 && !leadingInteger(fields.field(DirectoryField::Type)))
         return false;
-    const std::string_view status = directoryField(de, DirectoryField::Status);
+    const std::string_view status = fields.field(DirectoryField::Status);
     increment_id_count(type);
     add_ent_trait(type, ishidden(status), isRoot(status), ismasked(type, de / 2));
     entry(de).type = type;
@@ -312,7 +313,8 @@ bool iges_scan::ismasked(int type, int index)
 
 iges_scan::TypeCounts& iges_scan::countsOf(int type)
 {
-    file_.typeCounts.resize(kLastCountedType + 1);
+    if (file_.typeCounts.size() <= kLastCountedType) [[unlikely]]
+        file_.typeCounts.resize(kLastCountedType + 1);
     return file_.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
 }
 
