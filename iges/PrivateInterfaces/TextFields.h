@@ -48,6 +48,15 @@ namespace iges {
 /// +-INT_MAX, so it can be negated.
 [[nodiscard]] constexpr std::optional<int> leadingInteger(std::string_view text)
 {
+    // Nearly every integer of a file is a few bare digits, which cannot overflow.
+    constexpr std::size_t mostSafeDigits = std::numeric_limits<int>::digits10;
+    if (!text.empty() && text.size() <= mostSafeDigits && isDigit(text.front())) {
+        int value = 0;
+        for (std::size_t i = 0; i < text.size() && isDigit(text[i]); ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    }
+
     text = withoutLeadingBlanks(text);
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))

@@ -5,6 +5,7 @@
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
+#include "toolkit/base/EightCharacters.h"
 #include "toolkit/base/VEXAFloatUtil.h"
 
 #include <bit>
@@ -79,12 +80,16 @@ std::size_t findParameters(std::string& text, char delimiter, std::vector<std::s
 } // namespace
 
 iges_pd_record::iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, int de, int* ok, int lenient)
-    : buffers_(std::move(Buffers::spares())), delimiter_(scan.param_delimitor())
+    : delimiter_(scan.param_delimitor())
 {
-    if (buffers_)
-        Buffers::spares() = std::move(buffers_->nextSpare);
-    else
+    // The address of a thread's own variable costs a call in a shared library, so it is found once.
+    std::unique_ptr<Buffers>& spares = Buffers::spares();
+    if (spares) {
+        buffers_ = std::move(spares);
+        spares = std::move(buffers_->nextSpare);
+    } else {
         buffers_ = std::make_unique<Buffers>();
+    }
 
     std::string& text = buffers_->text;
     bool isOpen = gather(text, scan, pdPointer, lineCount, lenient != 0);
@@ -105,8 +110,9 @@ iges_pd_record::~iges_pd_record()
 {
     if (buffers_->text.capacity() > kLargestTextKept)
         return;
-    buffers_->nextSpare = std::move(Buffers::spares());
-    Buffers::spares() = std::move(buffers_);
+    std::unique_ptr<Buffers>& spares = Buffers::spares();
+    buffers_->nextSpare = std::move(spares);
+    spares = std::move(buffers_);
 }
 
 std::string_view iges_pd_record::parameter(std::int64_t index) const
@@ -137,7 +143,15 @@ bool iges_pd_record::isEmpty(int index) const
 
 int iges_pd_record::getInt(int index) const
 {
-    return toInteger(parameter(index));
+    const std::string_view text = parameter(index);
+    // Nearly every integer is a few bare digits, converted at once where eight characters can be read.
+    constexpr std::size_t width = 8;
+    const std::string& record = buffers_->text;
+    if (!text.empty() && text.size() <= width && text.data() + width <= record.data() + record.size()) {
+        if (const auto number = vexa::EightCharacters(text.data()).leadingNumber(text.size()))
+            return static_cast<int>(*number);
+    }
+    return toInteger(text);
 }
 
 double iges_pd_record::getReal(int index) const
