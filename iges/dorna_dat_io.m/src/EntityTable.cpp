@@ -35,6 +35,7 @@
 #include "file/iges_entity_factory.h"
 
 #include <algorithm>
+#include <array>
 
 namespace iges {
 namespace {
@@ -104,13 +105,22 @@ constexpr Row kRows[] = {
     row<iges_shell_514>,
 };
 
+/// The rows by type, since every entity read asks.
+constexpr auto kReaderOfType = [] {
+    std::array<EntityReader, std::ranges::max(kRows, {}, &Row::type).type + 1> readers{};
+    for (const Row& r : kRows)
+        if (!readers[static_cast<std::size_t>(r.type)])
+            readers[static_cast<std::size_t>(r.type)] = r.read;
+    return readers;
+}();
+
 } // namespace
 
 EntityReader readerOfType(int type)
 {
-    const Row* found =
-        std::find_if(std::begin(kRows), std::end(kRows), [type](const Row& r) { return r.type == type; });
-    return found == std::end(kRows) ? nullptr : found->read;
+    return type >= 0 && static_cast<std::size_t>(type) < kReaderOfType.size()
+               ? kReaderOfType[static_cast<std::size_t>(type)]
+               : nullptr;
 }
 
 } // namespace iges
