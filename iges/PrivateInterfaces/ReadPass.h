@@ -9,7 +9,8 @@
 namespace iges {
 
 /// Calls `read` with the DE pointer of each entry whose type is wanted, in the file's order. An
-/// entry whose reading throws is reported as lost, and the pass goes on.
+/// entry whose reading throws is reported as lost, and the pass goes on. `isWanted` is asked once
+/// for each type.
 void forEachEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
                   vexa::FunctionRef<void(int de)> read);
 /// The same, without the entries that are marked read by then.

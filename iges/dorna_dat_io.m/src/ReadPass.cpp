@@ -8,6 +8,8 @@
 #include "file/iges_options.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 
+#include <array>
+
 bool iges_is_selectable_root(const iges_entity& entity)
 {
     if (entity.physically_dependent() || entity.logic_and_phy_dependent())
@@ -27,13 +29,41 @@ bool iges_is_DE_masked_out(int index)
     return iges::deMask().excludes(2 * index + 1);
 }
 
+namespace {
+
+/// A pass asks about each of many thousand entries, but they are of few types.
+class WantedTypes {
+public:
+    explicit WantedTypes(vexa::FunctionRef<bool(int type)> isWanted) : isWanted_(isWanted) {}
+
+    [[nodiscard]] bool operator()(int type)
+    {
+        if (type < 0 || static_cast<std::size_t>(type) >= answers_.size())
+            return isWanted_(type);
+        Answer& answer = answers_[static_cast<std::size_t>(type)];
+        if (answer == Answer::NotAsked)
+            answer = isWanted_(type) ? Answer::Wanted : Answer::Unwanted;
+        return answer == Answer::Wanted;
+    }
+
+private:
+    enum class Answer : unsigned char { NotAsked, Wanted, Unwanted };
+    static constexpr std::size_t kTypes = 1000;
+
+    vexa::FunctionRef<bool(int type)> isWanted_;
+    std::array<Answer, kTypes> answers_{};
+};
+
+} // namespace
+
 namespace iges {
 
 void forEachEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
                   vexa::FunctionRef<void(int de)> read)
 {
+    WantedTypes isWantedType(isWanted);
     for (int de = 1; scan.IsValidDE(de); de += 2) {
-        if (!isWanted(scan.entryType(de)))
+        if (!isWantedType(scan.entryType(de)))
             continue;
         if (!vexa::attempt([&] { read(de); }))
             reportUnreadable(de);

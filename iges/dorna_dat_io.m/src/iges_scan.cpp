@@ -292,8 +292,10 @@ bool iges_scan::indexEntry(int de, int& independent)
     if (type == 0 && !leadingInteger(fields.field(DirectoryField::Type)))
         return false;
     const std::string_view status = fields.field(DirectoryField::Status);
+    const bool root = isRoot(status);
     increment_id_count(type);
-    add_ent_trait(type, ishidden(status), isRoot(status), ismasked(type, de / 2));
+    // Only a root, or an entry without a type, counts as masked.
+    add_ent_trait(type, ishidden(status), root, (root || type == 0) && ismasked(type, de / 2));
     entry(de).type = type;
     if (from(status, 3).starts_with('0'))
         ++independent;
