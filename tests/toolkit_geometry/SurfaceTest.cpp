@@ -350,6 +350,24 @@ TEST(SpunSanity, SplitsOnlyWhereTheCurveCrossesTheAxis)
 
     const Gk_SpunSurface3Sanity overshooting = examine(circleAt(0), {-kPi / 2 - 1e-5, 1}, -2 * kZ);
     EXPECT_TRUE(overshooting.getSpan().u().isSame({-kPi / 2, 1}));
+
+    // A spline's control points may show at once that it stays on one side; else it is sampled.
+    const auto bezier = [](VEXAPolygonWeight3D points) -> VEXABaseCurve3DHandle {
+        const int degree = static_cast<int>(points.size()) - 1;
+        std::vector<double> knots(points.size(), 0.0);
+        knots.resize(2 * points.size(), 1.0);
+        return make<VEXABSCurve3D>(VEXABSplineDef3D(Gk_Partition(degree, knots), std::move(points)));
+    };
+    const auto at = [](double x, double z, double weight = 1) {
+        return VEXAWeightPoint3D(VEXAPoint3D(x, 0, z), weight);
+    };
+    for (const VEXAPolygonWeight3D& aside : {VEXAPolygonWeight3D{at(1, 0), at(2, 1), at(1.5, 2)},
+                                             VEXAPolygonWeight3D{at(1, 0), at(-1, 1, 0.1), at(1, 2)}})
+        EXPECT_TRUE(examine(bezier(aside), {0, 1}, kX).getSpanList().empty());
+    const Gk_SpunSurface3Sanity across = examine(bezier({at(-1, 0), at(1, 2)}), {0, 1}, kX);
+    ASSERT_EQ(across.getSpanList().size(), 2u);
+    EXPECT_TRUE(across.getSpanList()[0].u().isSame({0, 0.5}));
+    EXPECT_TRUE(across.getSpanList()[1].u().isSame({0.5, 1}));
 }
 
 // A point of a net of degree 127 costs sixteen thousand products, so the boundary of its offset is sampled

@@ -1,5 +1,7 @@
 #include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
 
+#include "toolkit/geometry/Curves.h"
+
 #include <utility>
 
 namespace {
@@ -78,13 +80,46 @@ double distanceFromPiece(const Gk_SpunSurface3Def& surface, const Gk_Domain& ran
     return piece.eval(piece.invert(point)).DistanceTo(point);
 }
 
+/// The most control points for which the test below pays, as it compares them pair by pair.
+constexpr std::size_t kMostPointsToCompare = 32;
+/// The least cosine of the angle between the radial vectors of two control points, and the least
+/// length of one against its distance from the root point, that leave rounding no say.
+constexpr double kLeastCosine = 1e-3;
+constexpr double kLeastRadialPart = 1e-6;
+
+/// True when a spin curve cannot reach the other side of the axis, so that there is no crossing to
+/// look for. A point of a B-spline with positive weights is a convex combination of the control
+/// points, and the radial vector is affine in the point, so when the radial vectors of every two
+/// control points make an acute angle, those of every two points of the curve do too.
+bool staysOnOneSide(const Gk_SpunSurface3Def& surface)
+{
+    const auto* definition = vexa::definitionOf<VEXABSCurveDef3D>(*surface.spinCurve());
+    if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare)
+        return false;
+    std::vector<VEXAPoint3D> radials;
+    for (const VEXAWeightPoint3D& control : definition->getData().controlPoints()) {
+        const VEXAPoint3D point = control.GetCoords();
+        const VEXAPoint3D radial = surface.radialVector(point);
+        if (!(control.GetWeight() > 0) ||
+            !(radial.Length() >
+              kLeastRadialPart * point.DistanceTo(surface.axis().rootPoint()) + Gk_Def::FuzzPos))
+            return false;
+        radials.push_back(radial);
+    }
+    for (std::size_t i = 0; i < radials.size(); ++i)
+        for (std::size_t j = i + 1; j < radials.size(); ++j)
+            if (!(radials[i].Dot(radials[j]) > kLeastCosine * radials[i].Length() * radials[j].Length()))
+                return false;
+    return true;
+}
+
 } // namespace
 
 void Gk_SpunSurface3Sanity::doDefaultCallback(const VEXABaseCurve3D*)
 {
     pieces_.clear();
     nearest_ = 0;
-    if (!surface_.isDefined() || !span_.u().isFinite())
+    if (!surface_.isDefined() || !span_.u().isFinite() || staysOnOneSide(surface_))
         return;
     const std::vector<Sample> samples = samplesOf(surface_, span_.u());
     std::vector<double> ends = crossingsOf(surface_, samples);
