@@ -38,7 +38,7 @@ TEST_F(Factory, APointerOfTheWrongKindGivesNothingAndTouchesNothing)
                      iges_read_surface_by_DE(de, in.scan, true) || iges_read_color_by_DE(de, in.scan))
             << de;
     }
-    EXPECT_FALSE(iges_read_color_by_DE(line, in.scan) || iges_read_xform_by_DE(line, in.scan));
+    EXPECT_FALSE(iges_read_color_by_DE(line, in.scan) || iges_read_xform_by_DE(line, in.scan, 0));
     EXPECT_FALSE(in.scan.isMarkedRead(line));
 
     const iges_entityHandle cached = in.read(line);
@@ -79,7 +79,7 @@ TEST_F(Factory, EveryUserGetsAMatrixOfItsOwnWithItsParentsMultipliedIn)
         file.add("124,1,0,0,1,0,1,0,3.E10,0,0,1,0;", {.matrix = file.addQuarterTurnAboutZ(0, 0, 5)});
     ScannedFile in(file);
     for (int user = 0; user < 4; ++user) {
-        const iges_xform_124Handle own = iges_read_xform_by_DE(matrix, in.scan);
+        const iges_xform_124Handle own = iges_read_xform_by_DE(matrix, in.scan, 0);
         EXPECT_THAT(own->morph().mapPoint({1, 0, 0}), IsNear(0, 2, 5));
         EXPECT_EQ(own->get_xformPtr(), 0);
         own->scaleTrans(25.4);
@@ -102,6 +102,24 @@ TEST_F(Factory, MatrixCyclesAndEndlessChainsAreCutAndReported)
     chain.add(kLine, {.matrix = parent});
     EXPECT_THAT(readEntities(chain), SizeIs(1));
     EXPECT_THAT(reports.diagnostics(), HasSubstr("nested too deeply"));
+}
+
+TEST_F(Factory, AMatrixThatCannotBeFollowedIsALossOfWhatItWouldHavePlaced)
+{
+    IgesFile file;
+    const int point = file.add("116,1,2,3;");
+    const int badParent = file.addShift(1, 0, 0, {.matrix = point});
+    std::vector<int> users;
+    for (const int matrix : {point, file.nextDE() + 1, 999, -3})
+        users.push_back(file.add(kLine, {.matrix = matrix}));
+    const int outer = file.add(kLine, {.matrix = badParent});
+    const Entities entities = readEntities(file);
+
+    EXPECT_THAT(desOf(entities), IsSupersetOf({point, outer}));
+    users.push_back(badParent);
+    EXPECT_THAT(reports.lostDEs, UnorderedElementsAreArray(users));
+    EXPECT_THAT(reports.diagnostics(), HasSubstr("Transformation matrix " + std::to_string(point) +
+                                                 " could not be read. DE: " + std::to_string(users[0])));
 }
 
 TEST_F(Factory, DecodesTheDirectoryEntry)

@@ -25,7 +25,9 @@ VEXAIGES_API iges_entityHandle iges_read_external_reference_by_DE(int de, iges_s
 
 /// A new object on every call; null for an invalid one.
 VEXAIGES_API iges_color_314Handle iges_read_color_by_DE(int de, iges_scan& scan);
-VEXAIGES_API iges_xform_124Handle iges_read_xform_by_DE(int de, iges_scan& scan);
+/// A matrix that a nonzero pointer fails to give is reported as a loss of `user`, the DE number of the
+/// entity that it would have placed.
+VEXAIGES_API iges_xform_124Handle iges_read_xform_by_DE(int de, iges_scan& scan, int user);
 
 /// 0 when the pointer lies outside the Directory section.
 [[nodiscard]] VEXAIGES_API int iges_get_entity_type_by_DE(int de, iges_scan& scan);

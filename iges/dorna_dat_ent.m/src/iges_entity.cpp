@@ -19,7 +19,7 @@ bool iges_entity::read_parameters(iges_scan& scan, vexa::FunctionRef<bool(iges_p
 void iges_entity::read_links(iges_scan& scan)
 {
     if (xform_pointer_ != 0)
-        matrix_ = iges_read_xform_by_DE(xform_pointer_, scan);
+        matrix_ = iges_read_xform_by_DE(xform_pointer_, scan, DE_line());
     if (color_pointer_ != 0)
         color_definition_ = iges_read_color_by_DE(-color_pointer_, scan);
 }

@@ -63,7 +63,7 @@ iges_xform_124::iges_xform_124(int de, iges_scan& scan) : iges_base_entity(de, s
     set(rows);
     scan.markRead(de);
     setValidity(true);
-    if (const iges_xform_124Handle outer = iges_read_xform_by_DE(parent, scan))
+    if (const iges_xform_124Handle outer = iges_read_xform_by_DE(parent, scan, de))
         apply(*outer, false);
 }
 

@@ -183,14 +183,17 @@ iges_color_314Handle iges_read_color_by_DE(int de, iges_scan& scan)
     return readOwnCopy<iges_color_314>(de, scan, EntityType::ColorDefinition);
 }
 
-iges_xform_124Handle iges_read_xform_by_DE(int de, iges_scan& scan)
+iges_xform_124Handle iges_read_xform_by_DE(int de, iges_scan& scan, int user)
 {
-    if (de <= 0)
+    if (de == 0)
         return {};
-    iges_xform_124Handle matrix = readOwnCopy<iges_xform_124>(de, scan, EntityType::TransformationMatrix);
-    // What it should have placed is now in the wrong place, which the host must know.
+    iges_xform_124Handle matrix;
+    if (de > 0)
+        matrix = readOwnCopy<iges_xform_124>(de, scan, EntityType::TransformationMatrix);
+    // What it should have placed is now in the wrong place, which the host must know. The pointer may
+    // name any entry, or none, so the loss is the user's.
     if (!matrix)
-        reportLostGeometry(de, "Transformation matrix could not be read.");
+        reportLostGeometry(user, "Transformation matrix " + std::to_string(de) + " could not be read.");
     return matrix;
 }
 

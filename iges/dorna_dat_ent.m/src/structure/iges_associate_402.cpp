@@ -25,11 +25,11 @@ bool readsNestedGroups()
 }
 
 /// A planar group keeps none of its matrices.
-ParameterList readPastMatrices(const iges_pd_record& in, iges_scan& scan)
+ParameterList readPastMatrices(const iges_pd_record& in, iges_scan& scan, int group)
 {
     const ParameterList matrices(in, 3, in.getInt(1));
     for (const int at : matrices)
-        iges_read_xform_by_DE(in.getInt(at), scan);
+        iges_read_xform_by_DE(in.getInt(at), scan, group);
     return {in, matrices.after(), in.getInt(2)};
 }
 
@@ -50,7 +50,7 @@ iges_associate_402::iges_associate_402(int de, iges_scan& scan) : EntityOf(de, s
 {
     const bool read = read_collection(scan, [&](const iges_pd_record& in) {
         const auto pointers =
-            form() == kPlanarForm ? readPastMatrices(in, scan) : ParameterList::countedAt(in, 1);
+            form() == kPlanarForm ? readPastMatrices(in, scan, de) : ParameterList::countedAt(in, 1);
         pointers.reportIfCut(de);
         for (const int at : pointers)
             read_and_take(in.getInt(at), scan);
