@@ -1,9 +1,11 @@
+#include "entities/iges_curve.h"
 #include "file/Diagnostics.h"
 #include "file/iges_api.h"
 #include "file/iges_options.h"
 #include "support/Corpus.h"
 #include "support/Files.h"
 #include "support/LibraryTest.h"
+#include "support/Matchers.h"
 #include "support/Reading.h"
 
 #include <sstream>
@@ -194,6 +196,17 @@ TEST_F(Scanner, WithoutLineEndsTheLetterPShowsWhereALineHasMoved)
     Lines lines = threeLines().lines();
     lines.rbegin()[3].erase(40, 1);
     EXPECT_THAT(desOf(readEntities(joinLines(lines, ""))), ElementsAre(1, 3, 5));
+
+    // A line that is short itself starts where the one before it ends.
+    IgesFile split;
+    split.add("110,0,0,0,\n1,2,3;");
+    split.add("110,0,0,0,\n4,5,6;");
+    lines = split.lines();
+    lines.rbegin()[3].erase(40, 1);
+    const Entities entities = readEntities(joinLines(lines, ""));
+    ASSERT_THAT(entities, SizeIs(2));
+    EXPECT_THAT(as<iges_curve>(entities[0])->getEndPoint().coordinates(), IsNear(1, 2, 3));
+    EXPECT_THAT(as<iges_curve>(entities[1])->getEndPoint().coordinates(), IsNear(4, 5, 6));
 }
 
 TEST_F(Scanner, AFileCutAtAnyByteIsRefusedOrReportedOrComplete)

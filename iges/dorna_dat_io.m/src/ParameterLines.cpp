@@ -107,12 +107,24 @@ private:
     std::size_t stringEnd_ = 0;
 };
 
+/// Whether the line before `offset` ends with its section letter and sequence number right in front of
+/// it. Then a line starts there, however long it is itself.
+bool followsALineEnd(std::size_t offset, const iges_scan& scan)
+{
+    const std::size_t back = scan.lineStride() - kLetterColumn;
+    if (offset < back)
+        return false;
+    const std::string_view letter = scan.bytesAt(offset - back, 1);
+    return letter == "D" || letter == "P";
+}
+
 /// Where the line that should start at `offset` does start. After a line that is too short or too
-/// long, the letter P shows by how much the rest has moved.
+/// long, the letter P shows by how much the rest has moved; a line that is too short or too long
+/// itself has not moved.
 std::size_t realigned(std::size_t offset, const iges_scan& scan)
 {
     const std::string_view line = scan.bytesAt(offset, scan.lineStride());
-    if (from(line, kLetterColumn).starts_with('P'))
+    if (from(line, kLetterColumn).starts_with('P') || followsALineEnd(offset, scan))
         return offset;
     const std::size_t letter = line.find('P');
     return letter != kNowhere && letter > 0 && offset + letter >= kLetterColumn
