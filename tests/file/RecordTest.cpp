@@ -137,6 +137,30 @@ TEST_F(Record, EntriesThatAllNameOneHugeRecordCannotMultiplyTheWork)
     EXPECT_THAT(reports.lostDEs, SizeIs(entries - read));
 }
 
+TEST_F(Record, IsRefusedToAnEntryOfAnotherType)
+{
+    for (const char* foreign :
+         {"100,0,0,0,1,0,1,0;", "116,1,2,3;", "124,1,0,0,10,0,1,0,0,0,0,1,0;", "314,100,0,0;"}) {
+        SCOPED_TRACE(foreign);
+        IgesFile file;
+        file.add(foreign);
+        const int line = file.add("110,5,5,5,6,6,6;");
+        std::vector<std::string> lines = file.lines();
+        for (std::string& text : lines)
+            if (text[72] == 'D' && text.ends_with(std::to_string(line)) && text.starts_with("     110"))
+                text.replace(8, 8, "       1");
+        const std::string damaged = joinLines(lines);
+        ScannedFile in(damaged);
+        int opened = -1;
+        const iges_pd_record record(in.scan, 1, 1, line, &opened);
+        EXPECT_THAT(std::tuple(opened, record.getInt(0)), FieldsAre(0, 0));
+
+        reports.clear();
+        EXPECT_THAT(desOf(readEntities(damaged)), Not(Contains(line)));
+        EXPECT_THAT(reports.lostDEs, ElementsAre(line));
+    }
+}
+
 TEST_F(Record, FailsWithoutARecordDelimiterOrOutsideItsSection)
 {
     const std::pair<const char*, int> cases[] = {

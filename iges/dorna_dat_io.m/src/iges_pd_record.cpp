@@ -101,6 +101,12 @@ iges_pd_record::iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, in
         text.back() = delimiter_;
         const std::size_t parameters = findParameters(text, delimiter_, buffers_->starts);
         lastIndex_ = static_cast<int>(std::min<std::size_t>(parameters, std::numeric_limits<int>::max())) - 1;
+        // An entry whose pointer names the record of another type would take that entity's numbers
+        // for its own.
+        if (getReal(0) != static_cast<double>(scan.entryType(de))) {
+            isOpen = false;
+            lastIndex_ = -1;
+        }
     }
     if (ok)
         *ok = isOpen;
