@@ -43,6 +43,19 @@ TEST_F(Group, ARootGroupLeavesOutWhatIsPlacedAlready)
     EXPECT_THAT(placedPoints(entities), AreNear({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
 }
 
+TEST_F(Group, ARootGroupThatCannotPlaceAMemberAgainReportsTheLoss)
+{
+    IgesFile file;
+    const int line = file.add(lineFrom(1, 0, 0), {.status = kLogicallyDependent});
+    file.add(groupOf({line}), {.form = 7, .matrix = file.addShift(10, 0, 0)});
+    file.add(groupOf({line}), {.form = 7});
+    const int moved = file.add(groupOf({line}), {.form = 7, .matrix = file.addShift(0, 0, 5)});
+
+    const Entities entities = readEntities(file);
+    EXPECT_THAT(placedPoints(entities), AreNear({{11, 0, 0}}));
+    EXPECT_THAT(reports.lostDEs, ElementsAre(moved));
+}
+
 TEST_F(Group, GroupsNestOnlyForTheModellingKernel)
 {
     IgesFile file;

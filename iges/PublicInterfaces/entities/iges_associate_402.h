@@ -12,7 +12,8 @@ public:
     /// Invalid until it has a member. The caller sets the form.
     iges_associate_402() = default;
     /// Takes the members that the read settings allow, and is invalid without any. A root group
-    /// leaves out what is placed already. Groups in groups need the read processor "KORA".
+    /// leaves out what is placed already, and reports that as lost when it has a matrix of its own.
+    /// Groups in groups need the read processor "KORA".
     iges_associate_402(int de, iges_scan& scan);
 
     /// Writes no back pointers.

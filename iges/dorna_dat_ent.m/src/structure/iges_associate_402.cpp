@@ -6,6 +6,7 @@
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/ReadScope.h"
 #include "document/IGES_OptionDoc.h"
+#include "file/Diagnostics.h"
 #include "file/iges_entity_factory.h"
 #include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
@@ -70,16 +71,21 @@ void iges_associate_402::read_and_take(int de, iges_scan& scan)
     if (const auto group = vexa::handle_cast<iges_associate_402>(member)) {
         if (take(group))
             group->SetIsChild(true);
-    } else if (wants(member) && iges::admitPlacements(*member)) {
-        take(member);
+    } else if (!wants(member)) {
+        return;
+    } else if (!(isa_root() && member->isInList())) {
+        if (iges::admitPlacements(*member))
+            take(member);
+    } else if (get_xform()) {
+        // The member is one body, where its first holder put it, so this group's own placement of it is lost.
+        iges::reportLostGeometry(DE_line(), "A group's matrix cannot place a member that is placed already.");
     }
 }
 
 bool iges_associate_402::wants(const iges_entityHandle& member) const
 {
     const bool isPartOfAnother = member->physically_dependent() || member->logic_and_phy_dependent();
-    return iges::passesWireSettings(member) && (isPartOfAnother || !iges::isUnwantedAnnotation(*member)) &&
-           !(isa_root() && member->isInList());
+    return iges::passesWireSettings(member) && (isPartOfAnother || !iges::isUnwantedAnnotation(*member));
 }
 
 void iges_associate_402::addEntity(iges_entityHandle member)
