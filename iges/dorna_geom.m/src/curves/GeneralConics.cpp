@@ -107,11 +107,13 @@ public:
     static std::optional<StandardConic> of(const iges_conicarc_104& entity)
     {
         constexpr int hyperbolaForm = 2, parabolaForm = 3;
+        // A square so much smaller than the other is what is left of none; the form may say so sooner.
+        constexpr double kNoSquare = 1e-12;
         const iges::ConicAxes axes(entity.getCoeff());
         const double flatness =
             std::min(std::abs(axes.xx), std::abs(axes.yy)) / std::max(std::abs(axes.xx), std::abs(axes.yy));
         StandardConic conic;
-        if (entity.form() == parabolaForm || (entity.form() != hyperbolaForm && flatness <= 1e-12))
+        if (entity.form() == parabolaForm || (entity.form() != hyperbolaForm && flatness <= kNoSquare))
             conic.parabola(axes);
         else if (axes.xx * axes.yy < 0)
             conic.hyperbola(axes);
