@@ -32,6 +32,10 @@ public:
     ~iges_504_edge() override;
 
     [[nodiscard]] const iges_curveHandle& get3dCurve() const { return curve_; }
+    /// The DE of the curve when the edge was made or moved, 0 without a curve: that of get3dCurve()
+    /// while the file is read. A solid's loops ask at every use of an edge, and the curve itself would
+    /// be one more visit to memory that the cache seldom holds.
+    [[nodiscard]] int curveDE() const { return curve_de_; }
     [[nodiscard]] const iges::VertexReference& start() const { return start_; }
     [[nodiscard]] const iges::VertexReference& end() const { return end_; }
     [[nodiscard]] const iges_vertlist_502Handle& getStartVert() const { return start_.list; }
@@ -58,6 +62,7 @@ private:
     iges::VertexReference start_;
     iges::VertexReference end_;
     int position_ = 0; ///< Its index in the first list that took it; 0 while it is in none.
+    int curve_de_ = 0;
 };
 
 /// The edges of a boundary representation. Several solids may share one list.
@@ -80,6 +85,8 @@ public:
     [[nodiscard]] iges_504_edgeHandle get_edge(int index) const;
     /// These count from 1, as a loop does. Null out of range.
     [[nodiscard]] iges_curveHandle get_curve(int index) const;
+    /// The curveDE of an edge; 0 out of range.
+    [[nodiscard]] int get_curve_DE(int index) const;
     [[nodiscard]] iges_genpoint3Handle get_start_vert(int index) const;
     [[nodiscard]] iges_genpoint3Handle get_end_vert(int index) const;
 

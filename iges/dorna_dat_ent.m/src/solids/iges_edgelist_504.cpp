@@ -31,7 +31,8 @@ iges_504_edge::iges_504_edge(iges_curveHandle curve, const iges_vertlist_502Hand
 {}
 
 iges_504_edge::iges_504_edge(iges_curveHandle curve, VertexReference start, VertexReference end)
-    : curve_(std::move(curve)), start_(std::move(start)), end_(std::move(end))
+    : curve_(std::move(curve)), start_(std::move(start)), end_(std::move(end)),
+      curve_de_(curve_ ? curve_->DE_line() : 0)
 {}
 
 iges_504_edge::iges_504_edge(const iges_504_edge& other)
@@ -66,6 +67,7 @@ void iges_504_edge::apply(const iges_xform_124& matrix)
 void iges_504_edge::place(iges::Placement& placement)
 {
     placement.move(curve_);
+    curve_de_ = curve_ ? curve_->DE_line() : 0;
     placement.move(start_.list);
     placement.move(end_.list);
 }
@@ -159,6 +161,12 @@ iges_curveHandle iges_edgelist_504::get_curve(int index) const
 {
     const iges_504_edge* edge = numbered(index);
     return edge ? edge->get3dCurve() : nullptr;
+}
+
+int iges_edgelist_504::get_curve_DE(int index) const
+{
+    const iges_504_edge* edge = numbered(index);
+    return edge ? edge->curveDE() : 0;
 }
 
 iges_genpoint3Handle iges_edgelist_504::get_start_vert(int index) const

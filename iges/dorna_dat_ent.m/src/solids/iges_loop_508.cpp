@@ -21,9 +21,9 @@ iges_508_edge readEntry(const iges_pd_record& in, int at, const ParameterList& p
                       in.getInt(at + 2),
                       in.getInt(at + 3),
                       {}};
-    // The list is shared freely, so it is the edge's curve that counts as used.
-    const iges_curveHandle curve = use.list ? use.list->get_curve(use.index) : nullptr;
-    if (curve && !scan.admitUse(curve->DE_line()))
+    // The list is shared freely, so it is the edge's curve that counts as used. Nothing counts for an
+    // edge without a curve, whose DE is 0.
+    if (use.list && !scan.admitUse(use.list->get_curve_DE(use.index)))
         use.list.reset();
     use.pcurves.reserve(pcurves.count());
     for (const int pair : pcurves)
