@@ -61,9 +61,12 @@ bool isMisstated(const Gk_BaseSurface3& surface)
 
 bool needsSeams(const Body& body, const Face& face)
 {
-    const std::vector<int> uses = edgeUses(body, face);
     if (!definitionOf<Gk_Ellipsoid3Def>(*face.surface))
-        return uses.empty();
+        return std::ranges::none_of(face.loops, [&](const Loop& loop) {
+            return std::ranges::any_of(
+                loop.coedges, [&](const Coedge& coedge) { return body.edges[coedge.edge].curve != nullptr; });
+        });
+    const std::vector<int> uses = edgeUses(body, face);
     for (std::size_t i = 0; i < uses.size(); i += 2)
         if (i + 1 == uses.size() || uses[i] != uses[i + 1])
             return false;
@@ -84,6 +87,9 @@ void alignSphere(Face& face)
 
 void spinUnlessElementary(const Body& body, Face& face)
 {
+    // Most faces of a solid are flat, and a plane is always written as it is.
+    if (face.surface->GetGkSurfaceType3() == Gk_SurfaceType3::Plane)
+        return;
     const auto* sphere = definitionOf<Gk_Ellipsoid3Def>(*face.surface);
     if (!isMisstated(*face.surface) && (!sphere || fitsGlobalAxes(body, face, *sphere)))
         return;
