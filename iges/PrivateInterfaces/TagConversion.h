@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/iges_curve.h"
+#include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/geometry/CurveDefinitions.h"
 #include "toolkit/geometry/VEXABSplineNetDef3D.h"
 
@@ -21,7 +22,8 @@ template <class T, class Entity>
 /// What entityMorph gives; nothing where that answers false.
 [[nodiscard]] std::optional<VEXAMorph3D> morphOf(const iges_entity& entity);
 
-/// A point or a definition in the entity's own coordinates, moved by the entity's matrix.
+/// A point or a definition in the entity's own coordinates, moved by the entity's matrix. Raises an
+/// error when that matrix flattens space, since the geometry then has no place.
 template <class Geometry>
 [[nodiscard]] Geometry placed(Geometry geometry, const iges_entity& entity)
 {
@@ -30,6 +32,8 @@ template <class Geometry>
             geometry.Transform(*morph);
         else
             geometry.apply(*morph);
+    } else if (entity.get_xform()) {
+        Gk_ErrMgr::raise("the entity's matrix flattens space");
     }
     return geometry;
 }

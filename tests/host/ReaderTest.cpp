@@ -323,6 +323,21 @@ TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
     }
 }
 
+TEST_F(Reader, GeometryWhoseMatrixFlattensSpaceIsReportedAndBuildsNothing)
+{
+    IgesFile file;
+    const int flat = file.add("124,1,0,0,5,0,0,0,0,0,0,1,0;");
+    const std::vector<int> lost = {
+        addLineFrom(file, 1, 0, 0, {.matrix = flat}), file.add("116,1,2,3;", {.matrix = flat}),
+        addFaceFrom(file, 2, 0, 0, {.matrix = flat}), file.add("100,0,0,0,1,0,1,0;", {.matrix = flat})};
+    addLineFrom(file, 3, 0, 0, {.matrix = file.addShift(0, 7, 0)});
+
+    const Model model = read(file);
+    ASSERT_THAT(model.bodies, SizeIs(1));
+    EXPECT_THAT(model.bodies[0].vertices, ElementsAre(IsNear(3, 7, 0), IsNear(3, 7, 1)));
+    EXPECT_THAT(reports.lostDEs, testing::UnorderedElementsAreArray(lost));
+}
+
 TEST_F(Reader, WhatHasNoShapeOnItsOwnIsNotedButNoLoss)
 {
     const int sphere = file.add(record(196, file.addChild("116,0,0,0;"), 1));

@@ -83,6 +83,8 @@ void Iges_WireBody::createWire(const iges_entityHandle& entity)
         const auto dot = vexa::make<IGES_VertexTag>(nullptr, point->getPoint());
         if (VEXAMorph3D morph; entityMorph(entity, morph))
             dot->apply(morph);
+        else if (entity->get_xform())
+            return iges::reportLostGeometry(entity->DE_line(), "A point's matrix flattens space.");
         if (dot->getPoint()->IsFinite())
             dots_.push_back(dot);
         else
