@@ -286,12 +286,21 @@ TEST_F(CurveEntities, ACurveIsDegenerateOnlyWhenAllOfItStaysInPlace)
     const auto spline = [](const char* points) {
         return record(126, "2,1,0,0,1,0,0,0,1,2,2,1,1,1", points, 0, 2);
     };
+    const auto parametric = [](const char* first, const char* second) {
+        return record(112, 3, 1, 3, 2, 0, 1, 2, first, second, "5,0,0,0,5,0,0,0,5,0,0,0");
+    };
     const std::tuple<std::string, int, bool> cases[] = {
-        {spline("0,0,0,5,0,0,9,0,0"), 0, true},    {spline("0,0,0,2,2,0,2,2,0"), 0, false},
-        {spline("0,0,0,8,0,0,16,0,0"), 0, false},  {"106,1,3,0,0,0,0.5,0,0.9,0;", 11, true},
-        {"106,1,3,0,0,0,0.8,0,1.6,0;", 11, false}, {"106,2,3,0,0,0,0,0,0.9,0,0,-0.9;", 12, true},
-        {"106,2,2,0,0,0,0,0,1.1;", 12, false},     {"106,1,2,0,0,0,0,0;", 20, false},
+        {spline("0,0,0,5,0,0,9,0,0"), 0, true},
+        {spline("0,0,0,2,2,0,2,2,0"), 0, false},
+        {spline("0,0,0,8,0,0,16,0,0"), 0, false},
+        {"106,1,3,0,0,0,0.5,0,0.9,0;", 11, true},
+        {"106,1,3,0,0,0,0.8,0,1.6,0;", 11, false},
+        {"106,2,3,0,0,0,0,0,0.9,0,0,-0.9;", 12, true},
+        {"106,2,2,0,0,0,0,0,1.1;", 12, false},
+        {"106,1,2,0,0,0,0,0;", 20, false},
         {"106,1,2,0,0,0,9,9;", 40, true},
+        {parametric("5,0.5,0,0, 5,0,0,0, 5,0,0,0", "5,0,0,0, 5,0,0,0, 5,0,0,0"), 0, true},
+        {parametric("5,0,0,0, 5,0,0,0, 5,0,0,0", "5,0,0,0, 5,0,0,1.5, 5,0,0,0"), 0, false},
     };
     for (const auto& [parameters, form, degenerate] : cases)
         EXPECT_EQ(iges_is_degenerate_curve(readRecord<iges_curve>(parameters, {.form = form}), 1), degenerate)

@@ -2,6 +2,7 @@
 #include "entities/iges_bsplinecrv_126.h"
 #include "entities/iges_compcur_102.h"
 #include "entities/iges_copsdata_106.h"
+#include "entities/iges_parsplcrv_112.h"
 #include "file/IGES_Def.h"
 #include "file/iges_read_passes.h"
 
@@ -43,6 +44,26 @@ bool isDegenerate(const iges_bsplinecrv_126& spline, double tolerance)
     });
 }
 
+/// A segment's polynomial moves no further from its constant term than the sum of its other
+/// coefficients, since the local parameter runs from 0 to 1.
+bool isDegenerate(const iges_parsplcrv_112_data& data, double tolerance)
+{
+    if (data.segmentCount() == 0)
+        return false;
+    const VEXAPoint3D start = data.pointAt(0, 0);
+    for (int segment = 0; segment < data.segmentCount(); ++segment) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::span<const double> polynomial = data.polynomial(segment, axis);
+            double reach = std::abs(polynomial[0] - start[axis]);
+            for (const double coefficient : polynomial.subspan(1))
+                reach += std::abs(coefficient);
+            if (!(reach <= tolerance))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool isDegenerate(const CopiousData& copious, double tolerance)
 {
     const std::span<const VEXAPoint3D> points = copious.points();
@@ -78,6 +99,8 @@ bool iges_is_degenerate_curve(const iges_curveHandle& curve, double tolerance)
     case EntityType::CircularArc: return isDegenerate(dynamic_cast<const iges_arc_100&>(*curve), tolerance);
     case EntityType::BSplineCurve:
         return isDegenerate(dynamic_cast<const iges_bsplinecrv_126&>(*curve), tolerance);
+    case EntityType::ParametricSplineCurve:
+        return isDegenerate(dynamic_cast<const iges_parsplcrv_112&>(*curve).data(), tolerance);
     case EntityType::CopiousData: return isDegenerate(dynamic_cast<const CopiousData&>(*curve), tolerance);
     case EntityType::CompositeCurve:
         return isEmptyWithoutDegenerateMembers(dynamic_cast<iges_compcur_102&>(*curve));
