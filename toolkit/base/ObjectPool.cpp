@@ -33,7 +33,9 @@ public:
     /// Blocks are aligned, so a cell's address tells its block.
     static Block& around(void* cell, std::size_t alignment)
     {
-        void* start = static_cast<char*>(cell) - std::bit_cast<std::uintptr_t>(cell) % alignment;
+        // Two statements, as clang-tidy 14's analyzer fails on the one expression.
+        const auto address = std::bit_cast<std::uintptr_t>(cell);
+        void* start = static_cast<char*>(cell) - address % alignment;
         return *static_cast<Block*>(start);
     }
 

@@ -19,7 +19,7 @@ public:
     /// Keeps the scale.
     void Set(const double* twelve)
     {
-        const auto column = [twelve](int i) {
+        const auto column = [twelve](std::size_t i) {
             return VEXAPoint3D(twelve[3 * i], twelve[3 * i + 1], twelve[3 * i + 2]);
         };
         morph_ =

@@ -21,7 +21,7 @@ public:
                      double rotation, int mirror, int internalTextFlag, const iges_genpoint3& start,
                      const char* text);
     /// The count of a copy that has a text is the length of that text.
-    iges_generaltext(const iges_generaltext& other) : VEXAReferenceCount() { *this = other; }
+    iges_generaltext(const iges_generaltext& other) : VEXAReferenceCount(other) { *this = other; }
     iges_generaltext& operator=(const iges_generaltext& other);
 
     /// Texts are compared by address, so a string with a text equals only itself.

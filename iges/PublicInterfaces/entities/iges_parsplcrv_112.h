@@ -20,7 +20,10 @@ struct VEXAIGES_API iges_parsplcrv_112_data {
     std::vector<double> breaks;       ///< One more than there are segments; as read, so they may fall.
     std::vector<double> coefficients; ///< Power k of axis c in segment i stands at 12 i + 4 c + k.
 
-    [[nodiscard]] int segmentCount() const { return static_cast<int>(coefficients.size() / (3 * kStride)); }
+    [[nodiscard]] int segmentCount() const
+    {
+        return static_cast<int>(coefficients.size() / (std::size_t{3} * kStride));
+    }
     /// The coefficients in use for one axis (0 to 2) of one segment (from 0).
     [[nodiscard]] std::span<const double> polynomial(int segment, int axis) const
     {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+// `name` is an identifier, declared and pasted, never an expression that parentheses could guard.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 /// Declares a setting with its value at load, its getter `get_NAME` and its setter `set_NAME`.
 #define VEXAIGES_SETTING(Type, name, valueAtLoad)                                                            \
     static inline Type name = valueAtLoad;                                                                   \
@@ -17,6 +19,7 @@
     {                                                                                                        \
         name = value;                                                                                        \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// The process-wide low-level settings for reading (`ir_`) and writing (`iw_`), and the counters
 /// of the last read or write. A switch is on when it is not 0. Nothing here is guarded: change

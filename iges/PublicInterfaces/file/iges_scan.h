@@ -93,10 +93,7 @@ public:
     /// The whole file.
     [[nodiscard]] std::string_view text() const { return file_.text; }
     /// The bytes from the start of one line to the start of the next.
-    [[nodiscard]] std::size_t lineStride() const
-    {
-        return static_cast<std::size_t>(lineWidth + file_.lineEndLength);
-    }
+    [[nodiscard]] std::size_t lineStride() const { return std::size_t{lineWidth} + file_.lineEndLength; }
     /// Where line `number` (from 1) of a section starts in `text()`, were all lines of full length.
     [[nodiscard]] std::size_t lineOffset(Section section, int number) const
     {

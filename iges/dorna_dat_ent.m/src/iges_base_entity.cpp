@@ -155,7 +155,7 @@ void iges_base_entity::write_DE_section(FILE* directory, int type)
 
     appendFields(lines, {type, fitted(line_weight()), colorField(*this), pd_line_count_, form()});
     if (isJama())
-        lines.addBlanks(2 * kDirectoryFieldWidth);
+        lines.addBlanks(std::size_t{2} * kDirectoryFieldWidth);
     else
         appendFields(lines, {0, 0});
     const std::string_view label = name();

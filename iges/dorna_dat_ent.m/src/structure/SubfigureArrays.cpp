@@ -96,8 +96,10 @@ iges_rectangular_subfiginst_412::iges_rectangular_subfiginst_412(int de, iges_sc
 
 VEXAPoint3D iges_rectangular_subfiginst_412::offset(int position) const
 {
-    const double x = (position / rows_) * column_distance_;
-    const double y = (position % rows_) * row_distance_;
+    const int column = position / rows_;
+    const int row = position % rows_;
+    const double x = column * column_distance_;
+    const double y = row * row_distance_;
     const double cosine = std::cos(angle_);
     const double sine = std::sin(angle_);
     return {x * cosine - y * sine, x * sine + y * cosine, 0.0};

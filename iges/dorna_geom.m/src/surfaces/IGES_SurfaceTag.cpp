@@ -7,6 +7,30 @@
 
 using iges::EntityType;
 
+namespace {
+
+IGES_SurfaceTag::SurfaceType typeOf(const iges_surfaceHandle& entity)
+{
+    using Tag = IGES_SurfaceTag;
+    switch (entity ? entity->entity_id() : EntityType::Null) {
+    case EntityType::Plane:
+    case EntityType::PlaneSurface: return Tag::Plane;
+    case EntityType::CylindricalSurface: return Tag::Cylinder;
+    case EntityType::ConicalSurface: return Tag::Cone;
+    case EntityType::SphericalSurface: return Tag::Sphere;
+    case EntityType::ToroidalSurface: return Tag::Torus;
+    case EntityType::SurfaceOfRevolution: return Tag::Revolution;
+    case EntityType::OffsetSurface: return Tag::Offset;
+    case EntityType::TabulatedCylinder: return Tag::TabulatedCylinder;
+    case EntityType::RuledSurface: return Tag::Ruled;
+    case EntityType::BSplineSurface: return Tag::BSpline;
+    case EntityType::ParametricSplineSurface: return Tag::ParametricSpline;
+    default: return Tag::OtherSurface;
+    }
+}
+
+} // namespace
+
 IGES_SurfaceTag::IGES_SurfaceTag(iges_surfaceHandle surface, bool) : entity_(std::move(surface))
 {
     makeGkSurface();
@@ -14,21 +38,7 @@ IGES_SurfaceTag::IGES_SurfaceTag(iges_surfaceHandle surface, bool) : entity_(std
 
 IGES_SurfaceTag::SurfaceType IGES_SurfaceTag::igesTypeId() const
 {
-    switch (entity_ ? entity_->entity_id() : EntityType::Null) {
-    case EntityType::Plane:
-    case EntityType::PlaneSurface: return Plane;
-    case EntityType::CylindricalSurface: return Cylinder;
-    case EntityType::ConicalSurface: return Cone;
-    case EntityType::SphericalSurface: return Sphere;
-    case EntityType::ToroidalSurface: return Torus;
-    case EntityType::SurfaceOfRevolution: return Revolution;
-    case EntityType::OffsetSurface: return Offset;
-    case EntityType::TabulatedCylinder: return TabulatedCylinder;
-    case EntityType::RuledSurface: return Ruled;
-    case EntityType::BSplineSurface: return BSpline;
-    case EntityType::ParametricSplineSurface: return ParametricSpline;
-    default: return OtherSurface;
-    }
+    return typeOf(entity_);
 }
 
 bool IGES_SurfaceTag::isAnalytic() const
@@ -67,7 +77,8 @@ const Gk_BaseSurface3Handle& IGES_SurfaceTag::makeGkSurface()
 {
     if (surface_ || simplifySurface())
         return surface_;
-    switch (igesTypeId()) {
+    // The constructor runs this, before a derived class could answer igesTypeId.
+    switch (typeOf(entity_)) {
     case Plane: keep(getPlane(), Gk_SurfaceType3::Plane); break;
     case Cylinder: keep(getCylinder(), Gk_SurfaceType3::Cylinder); break;
     case Cone: keep(getCone(), Gk_SurfaceType3::Cone); break;
@@ -86,7 +97,7 @@ const Gk_BaseSurface3Handle& IGES_SurfaceTag::makeGkSurface()
 
 bool IGES_SurfaceTag::simplifySurface()
 {
-    return igesTypeId() == TabulatedCylinder && simplifySweep();
+    return typeOf(entity_) == TabulatedCylinder && simplifySweep();
 }
 
 Gk_Surface3Handle IGES_SurfaceTag::getGkSurfaceHandle()
