@@ -231,7 +231,6 @@ TEST(PiecewisePolynomial, CoefficientsBelongToTheUnitLocalParameter)
 {
     const double x0[]{0, 2}, x1[]{2, 1, 0, 1}, y1[]{0, 0, 3, 0}, none[4]{};
     const GLIB_PP_Arc cubic(3, 5, 9, false, x1, y1, none);
-    EXPECT_THAT(cubic.Eval(7), IsNear(2.625, 0.75, 0));
     const VEXABSplineDef3D curve =
         GLIB_PP_Crv({GLIB_PP_Arc(1, 4, 5, false, x0, none, none), cubic}).GetGkBs3();
     EXPECT_THAT(curve.eval(4.25), IsNear(0.5, 0, 0));

@@ -27,7 +27,6 @@ public:
     [[nodiscard]] constexpr double high() const { return std::max(start_, end_); }
     [[nodiscard]] constexpr double length() const { return high() - low(); }
     [[nodiscard]] constexpr double fuzz() const { return fuzz_; }
-    [[nodiscard]] constexpr EndCondition endCondition() const { return condition_; }
     [[nodiscard]] constexpr bool isFinite() const { return condition_ == Bounded; }
     /// Exactly the start at 0, and exactly the end at 1.
     [[nodiscard]] constexpr double at(double fraction) const

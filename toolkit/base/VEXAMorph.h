@@ -26,7 +26,6 @@ public:
     }
 
     [[nodiscard]] double GetElement(int row, int column) const { return rows_[row][column]; }
-    void SetElement(int row, int column, double value) { rows_[row][column] = value; }
     [[nodiscard]] const Vector& GetRow(int row) const { return rows_[row]; }
     void SetRow(int row, const Vector& values) { rows_[row] = values; }
     [[nodiscard]] Vector GetColumn(int column) const

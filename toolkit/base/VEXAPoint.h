@@ -128,10 +128,6 @@ public:
         return true;
     }
 
-    void Shift(const VEXAPoint& offset)
-    {
-        *this += offset;
-    }
     template <class Morph>
     void Transform(const Morph& morph)
     {

@@ -70,16 +70,6 @@ GLIB_PP_Arc::GLIB_PP_Arc(int degree, double start, double end, bool rational, co
       coefficients_(coefficientsOf(isUsableDegree(degree) ? degree + 1 : 0, x, y, z, rational ? w : nullptr))
 {}
 
-VEXAPoint3D GLIB_PP_Arc::Eval(double t) const
-{
-    const double local =
-        interval_.length() > 0 ? (t - interval_.start()) / (interval_.end() - interval_.start()) : 0;
-    VEXAWeightPoint3D sum = VEXAWeightPoint3D::zero();
-    for (auto coefficient = coefficients_.rbegin(); coefficient != coefficients_.rend(); ++coefficient)
-        sum = local * sum + *coefficient;
-    return sum.GetCoords();
-}
-
 VEXABSplineDef3D GLIB_PP_Crv::GetGkBs3() const
 {
     if (arcs_.empty())

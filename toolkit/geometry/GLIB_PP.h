@@ -12,9 +12,6 @@ public:
     GLIB_PP_Arc(int degree, double start, double end, bool rational, const double* x, const double* y,
                 const double* z, const double* w = nullptr);
 
-    /// The point at t of the piece's own interval.
-    [[nodiscard]] VEXAPoint3D Eval(double t) const;
-
 private:
     friend class GLIB_PP_Crv;
 
