@@ -17,12 +17,14 @@ set(vexa_standard_headers
 function(vexa_add_shared_library name)
     add_library(${name} SHARED ${ARGN})
     add_library(VEXAIges::${name} ALIAS ${name})
-    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    set(exports ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+        LINK_DEPENDS ${exports})
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_precompile_headers(${name} PRIVATE ${vexa_standard_headers})
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions
-        LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
+        LINKER:--version-script=${exports})
     # Clang leaves a sanitizer's runtime to the executable.
     if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
         target_link_options(${name} PRIVATE LINKER:--no-undefined)

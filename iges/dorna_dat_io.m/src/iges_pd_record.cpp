@@ -14,7 +14,7 @@
 using namespace iges;
 
 /// Records nest and come by the million, so their buffers are used again.
-struct iges_pd_record::Buffers {
+struct VEXAIGES_LOCAL iges_pd_record::Buffers {
     std::string text;
     /// Where each parameter starts, and where one more would. The rest of the vector is spare room.
     std::vector<std::size_t> starts;

@@ -147,7 +147,7 @@ const IGES_EntityTag* VEXAIgesAttribExporter::findTag(const VEXAIdentifier& item
 }
 
 /// The queries of one item, whose tag is found once.
-struct VEXAIgesAttribExporter::TagQueries {
+struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     const VEXAIdentifier& item;
     const IGES_EntityTag* tag;
     iges_entityHandle entity = entityOf(tag);

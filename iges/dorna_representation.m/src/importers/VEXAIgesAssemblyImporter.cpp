@@ -19,7 +19,7 @@ constexpr const char* kPartStage = "AssemblyRootPart";
 } // namespace
 
 /// One walk over a source's tree. It goes on past whatever fails, and remembers the worst result.
-class VEXAIgesAssemblyImporter::Import {
+class VEXAIGES_LOCAL VEXAIgesAssemblyImporter::Import {
 public:
     Import(VEXAIgesAssemblyImporter& importer, VEXAAssemblyExporter& source)
         : importer_(importer), source_(source),

@@ -14,7 +14,7 @@
 using iges::EntityType;
 
 /// The geometry of one subfigure, while it is gathered.
-struct IGES_AssemblyDefinition::Members {
+struct VEXAIGES_LOCAL IGES_AssemblyDefinition::Members {
     IGES_PartDefinitionHandle part;
     IGES_BodyTagHandle faceBody;
     /// A subfigure may reach an entity both directly and through any number of groups.

@@ -4,7 +4,7 @@
 
 /// Sorts the top entities of a file into a document's contents. It remembers what it has placed,
 /// because any number of groups may list the same entity.
-class IGES_DocumentTag::Sorter {
+class VEXAIGES_LOCAL IGES_DocumentTag::Sorter {
 public:
     explicit Sorter(IGES_DocumentTag& document);
 
