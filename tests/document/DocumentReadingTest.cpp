@@ -238,23 +238,70 @@ TEST_F(DocumentReading, FreeSurfacesAndViewsDoNotDoubleWhenEachExporterAsks)
     EXPECT_EQ(ofAnAssembly->GetWCSCount(), 0);
 }
 
-TEST_F(DocumentReading, ASurfaceOverACompositeCurveIsSplitOnRequest)
+struct SplitCase {
+    const char* name;
+    std::function<void(IgesFile&)> addSurface;
+    int pieces; ///< 0 where the surface is not split.
+};
+
+/// Each split surface becomes a solid that lists the surface once for each piece.
+const SplitCase kSplitCases[] = {
+    {"sweep along two lines",
+     [](IgesFile& file) {
+         const int bent = file.addChild(
+             record(102, 2, file.addChild("110,0,0,0,1,0,0;"), file.addChild("110,1,0,0,1,1,0;")));
+         file.add(record(122, bent, 0, 0, 1));
+     },
+     2},
+    {"sweep along one line",
+     [](IgesFile& file) { file.add(record(122, file.addChild("110,5,0,0,6,0,0;"), 5, 0, 1)); }, 0},
+    // Two rail segments against one: the second is fanned to the end of the single one.
+    {"ruled between two lines and one",
+     [](IgesFile& file) {
+         const int bent = file.addChild(
+             record(102, 2, file.addChild("110,0,0,0,1,0,0;"), file.addChild("110,1,0,0,2,0,0;")));
+         file.add(record(118, bent, file.addChild("110,0,1,0,2,1,0;"), 0, 0));
+     },
+     2},
+    {"ruled between two lines",
+     [](IgesFile& file) {
+         file.add(record(118, file.addChild("110,0,0,0,1,0,0;"), file.addChild("110,0,1,0,1,1,0;"), 0, 0));
+     },
+     0},
+    // The half circle from (1, 0) over (0, 1) to (-1, 0) crosses the y axis, about which it turns.
+    {"spun arc across its axis",
+     [](IgesFile& file) {
+         file.add(record(120, file.addChild("110,0,0,0,0,1,0;"), file.addChild("100,0,0,0,1,0,-1,0;"), 0,
+                         6.283185307179586));
+     },
+     2},
+    {"spun arc beside its axis",
+     [](IgesFile& file) {
+         file.add(record(120, file.addChild("110,0,0,0,0,1,0;"), file.addChild("100,0,3,0,4,0,2,0;"), 0,
+                         6.283185307179586));
+     },
+     0},
+};
+
+TEST_F(DocumentReading, ASurfaceOverSeveralPiecesIsSplitOnRequest)
 {
-    IgesFile file;
-    const int bent =
-        file.addChild(record(102, 2, file.addChild("110,0,0,0,1,0,0;"), file.addChild("110,1,0,0,1,1,0;")));
-    file.add(record(122, bent, 0, 0, 1));
-    file.add(record(122, file.addChild("110,5,0,0,6,0,0;"), 5, 0, 1));
-    const Entities surfaces = readEntities(file);
-    const auto reader = newReader();
+    for (const SplitCase& split : kSplitCases) {
+        SCOPED_TRACE(split.name);
+        IgesFile file;
+        split.addSurface(file);
+        const Entities surfaces = readEntities(file);
+        ASSERT_EQ(surfaces.size(), 1U);
+        const auto reader = newReader();
 
-    bool split = false;
-    EXPECT_TRUE(reader->preprocessFreeSurfaces(surfaces.at(0), split) && split);
-    EXPECT_FALSE(reader->preprocessFreeSurfaces(surfaces.at(1), split) || split);
-
-    ASSERT_EQ(reader->GetNumberOfSolids(), 1);
-    reader->GetSolidAt(0)->Preprocess();
-    EXPECT_EQ(reader->GetSolidAt(0)->getNumberOfTrimFaces(), 2);
+        bool wasSplit = !split.pieces;
+        EXPECT_EQ(reader->preprocessFreeSurfaces(surfaces.front(), wasSplit), split.pieces > 0);
+        EXPECT_EQ(wasSplit, split.pieces > 0);
+        ASSERT_EQ(reader->GetNumberOfSolids(), split.pieces > 0 ? 1 : 0);
+        if (split.pieces) {
+            reader->GetSolidAt(0)->Preprocess();
+            EXPECT_EQ(reader->GetSolidAt(0)->getNumberOfTrimFaces(), split.pieces);
+        }
+    }
 }
 
 TEST_F(DocumentReading, EveryCorpusFileLoads)
