@@ -3,6 +3,7 @@
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/base/VEXAMorph.h"
 #include "toolkit/base/VEXAResult.h"
+#include "toolkit/base/VEXAUnit.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST(Angle, RoundingNoiseBelowTheAxisIsNoFullTurn)
 {
     EXPECT_EQ(Gk_Func::atan2(-1e-15, 1), 0);
     EXPECT_DOUBLE_EQ(Gk_Func::atan2(-1, 0), 1.5 * Gk_Def::VEXAPI);
+}
+
+TEST(Unit, EachLengthUnitKnowsItsSizeInMetres)
+{
+    // The inch is 25.4 mm exactly, and the others follow from it or from the metre.
+    const std::pair<VEXAUnit, double> kMetres[] = {
+        {VEXAUnit::Nanometer, 1e-9},  {VEXAUnit::Micrometer, 1e-6},   {VEXAUnit::Millimeter, 1e-3},
+        {VEXAUnit::Centimeter, 1e-2}, {VEXAUnit::Decimeter, 0.1},     {VEXAUnit::Meter, 1},
+        {VEXAUnit::Kilometer, 1e3},   {VEXAUnit::Microinch, 2.54e-8}, {VEXAUnit::Mil, 2.54e-5},
+        {VEXAUnit::Inch, 0.0254},     {VEXAUnit::Foot, 0.3048},       {VEXAUnit::Yard, 0.9144},
+        {VEXAUnit::Mile, 1609.344}};
+    for (const auto& [unit, metres] : kMetres) {
+        SCOPED_TRACE(static_cast<int>(unit));
+        double factor = 0;
+        ASSERT_EQ(GetUnitToMeterScaleFactor(unit, factor), VEXAResult::Success);
+        EXPECT_NEAR(factor, metres, 1e-12 * metres);
+    }
+    for (const VEXAUnit sizeless : {VEXAUnit::Unknown, VEXAUnit::Unitless}) {
+        double untouched = 7;
+        EXPECT_EQ(GetUnitToMeterScaleFactor(sizeless, untouched), VEXAResult::Failure);
+        EXPECT_EQ(untouched, 7);
+    }
 }
 
 } // namespace

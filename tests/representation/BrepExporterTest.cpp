@@ -173,26 +173,36 @@ TEST_F(BrepExporter, TheTagSeriesReachesTheSameItems)
     IGES_CoedgeTag* use = brep->GetCoedgeFromEdgeAt(edge, brep->GetNumberOfCoedgesFromEdge(edge) - 1);
     EXPECT_NE(brep->GetCoedgeSense(use), brep->GetCoedgeSense(brep->GetPartnerCoedge(use)));
 
-    edge = brep->GetEdgeFromWireAt(tagOf<IGES_BodyTag>(bodyOf(wire)), 0);
+    auto* wireBody = tagOf<IGES_BodyTag>(bodyOf(wire));
+    EXPECT_EQ(brep->GetNumberOfEdgesFromWire(wireBody), 1);
+    edge = brep->GetEdgeFromWireAt(wireBody, 0);
     Range domain{}, other{};
     VEXAPoint3D end;
     succeed(brep->GetEdgeDomain(edge, domain));
     succeed(brep->GetPointFromVertex(brep->GetEndVertexFromEdge(edge), end));
     EXPECT_THAT(end, IsNear(5, 0, 1));
     EXPECT_THAT(brep->GetWrappedCurveFromEdge(edge)->eval(domain[1]), IsNear(end));
+    EXPECT_EQ(brep->GetNumberOfEdgesFromVertex(brep->GetStartVertexFromEdge(edge)), 1);
     EXPECT_EQ(brep->GetEdgeFromVertexAt(brep->GetStartVertexFromEdge(edge), 0), edge);
 
     const VEXAIdentifier identifier = sheetFaceOf(sheet);
+    EXPECT_EQ(brep->GetNumberOfTrimFacesFromBody(tagOf<IGES_BodyTag>(bodyOf(sheet))), 1);
     IGES_FaceTag* face = brep->GetTrimFaceFromBodyAt(tagOf<IGES_BodyTag>(bodyOf(sheet)), 0);
     auto* loop = tagOf<IGES_LoopTag>(below(identifier, {step::loopsOfFace}).at(0));
     EXPECT_EQ(brep->GetFaceFromLoop(loop), face);
     EXPECT_EQ(brep->GetNumberOfCoedgesFromLoop(loop), 4);
+    EXPECT_EQ(brep->GetVertexFromLoop(loop), nullptr); // Only a loop of one vertex has one.
     EXPECT_THAT(brep->GetWrappedSurfaceFromFace(face)->eval({1, 1}), IsNear(1, 1, 7));
     EXPECT_TRUE(brep->GetWrappedPCurveFromCoedge(brep->GetCoedgeFromLoopAt(loop, 0)));
 
     // The two series number the preference differently.
     const int preference = static_cast<int>(brep->GetTrimCurvePreference(face));
     EXPECT_EQ(static_cast<int>(ask(&Source::GetTrimCurvePreference, identifier)), (preference + 1) % 3);
+    VEXACurvePreference given{};
+    succeed(brep->GetTrimCurvePreference(face, given));
+    EXPECT_EQ(static_cast<int>(given), preference);
+    EXPECT_EQ(brep->GetTrimCurvePreference(nullptr, given).code(), VEXAResult::Failure);
+    EXPECT_EQ(given, VEXACurvePreference::Undecided);
 
     EXPECT_EQ(brep->GetFaceSpan(face, domain, other).code(), VEXAResult::Unsupported);
     IGES_OptionDoc::_disableFaceSpanFix->SetValue(false);
