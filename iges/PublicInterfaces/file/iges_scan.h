@@ -120,7 +120,10 @@ public:
 
     [[nodiscard]] bool IsValidDE(int de) const { return de > 0 && de % 2 == 1 && de / 2 < file_.entryCount; }
     /// The type number of an entry; 0 when there is no such entry.
-    [[nodiscard]] int entryType(int de) const { return hasEntry(de) ? entry(de).type : 0; }
+    [[nodiscard]] int entryType(int de) const
+    {
+        return hasEntry(de) ? types_[static_cast<std::size_t>(de / 2)] : 0;
+    }
     /// An entry is marked read once an entity has been read from it; the read passes skip it then.
     [[nodiscard]] bool isMarkedRead(int de) const { return hasEntry(de) && entry(de).isRead; }
     void markRead(int de)
@@ -198,7 +201,6 @@ private:
     };
     struct Entry {
         iges_entity_cache_entry cache;
-        int type = 0;
         int unfoldedLines = 0; ///< Of its record and all below it, shared ones counted at each use.
         short height = 0;      ///< Levels of entities below it.
         bool isUsed = false;
@@ -221,11 +223,14 @@ private:
     bool indexEntry(int de, int& independent);
     TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
-    const char* objectionToUse(const Entry& user, const Entry& used) const;
+    const char* objectionToUse(int userDE, int usedDE) const;
 
     File file_;
     VEXAFilePath path_;
     std::vector<Entry> entries_;
+    /// The type of each entry, apart from the rest: every read pass runs through them all, and in a
+    /// vector of their own they stay in the processor's cache.
+    std::vector<int> types_;
     int currentDE_ = 0; ///< The innermost entry being read; 0 for none.
     std::int64_t parameterLinesRead_ = 0;
     std::int64_t repeatedLines_ = 0;

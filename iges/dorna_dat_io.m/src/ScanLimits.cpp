@@ -71,16 +71,17 @@ bool iges_scan::admitUse(int de)
         return true;
     Entry& user = entry(currentDE_);
     Entry& used = entry(de);
-    if (isMadeToBeShared(used.type)) {
+    const int usedType = entryType(de);
+    if (isMadeToBeShared(usedType)) {
         ++user.unfoldedLines;
         return true;
     }
-    if (const char* objection = objectionToUse(user, used)) {
+    if (const char* objection = objectionToUse(currentDE_, de)) {
         if (!std::exchange(user.hasRefusedUse, true))
             reportLostGeometry(currentDE_, objection);
         return false;
     }
-    const int cost = linesToCount(used.type, used.unfoldedLines, section_line_count(Parameter));
+    const int cost = linesToCount(usedType, used.unfoldedLines, section_line_count(Parameter));
     if (std::exchange(used.isUsed, true))
         repeatedLines_ += cost;
     user.unfoldedLines += cost;
@@ -88,8 +89,10 @@ bool iges_scan::admitUse(int de)
     return true;
 }
 
-const char* iges_scan::objectionToUse(const Entry& user, const Entry& used) const
+const char* iges_scan::objectionToUse(int userDE, int usedDE) const
 {
+    const Entry& user = entry(userDE);
+    const Entry& used = entry(usedDE);
     // The guard does not see a chain that is read from the inside out, one link at a time.
     if (used.height >= kDeepestNesting)
         return kNestedTooDeeply;
@@ -97,9 +100,10 @@ const char* iges_scan::objectionToUse(const Entry& user, const Entry& used) cons
         return nullptr;
 
     const std::int64_t lines = section_line_count(Parameter);
-    const int cost = linesToCount(used.type, used.unfoldedLines, section_line_count(Parameter));
+    const int cost = linesToCount(entryType(usedDE), used.unfoldedLines, section_line_count(Parameter));
+    const int userType = entryType(userDE);
     const bool isOneShape =
-        user.type != EntityType::SubfigureDefinition && user.type != EntityType::Associativity;
+        userType != EntityType::SubfigureDefinition && userType != EntityType::Associativity;
     const bool outgrowsTheFile = isOneShape && user.unfoldedLines + cost > lineWidth * lines;
     return outgrowsTheFile || repeatedLines_ + cost > repeatAllowance(lines)
                ? "Entities are repeated too often."

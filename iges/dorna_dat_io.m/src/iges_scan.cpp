@@ -251,6 +251,7 @@ iges_scan_infoHandle iges_scan::scan_file(int& independent)
     iges_options::ir_no_lines_scanned = section_line_count(Start) + section_line_count(Global);
     file_.typeCounts.clear();
     entries_.assign(static_cast<std::size_t>(file_.entryCount), {});
+    types_.assign(entries_.size(), 0);
 
     verev_MesgMgr::PrintMesg(Message::LinesSummary);
     for (const Section section : {Start, Global, Directory, Parameter})
@@ -296,7 +297,7 @@ bool iges_scan::indexEntry(int de, int& independent)
     increment_id_count(type);
     // Only a root, or an entry without a type, counts as masked.
     add_ent_trait(type, ishidden(status), root, (root || type == 0) && ismasked(type, de / 2));
-    entry(de).type = type;
+    types_[static_cast<std::size_t>(de / 2)] = type;
     if (from(status, 3).starts_with('0'))
         ++independent;
     return true;
@@ -357,5 +358,6 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
+    types_ = std::vector<int>();
     prototypes_.clear();
 }
