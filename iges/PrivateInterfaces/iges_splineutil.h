@@ -3,6 +3,8 @@
 #include "toolkit/geometry/VEXABSplineDef.h"
 #include "toolkit/geometry/VEXABSplineNetDef3D.h"
 
+#include <span>
+
 // What it takes to turn the B-splines that files hold into those that the toolkit wants.
 
 /// Drops the knots that repeat more often than a continuous spline allows, each with one control point:
@@ -21,6 +23,13 @@ void computeNetClosure(const Gk_Partition& uKnots, const Gk_Partition& vKnots,
                        const VEXAPolygonNetWeight3D& net, bool& closedU, bool& closedV);
 
 namespace iges {
+
+/// The control points of a 126 or a 128, from its positions and weights; empty when a rational one has
+/// fewer weights than points. A polynomial spline's weights are all 1, and so is a weight of 0. Other
+/// weights stay as they are: all negative give the same spline as all positive, and weights of both
+/// signs make the toolkit refuse the spline, whose denominator vanishes, so that it is reported lost.
+[[nodiscard]] VEXAPolygonWeight3D weightedPoints(std::span<const VEXAPoint3D> positions,
+                                                 std::span<const double> weights, bool polynomial);
 
 /// The same test for a curve.
 [[nodiscard]] bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points);

@@ -6,6 +6,7 @@
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/Measure.h"
+#include "support/Records.h"
 #include "support/RoundTrip.h"
 #include "support/Shapes.h"
 #include "toolkit/base/ProgressEvents.h"
@@ -320,6 +321,78 @@ TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
         EXPECT_THAT(reports.lostDEs, testing::AllOf(testing::Contains(face), testing::Each(face)));
         EXPECT_THAT(reports.diagnostics(),
                     testing::HasSubstr("unknown parameters of its surface. DE: " + std::to_string(face)));
+    }
+}
+
+TEST_F(Reader, ASplineWhoseWeightsChangeSignIsReportedLostOnceWhereverItIsUsed)
+{
+    // A quadratic arc of weights (a, b, a) has its middle at ((P0 + P2) a + 2 b P1) / (2 a + 2 b).
+    const VEXAPoint3D ends[] = {{.2, .2, 0}, {.8, .2, 0}}, shoulder(.5, .8, 0);
+    const Reals arcKnots{0, 0, 0, 1, 1, 1};
+    const auto arc = [&](const Reals& weights, const char* status = kDependent) {
+        return file.add(SplineRecord{2, arcKnots, {ends[0], shoulder, ends[1]}, weights}(file),
+                        {.status = status});
+    };
+    const auto closed = [&](int curve) {
+        return file.addChild(record(102, 2, curve, file.addChild(record(110, ends[1], ends[0]))));
+    };
+    // The outline of a face on the square, in its parameters or in space.
+    const auto trimmingCurve = [&](int curve, bool inParameters) {
+        const int surface = addSquareFrom(file, 0, 0, 0, {.status = kDependent});
+        const int outline = closed(curve);
+        const int boundary = file.addChild(inParameters ? record(142, 0, surface, outline, 0, 1)
+                                                        : record(142, 0, surface, 0, outline, 2));
+        file.add(record(144, surface, 1, 0, boundary));
+        return curve;
+    };
+    const struct {
+        Reals weights;
+        std::optional<double> middleY; ///< None when the spline is lost. A weight of 0 counts as 1.
+    } cases[] = {
+        {{1, 2, 1}, .2 + .6 * 2 / 3}, {{-1, -2, -1}, .2 + .6 * 2 / 3}, {{1, 0, 1}, .2 + .6 / 2},
+        {{1, -1, 1}, std::nullopt},   {{2, 1, -.5}, std::nullopt},
+    };
+    for (const auto& [weights, middleY] : cases) {
+        SCOPED_TRACE(testing::PrintToString(weights));
+        // Each gives the DE of the spline.
+        const std::function<int()> uses[] = {
+            [&] { return arc(weights, kIndependent); },
+            [&] {
+                const int curve = arc(weights);
+                file.add(record(102, 1, closed(curve)));
+                return curve;
+            },
+            [&] { return trimmingCurve(arc(weights), true); },
+            [&] { return trimmingCurve(arc(weights), false); },
+            [&] { // The arc swept 1 along z, as a 128.
+                Reals doubled = weights;
+                doubled.insert(doubled.end(), weights.begin(), weights.end());
+                const NetRecord swept{2, 1, arcKnots, {0, 0, 1, 1}, {ends[0], shoulder, ends[1]}, doubled};
+                NetRecord net = swept;
+                for (const VEXAPoint3D& point : swept.points)
+                    net.points.push_back(point + VEXAPoint3D(0, 0, 1));
+                return file.add(net(file));
+            },
+        };
+        for (const auto& use : uses) {
+            file = {};
+            reports.clear();
+            const int spline = use();
+            const Model model = read(file);
+            if (!middleY) {
+                EXPECT_THAT(reports.lostDEs, ElementsAre(spline));
+                continue;
+            }
+            EXPECT_THAT(reports.lostDEs, IsEmpty());
+            const Measures found = measure(model);
+            EXPECT_GT(found.wireLength + found.area, 0);
+        }
+        if (middleY) {
+            file = {};
+            arc(weights, kIndependent);
+            const host::Edge edge = read(file).bodies.at(0).edges.at(0);
+            EXPECT_THAT(pointAt(edge, edge.domain.at(.5)), IsNear(.5, *middleY, 0));
+        }
     }
 }
 

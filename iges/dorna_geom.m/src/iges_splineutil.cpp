@@ -110,6 +110,18 @@ void computeNetClosure(const Gk_Partition& uKnots, const Gk_Partition& vKnots,
 
 namespace iges {
 
+VEXAPolygonWeight3D weightedPoints(std::span<const VEXAPoint3D> positions, std::span<const double> weights,
+                                   bool polynomial)
+{
+    VEXAPolygonWeight3D points;
+    if (!polynomial && weights.size() < positions.size())
+        return points;
+    points.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        points.emplace_back(positions[i], polynomial || Gk_Func::equal(weights[i], 0) ? 1.0 : weights[i]);
+    return points;
+}
+
 bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points)
 {
     return closes(knots, points.data(), static_cast<int>(points.size()), 1);

@@ -16,16 +16,10 @@ namespace {
 
 VEXABSplineDef3D splineAsGiven(const iges_bsplinecrv_126& entity)
 {
-    const std::span<const VEXAPoint3D> positions = entity.controlPoints();
-    const std::span<const double> weights = entity.weights();
-    const bool polynomial = entity.isRational() != 0;
-    if (!polynomial && weights.size() < positions.size())
+    VEXAPolygonWeight3D points =
+        iges::weightedPoints(entity.controlPoints(), entity.weights(), entity.isRational() != 0);
+    if (points.empty())
         return {};
-
-    VEXAPolygonWeight3D points;
-    points.reserve(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        points.emplace_back(positions[i], polynomial || weights[i] < Gk_Def::FuzzReal ? 1.0 : weights[i]);
     std::vector<double> knots(entity.knots().begin(), entity.knots().end());
     removeSurplusKnots(knots, points, entity.getDegree());
     return {Gk_Partition(entity.getDegree(), std::move(knots)), std::move(points)};

@@ -23,16 +23,11 @@ namespace {
 VEXABSplineNetDef3D netAsGiven(const iges_bsplinesurf_128& entity)
 {
     const std::span<const VEXAPoint3D> positions = entity.controlPoints();
-    const std::span<const double> weights = entity.weights();
-    const bool polynomial = entity.isRational() != 0;
-    if (positions.empty() || std::ssize(positions) != std::int64_t{entity.getIndexU()} * entity.getIndexV() ||
-        (!polynomial && weights.size() < positions.size()))
+    if (std::ssize(positions) != std::int64_t{entity.getIndexU()} * entity.getIndexV())
         return {};
-
-    VEXAPolygonWeight3D points;
-    points.reserve(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        points.emplace_back(positions[i], polynomial || Gk_Func::equal(weights[i], 0) ? 1.0 : weights[i]);
+    VEXAPolygonWeight3D points = iges::weightedPoints(positions, entity.weights(), entity.isRational() != 0);
+    if (points.empty())
+        return {};
     VEXAPolygonNetWeight3D net(std::move(points), entity.getIndexV());
     std::vector<double> uKnots = entity.getUknotVec();
     std::vector<double> vKnots = entity.getVknotVec();
