@@ -274,6 +274,35 @@ TEST(Surface, InversionAgreesWithDenseSamplingOfCrumpledNets)
     }
 }
 
+/// The net of a ruled surface between a wavy cubic rail of `count` points and a straight line half as long,
+/// over uniform knots: its rulings are long beside the rail's short, sharply bent spans.
+VEXABSplineNetDef3D ruledOverWavyRail(int count)
+{
+    std::vector<double> knots(4, 0);
+    for (int i = 1; i < count - 3; ++i)
+        knots.push_back(i);
+    knots.insert(knots.end(), 4, count - 3);
+    VEXAPolygonNetWeight3D points(count, 2);
+    for (int i = 0; i < count; ++i) {
+        // On the rail's knots the line's control points stand at their Greville abscissae.
+        const double greville = (knots[i + 1] + knots[i + 2] + knots[i + 3]) / 3 / (count - 3);
+        points[i][0] = VEXAWeightPoint3D(VEXAPoint3D(i + 1, i * i % 97 % 10, 0));
+        points[i][1] = VEXAWeightPoint3D(VEXAPoint3D(1 + greville * (count / 2 - 1), 0, 10));
+    }
+    return {Gk_Partition(3, knots), Gk_Partition(1, std::vector<double>{0, 0, 1, 1}), points};
+}
+
+TEST(Surface, InversionFindsEveryPointOfANetWhoseCellsAreLongAndSharplyBent)
+{
+    const VEXABSplineNetDef3D net = ruledOverWavyRail(64);
+    const Gk_Span span = net.span();
+    for (int i = 0; i <= 8 * 64; ++i)
+        for (int j = 0; j <= 20; ++j) {
+            const VEXAPoint3D point = net.eval(span.at(i / (8.0 * 64), j / 20.0));
+            ASSERT_THAT(net.eval(net.invert(point)), IsNear(point, 1e-9)) << i << ", " << j;
+        }
+}
+
 TEST(Net, KeepsItsPointsThroughKnotInsertionReversalAndACutAcrossItsSeam)
 {
     const VEXABSplineNetDef3D original =

@@ -4,6 +4,7 @@
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
 #include "support/Measure.h"
+#include "support/Records.h"
 #include "support/Shapes.h"
 #include "support/WrittenShapes.h"
 
@@ -198,6 +199,79 @@ TEST_F(RoundTrip, NestedAssembliesPlaceRepeatedScaledAndMirroredPartsThatAreDefi
     // Converting again must not bury the parts any deeper.
     again(model);
     EXPECT_THAT(WrittenFile(text).ofType(308), SizeIs(written.ofType(308).size()));
+}
+
+/// The control points of a wavy cubic rail of 200 points over uniform knots, and of a straight line half
+/// as long at a height of 10 on the same knots, where its points stand at their Greville abscissae. The
+/// rulings between them are long beside the rail's short, sharply bent spans.
+struct WavyRail {
+    static constexpr int kCount = 200;
+    Reals knots = Reals(4, 0);
+    Points rail;
+    Points line;
+
+    WavyRail()
+    {
+        for (int i = 1; i < kCount - 3; ++i)
+            knots.push_back(i / (kCount - 3.0));
+        knots.insert(knots.end(), 4, 1);
+        for (int i = 0; i < kCount; ++i) {
+            rail.push_back({i + 1.0, static_cast<double>(i * i % 97 % 10), 0});
+            line.push_back({1 + (knots[i + 1] + knots[i + 2] + knots[i + 3]) / 3 * (kCount / 2 - 1), 0, 10});
+        }
+    }
+};
+
+/// By Gauss's rule on a grid of squares, from the surface's own derivatives.
+double areaOver(const Gk_BaseSurface3& surface, const Gk_Span& span)
+{
+    constexpr int kParts = 200;
+    constexpr double kNode = 0.21132486540518713;
+    double area = 0;
+    for (int i = 0; i < kParts; ++i)
+        for (int j = 0; j < kParts; ++j)
+            for (const double a : {kNode, 1 - kNode})
+                for (const double b : {kNode, 1 - kNode}) {
+                    Gk_Flat3 flat;
+                    surface.eval(span.at((i + a) / kParts, (j + b) / kParts), &flat);
+                    area += flat.du.VectorProduct(flat.dv).Length() / 4;
+                }
+    return area * span.u().length() * span.v().length() / (kParts * kParts);
+}
+
+TEST_F(RoundTrip, AFaceOnALongTwistedSurfaceKeepsItsArea)
+{
+    const WavyRail wavy;
+    const SplineRecord rail{3, wavy.knots, wavy.rail};
+    Points net = wavy.rail;
+    net.insert(net.end(), wavy.line.begin(), wavy.line.end());
+    const struct {
+        const char* name;
+        Source surface;
+    } cases[] = {
+        {"a ruled surface 118", ruled(rail, SplineRecord{3, wavy.knots, wavy.line})},
+        {"its net 128", NetRecord{3, 1, wavy.knots, {0, 0, 1, 1}, net}},
+    };
+    // The square's corners lie beside a second, false foot on the surface, 0.1 away.
+    const Gk_Span square({0.52, 0.53}, {0.52, 0.53});
+    for (const auto& [name, source] : cases) {
+        SCOPED_TRACE(name);
+        file = IgesFile();
+        const int surface = file.add(source(file), {.status = kDependent});
+        const auto corner = [&](double u, double v) {
+            return VEXAPoint3D(square.u().at(u), square.v().at(v), 0);
+        };
+        const int sides =
+            file.add(chain({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), corner(0, 0)})(file),
+                     {.status = kParametric});
+        file.add(record(144, surface, 1, 0, file.addChild(record(142, 0, surface, sides, 0, 1))));
+        const Model model = modelIn(file);
+        const double expected = areaOver(*model.bodies.at(0).sheets.at(0).faces.at(0).surface, square);
+        // The measure integrates along the boundary, which on so steep a surface errs by a few parts in a
+        // million.
+        EXPECT_NEAR(measure(model).area, expected, 1e-5 * expected);
+        EXPECT_NEAR(measure(again(model)).area, expected, 1e-5 * expected);
+    }
 }
 
 } // namespace

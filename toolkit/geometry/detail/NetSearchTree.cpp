@@ -2,6 +2,9 @@
 
 #include "toolkit/geometry/detail/NetRows.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vexa {
 namespace {
 
@@ -12,12 +15,73 @@ int partsOfSpan(const SplineView<3>& rows)
     return std::max((fewestCells + rows.spanCount() - 1) / rows.spanCount(), (rows.degree + 2) / 3);
 }
 
+/// The mean length in space of a span of the rows, along them, by the control polygon.
+double meanSpanLength(const SplineView<3>& rows)
+{
+    double length = 0;
+    for (std::size_t i = rows.width; i < rows.points.size(); ++i)
+        length += rows.points[i].GetCoords().DistanceTo(rows.points[i - rows.width].GetCoords());
+    return length / (static_cast<double>(rows.width) * rows.spanCount());
+}
+
+/// The largest angle, in radians, through which the control polygon of one span turns along the rows.
+double largestTurn(const SplineView<3>& rows)
+{
+    const auto at = [&](int row, std::size_t column) {
+        return rows.points[row * rows.width + column].GetCoords();
+    };
+    double largest = 0;
+    for (int span = rows.degree; span < rows.rowCount(); ++span) {
+        if (!(rows.knots[span] < rows.knots[span + 1]))
+            continue;
+        for (std::size_t column = 0; column < rows.width; ++column) {
+            double turn = 0;
+            for (int row = span - rows.degree + 2; row <= span; ++row) {
+                const VEXAPoint3D before = at(row - 1, column) - at(row - 2, column);
+                const VEXAPoint3D after = at(row, column) - at(row - 1, column);
+                const double lengths = before.Length() * after.Length();
+                if (lengths > 0)
+                    turn += std::acos(std::clamp(before.Dot(after) / lengths, -1.0, 1.0));
+            }
+            largest = std::max(largest, turn);
+        }
+    }
+    return largest;
+}
+
+/// The parts into which each span is cut, in u and in v. Newton's iteration finds a cell's nearest point
+/// from its middle or corners only while the cell turns little and is not far longer than it is wide:
+/// a long ruling across a short, sharply bent span of a wavy rail makes a cell that holds a second
+/// minimum, at which every start settles.
+std::array<int, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
+{
+    constexpr double kMostTurn = 1;
+    constexpr double kLongestSide = 4;
+    constexpr double kMostParts = 64;
+    const VEXABSplineNetDef3D transposed = net.transposed();
+    const std::array<SplineView<3>, 2> rows{rowsOf(net), rowsOf(transposed)};
+    std::array<int, 2> parts{};
+    std::array<double, 2> lengths{};
+    for (const int axis : {0, 1}) {
+        const double forTurn = std::ceil(largestTurn(rows[axis]) / kMostTurn);
+        parts[axis] = std::max(partsOfSpan(rows[axis]), static_cast<int>(std::min(forTurn, kMostParts)));
+        lengths[axis] = meanSpanLength(rows[axis]);
+    }
+    for (const int axis : {0, 1}) {
+        const double width = lengths[1 - axis] / parts[1 - axis];
+        if (!(width > 0))
+            continue;
+        const double forShape = std::ceil(lengths[axis] / (kLongestSide * width));
+        parts[axis] = std::max(parts[axis], static_cast<int>(std::min(forShape, kMostParts)));
+    }
+    return parts;
+}
+
 /// The net with a span for each cell. In Bezier form the control points hug the cells.
 VEXABSplineNetDef3D cellsOf(VEXABSplineNetDef3D net)
 {
-    for (int direction = 0; direction < 2; ++direction) {
+    for (const int parts : partsOfSpans(net)) {
         const SplineView<3> rows = rowsOf(net);
-        const int parts = partsOfSpan(rows);
         const VEXABSplineNetDef3D refined =
             rows.canAffordBezierForm(parts) ? withRows(net, rows.bezierForm(parts), false) : net;
         net = (refined.isDefined() ? refined : net).transposed();
