@@ -218,6 +218,16 @@ TEST_F(GeometryWriting, APlaneCanBeWrittenByItsEquation)
     EXPECT_EQ(entity->get_C(), -1);
     EXPECT_EQ(entity->get_D(), -5);
     EXPECT_EQ(entity->get_location(3), 5);
+
+    // A trimmed face's own translator writes the plane by its equation too, on the face's side.
+    for (const bool sense : {true, false}) {
+        IGES_TrimSurfaceTranslator translator({{0, 1}, {0, 1}}, {});
+        translator.setSense(sense);
+        plane->traverse(&translator);
+        const auto written = as<iges_plane_108>(translator.getSurface());
+        EXPECT_EQ(written->get_C(), sense ? 1 : -1);
+        EXPECT_EQ(written->get_D(), sense ? 5 : -5);
+    }
 }
 
 TEST_F(GeometryWriting, ASpanWithoutWidthIsFoundFromTheFacesBoxOrRefused)
