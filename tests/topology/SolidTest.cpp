@@ -18,6 +18,9 @@ TEST_F(Solid, SharesEdgesWithinAShellAndVerticesWithinTheSolid)
     ASSERT_TRUE(body->IsTopologyBody());
     EXPECT_EQ(body->getNumberOfFaces(), 2 * 6);
     EXPECT_EQ(body->getNumberOfEdges(), 2 * 12);
+    ASSERT_EQ(body->getLumpAt(0)->getNumberOfShells(), 2);
+    for (const int shell : {0, 1})
+        EXPECT_EQ(body->getLumpAt(0)->getShellAt(shell)->getEdges().size(), 12U);
     EXPECT_EQ(body->getEdgeAt(0)->getStartVertex()->getNumberOfEdges(), 2 * 3);
     EXPECT_EQ(body->getEdgeAt(0)->getCoedgeAt(0), firstLoop(body)->getCoedgeAt(0));
     EXPECT_EQ(body->getEdgeAt(0)->getNumberOfCoedges(), 2);
@@ -167,6 +170,14 @@ TEST_F(Solid, MovesOnceThoughUnstitchedFacesStandInTwoParts)
         EXPECT_THAT(kept->eval(1), IsNear(20, 0, 5));
         EXPECT_THAT(faultsOf(*body), IsEmpty());
     }
+}
+
+TEST_F(Solid, ALumpMovesAsItsBodyWould)
+{
+    const auto body = built(Prism{});
+    body->getLumpAt(0)->apply(VEXAMorph3D({}, {0, 0, 5}, 2));
+    EXPECT_THAT(cornersOf(firstLoop(body))[0], IsNear(20, 0, 5));
+    EXPECT_THAT(body->getEdgeAt(0)->GetCurve()->eval(1), IsNear(20, 0, 5));
 }
 
 TEST_F(Solid, AMirrorTurnsEachShellOverSoThatTheSolidIsNotInsideOut)
