@@ -215,15 +215,20 @@ TEST_F(Options, OnlyTheKoraProcessorsGetSplinesAndTolerancesOfTheirOwn)
     EXPECT_TRUE(got(Doc::getOptWriteAsSplines));
 
     VEXAOptions required;
+    const double zeroAtLoad = GLIB_Shared::GetZero();
     GLIB_Shared::SetTol(1e-6);
+    GLIB_Shared::SetZero(1e-9);
     for (const char* processor : {"KORA ", "KORA"}) {
         EXPECT_EQ(GLIB_Shared::GetTol(), 1e-6);
+        EXPECT_EQ(GLIB_Shared::GetZero(), 1e-9);
         Doc::setReadProcessor(processor);
         EXPECT_EQ(addImportHealingOptions(required), VEXAResult::Success);
     }
     EXPECT_EQ(GLIB_Shared::GetTol(), 1e-5);
+    EXPECT_EQ(GLIB_Shared::GetZero(), 1e-6);
     EXPECT_EQ(required.GetCount(), 34);
     GLIB_Shared::SetTol(1e-6);
+    GLIB_Shared::SetZero(zeroAtLoad);
 }
 
 TEST_F(Options, TheWriteUnitBecomesTheDocumentsDefault)
