@@ -24,12 +24,6 @@ Gk_Partition::Gk_Partition(int degree, std::vector<double> knots, double fuzz)
             knots_[i] = knots_[i - 1];
 }
 
-Gk_Partition::Gk_Partition(int degree, const double* knots, int count, bool, double fuzz)
-    : Gk_Partition(degree,
-                   knots && count > 0 ? std::vector<double>(knots, knots + count) : std::vector<double>(),
-                   fuzz)
-{}
-
 Gk_Partition::Gk_Partition(int degree, const double* breaks, int breakCount, const int* multiplicities,
                            int multiplicityCount, bool, double fuzz)
     : Gk_Partition(degree, expand(breaks, multiplicities, std::min(breakCount, multiplicityCount)), fuzz)

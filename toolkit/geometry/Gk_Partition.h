@@ -17,8 +17,6 @@ public:
     /// No knots yet; see `insert`.
     Gk_Partition(int degree, double fuzz) : degree_(degree), fuzz_(fuzz) {}
     Gk_Partition(int degree, std::vector<double> knots, double fuzz = Gk_Def::FuzzKnot);
-    /// The flag has no effect.
-    Gk_Partition(int degree, const double* knots, int count, bool, double fuzz);
     /// From breaks and their multiplicities. The flag has no effect.
     Gk_Partition(int degree, const double* breaks, int breakCount, const int* multiplicities,
                  int multiplicityCount, bool, double fuzz);

@@ -158,10 +158,11 @@ VEXAResult setTargetPreprocessOptions(VEXAExportRepresentation* source)
         return VEXAResult::Failure;
 
     const auto setOnSource = [source](const char* name, bool on) {
-        VEXAOption* option = source->GetOptions().GetOption(name);
-        if (option)
-            option->SetValue(on);
-        return option != nullptr;
+        VEXAOption* option = nullptr;
+        if (source->GetOption(name, option).IsFailure())
+            return false;
+        option->SetValue(on);
+        return true;
     };
     constexpr const char* kPCurves = "PCurvesForAnalyticSurf";
     setOnSource(Name::PreprocessBodyPreProcess_Dorna, true);
