@@ -352,7 +352,9 @@ TEST_F(Reader, ASplineWhoseWeightsChangeSignIsReportedLostOnceWhereverItIsUsed)
         {{1, 2, 1}, .2 + .6 * 2 / 3}, {{-1, -2, -1}, .2 + .6 * 2 / 3}, {{1, 0, 1}, .2 + .6 / 2},
         {{1, -1, 1}, std::nullopt},   {{2, 1, -.5}, std::nullopt},
     };
-    for (const auto& [weights, middleY] : cases) {
+    for (const auto& test : cases) {
+        const Reals& weights = test.weights;
+        const std::optional<double>& middleY = test.middleY;
         SCOPED_TRACE(testing::PrintToString(weights));
         // Each gives the DE of the spline.
         const std::function<int()> uses[] = {
