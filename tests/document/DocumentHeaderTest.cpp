@@ -107,6 +107,23 @@ TEST_F(DocumentHeader, TheModelComesFromTheFileAsTheHeaderFoundIt)
     EXPECT_EQ(later->GetNumberOfSolids(), 2);
 }
 
+TEST_F(DocumentHeader, AStreamReopenedOnAnotherFileServesThatFile)
+{
+    const std::string first = folder.write("first.igs", part().text());
+    IgesFile twoLines = part();
+    addLineFrom(twoLines, 1, 1, 1);
+    const std::string second = folder.write("second.igs", twoLines.text());
+    const vexa::OwnedFile stream = VEXAFilePath(first).OpenFile("rb");
+    const auto reader = newReader();
+    reader->SetFileHandle(vexa::make<VEXAFile>(stream.get()));
+    ASSERT_EQ(reader->DoLoadHeader(), VEXAResult::Success);
+
+    // The stream keeps its address, but now reads another file.
+    ASSERT_EQ(std::freopen(second.c_str(), "rb", stream.get()), stream.get());
+    EXPECT_EQ(reader->preProcess(), VEXAResult::Success);
+    EXPECT_EQ(reader->GetNumberOfSolids(), 2);
+}
+
 TEST_F(DocumentHeader, ScanningPrintsTheEntityTable)
 {
     const auto log = streamOf("");

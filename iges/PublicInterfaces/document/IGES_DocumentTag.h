@@ -8,7 +8,9 @@
 #include "toolkit/base/VEXAFile.h"
 #include "toolkit/document/VEXADocument.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 class IGES_SurfaceTag;
 class VEXAAssemblyComponentTransform;
@@ -298,6 +300,9 @@ private:
         iges_scan::LoadedFile bytes;
         std::string path;
         FILE* stream = nullptr;
+        /// A closed stream's address may come back for another file, so a stream is also known by the
+        /// device and inode that it reads.
+        std::pair<std::uint64_t, std::uint64_t> streamFile;
     } loadedFile_;
     [[nodiscard]] iges_scan::LoadedFile takeLoadedFile(const VEXAFilePath& path, FILE* stream);
     VEXAHashList<IGES_BodyTagHandle> bodies_;

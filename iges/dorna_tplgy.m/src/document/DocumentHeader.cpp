@@ -9,7 +9,18 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
+
+/// The device and inode under a stream; zeros where the system cannot tell them.
+std::pair<std::uint64_t, std::uint64_t> fileUnder(FILE* stream)
+{
+    struct stat status {};
+    if (!stream || fstat(fileno(stream), &status) != 0)
+        return {};
+    return {status.st_dev, status.st_ino};
+}
 
 /// From "YYMMDD.HHNNSS" or "YYYYMMDD.HHNNSS"; nothing for any other text.
 std::optional<VEXAString> formatDate(const char* time)
@@ -74,7 +85,7 @@ VEXAResult IGES_DocumentTag::readHeaderRecord(const VEXAFilePath& path, FILE* st
     iges_scan::LoadedFile bytes;
     if (keepHeader(stream ? api_iges_read_header_stream(stream, header_.get(), &bytes)
                           : api_iges_read_header_and_type(path, header_.get(), &bytes))) {
-        loadedFile_ = {std::move(bytes), stream ? std::string() : path.GetPath(), stream};
+        loadedFile_ = {std::move(bytes), stream ? std::string() : path.GetPath(), stream, fileUnder(stream)};
         return VEXAResult::Success;
     }
     header_.reset();
@@ -84,8 +95,9 @@ VEXAResult IGES_DocumentTag::readHeaderRecord(const VEXAFilePath& path, FILE* st
 iges_scan::LoadedFile IGES_DocumentTag::takeLoadedFile(const VEXAFilePath& path, FILE* stream)
 {
     LoadedFile loaded = std::exchange(loadedFile_, {});
-    return loaded.path == path.GetPath() && loaded.stream == stream ? std::move(loaded.bytes)
-                                                                    : iges_scan::LoadedFile();
+    const bool sameFile =
+        loaded.path == path.GetPath() && loaded.stream == stream && loaded.streamFile == fileUnder(stream);
+    return sameFile ? std::move(loaded.bytes) : iges_scan::LoadedFile();
 }
 
 bool IGES_DocumentTag::keepHeader(int readResult)
