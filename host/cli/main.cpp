@@ -47,18 +47,29 @@ ExitCode complainOfUsage(const std::string& problem)
     return ExitCode::WrongUsage;
 }
 
-ExitCode perform(const Verb::Action& action)
+/// Names each piece of geometry lost; true if there was any.
+bool nameLosses(const Session& session)
 {
-    Session session;
-    action(session);
-    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw Failure("standard output", std::strerror(errno));
-
     const std::vector<std::string> losses = session.losses();
     // A line can quote the file, which must not send control codes to the terminal.
     for (const std::string& loss : losses)
         complain("left out: " + VEXAStringAsciiCharUtil(loss, true).str());
-    return losses.empty() ? ExitCode::Done : ExitCode::GeometryLost;
+    return !losses.empty();
+}
+
+ExitCode perform(const Verb::Action& action)
+{
+    Session session;
+    try {
+        action(session);
+    } catch (const Failure&) {
+        // What was lost may be why nothing could be written, so it comes before the failure.
+        (void)nameLosses(session);
+        throw;
+    }
+    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw Failure("standard output", std::strerror(errno));
+    return nameLosses(session) ? ExitCode::GeometryLost : ExitCode::Done;
 }
 
 ExitCode run(int argumentCount, char** arguments)

@@ -84,6 +84,15 @@ TEST_F(Convert, NamesWhatWasLostOnEitherSideAndStillWritesTheRest)
     }
 }
 
+TEST_F(Convert, NamesWhatWasLostWhenNothingIsLeftToWrite)
+{
+    IgesFile unreadable;
+    unreadable.add(record(144, 999, 0, 0, 0));
+    const CommandResult result = runCommand({"convert", inputs.write("in.igs", unreadable.text()), out});
+    expectFailure(result, 1, "no geometry");
+    EXPECT_THAT(result.err, ContainsRegex("left out: .*DE: 1\n.*no geometry"));
+}
+
 TEST_F(Convert, LeavesTheOutputAsItWasAfterAnyFailure)
 {
     IgesFile empty;
