@@ -66,6 +66,20 @@ TEST(StreamFormatter, KeepsTheLinesOfThreadsWhole)
     EXPECT_EQ(count, 2000);
 }
 
+TEST(StreamFormatter, ACopyWritesToTheSameStreamAndAnOpenLineSurvivesSelfAssignment)
+{
+    VEXAStringOutputStream stream;
+    VEXAStreamFormatter sink(&stream);
+    VEXAStreamFormatter copy;
+    copy = sink;
+    sink << "open ";
+    const VEXAStreamFormatter& same = sink;
+    sink = same;
+    sink << "line" << sink.endl;
+    copy << "copied" << copy.endl;
+    EXPECT_EQ(stream.GetText(), "open line\ncopied\n");
+}
+
 TEST(EventBus, CallsAListenerForItsEventsUntilItsSubscriptionIsDropped)
 {
     std::vector<std::string> heard;

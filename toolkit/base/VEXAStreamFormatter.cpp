@@ -5,7 +5,9 @@
 
 VEXAStreamFormatter& VEXAStreamFormatter::operator=(const VEXAStreamFormatter& other)
 {
-    installOutputStream(other.outputStream());
+    // Installing the same stream again would drop the lines that are not yet ended.
+    if (this != &other)
+        installOutputStream(other.outputStream());
     return *this;
 }
 
