@@ -74,7 +74,7 @@ private:
 
     [[nodiscard]] const char* start(DirectoryField::Number number) const
     {
-        const int index = number - 1;
+        const std::ptrdiff_t index = number - 1;
         return lines_[index / kFieldsPerLine] + index % kFieldsPerLine * kDirectoryFieldWidth;
     }
 

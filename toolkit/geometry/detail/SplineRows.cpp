@@ -170,7 +170,7 @@ SplineRows<N> SplineView<N>::cut(double low, double high) const
     if (low == knots.front() && high == knots.back() && isClamped())
         return {degree, {knots.begin(), knots.end()}, {points.begin(), points.end()}, width};
     const Knots inner = knotsBetween(knots, low, high);
-    std::vector<double> finer(inner.size() + 2 * (degree + 1), high);
+    std::vector<double> finer(inner.size() + std::size_t{2} * (degree + 1), high);
     std::copy(inner.begin(), inner.end(), std::fill_n(finer.begin(), degree + 1, low));
     return resampled(std::move(finer));
 }
@@ -325,7 +325,9 @@ Weights normalizeWeights(std::span<VEXAWeightPoint<N>> points)
 template <int N>
 VEXAPolygonWeight<N> polygonOf(std::size_t count, const double* coordinates, const double* weights)
 {
-    VEXAPolygonWeight<N> polygon(coordinates ? count : 0);
+    if (!coordinates)
+        return {};
+    VEXAPolygonWeight<N> polygon(count);
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         VEXAPoint<N> position;
         for (int axis = 0; axis < N; ++axis)

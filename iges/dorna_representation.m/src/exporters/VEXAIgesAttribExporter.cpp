@@ -155,7 +155,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
 
     VEXAResult GetColor(std::span<double, 4> rgba) const
     {
-        if (!noted(source))
+        if (!tag || !noted(source))
             return VEXAResult::NotAvailable;
         iges_entity_attribs record;
         source->getColorAttrib(record);
