@@ -15,64 +15,81 @@ int partsOfSpan(const SplineView<3>& rows)
     return std::max((fewestCells + rows.spanCount() - 1) / rows.spanCount(), (rows.degree + 2) / 3);
 }
 
-/// The mean length in space of a span of the rows, along them, by the control polygon.
-double meanSpanLength(const SplineView<3>& rows)
-{
+/// What each span of the rows is like along them, by its part of the control polygon: how far it
+/// reaches in space, on the mean over the columns, and the largest angle in radians through which it
+/// turns in any column.
+struct SpanShape {
     double length = 0;
-    for (std::size_t i = rows.width; i < rows.points.size(); ++i)
-        length += rows.points[i].GetCoords().DistanceTo(rows.points[i - rows.width].GetCoords());
-    return length / (static_cast<double>(rows.width) * rows.spanCount());
-}
+    double turn = 0;
+};
 
-/// The largest angle, in radians, through which the control polygon of one span turns along the rows.
-double largestTurn(const SplineView<3>& rows)
+std::vector<SpanShape> spanShapes(const SplineView<3>& rows)
 {
     const auto at = [&](int row, std::size_t column) {
         return rows.points[row * rows.width + column].GetCoords();
     };
-    double largest = 0;
+    std::vector<SpanShape> shapes;
     for (int span = rows.degree; span < rows.rowCount(); ++span) {
         if (!(rows.knots[span] < rows.knots[span + 1]))
             continue;
+        SpanShape& shape = shapes.emplace_back();
         for (std::size_t column = 0; column < rows.width; ++column) {
             double turn = 0;
-            for (int row = span - rows.degree + 2; row <= span; ++row) {
-                const VEXAPoint3D before = at(row - 1, column) - at(row - 2, column);
+            for (int row = span - rows.degree + 1; row <= span; ++row) {
                 const VEXAPoint3D after = at(row, column) - at(row - 1, column);
+                // A leg of the polygon bears on as many spans as the degree.
+                shape.length += after.Length() / rows.degree;
+                if (row < span - rows.degree + 2)
+                    continue;
+                const VEXAPoint3D before = at(row - 1, column) - at(row - 2, column);
                 const double lengths = before.Length() * after.Length();
                 if (lengths > 0)
                     turn += std::acos(std::clamp(before.Dot(after) / lengths, -1.0, 1.0));
             }
-            largest = std::max(largest, turn);
+            shape.turn = std::max(shape.turn, turn);
         }
+        shape.length /= static_cast<double>(rows.width);
     }
-    return largest;
+    return shapes;
 }
 
 /// The parts into which each span is cut, in u and in v. Newton's iteration finds a cell's nearest point
 /// from its middle or corners only while the cell turns little and is not far longer than it is wide:
 /// a long ruling across a short, sharply bent span of a wavy rail makes a cell that holds a second
-/// minimum, at which every start settles.
-std::array<int, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
+/// minimum, at which every start settles. Each span is cut only as finely as it needs itself, as a
+/// net that is bent or long in a few spans would otherwise have many times the cells it needs.
+std::array<std::vector<int>, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
 {
     constexpr double kMostTurn = 1;
     constexpr double kLongestSide = 4;
     constexpr double kMostParts = 64;
     const VEXABSplineNetDef3D transposed = net.transposed();
     const std::array<SplineView<3>, 2> rows{rowsOf(net), rowsOf(transposed)};
-    std::array<int, 2> parts{};
-    std::array<double, 2> lengths{};
+    const std::array<std::vector<SpanShape>, 2> shapes{spanShapes(rows[0]), spanShapes(rows[1])};
+    std::array<std::vector<int>, 2> parts;
+    for (const int axis : {0, 1})
+        for (const SpanShape& shape : shapes[axis]) {
+            const double forTurn = std::ceil(shape.turn / kMostTurn);
+            parts[axis].push_back(
+                std::max(partsOfSpan(rows[axis]), static_cast<int>(std::min(forTurn, kMostParts))));
+        }
     for (const int axis : {0, 1}) {
-        const double forTurn = std::ceil(largestTurn(rows[axis]) / kMostTurn);
-        parts[axis] = std::max(partsOfSpan(rows[axis]), static_cast<int>(std::min(forTurn, kMostParts)));
-        lengths[axis] = meanSpanLength(rows[axis]);
-    }
-    for (const int axis : {0, 1}) {
-        const double width = lengths[1 - axis] / parts[1 - axis];
+        // The width across the rows of a cell of a mean span cut as finely as the most bent one: a
+        // cell of a sharply bent span is then no longer for its width than when every span was cut so.
+        double across = 0;
+        for (const SpanShape& shape : shapes[1 - axis])
+            across += shape.length;
+        const std::vector<int>& partsAcross = parts[1 - axis];
+        if (partsAcross.empty())
+            continue;
+        const double width = across / static_cast<double>(partsAcross.size()) /
+                             *std::max_element(partsAcross.begin(), partsAcross.end());
         if (!(width > 0))
             continue;
-        const double forShape = std::ceil(lengths[axis] / (kLongestSide * width));
-        parts[axis] = std::max(parts[axis], static_cast<int>(std::min(forShape, kMostParts)));
+        for (std::size_t span = 0; span < shapes[axis].size(); ++span) {
+            const double forShape = std::ceil(shapes[axis][span].length / (kLongestSide * width));
+            parts[axis][span] = std::max(parts[axis][span], static_cast<int>(std::min(forShape, kMostParts)));
+        }
     }
     return parts;
 }
@@ -80,7 +97,7 @@ std::array<int, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
 /// The net with a span for each cell. In Bezier form the control points hug the cells.
 VEXABSplineNetDef3D cellsOf(VEXABSplineNetDef3D net)
 {
-    for (const int parts : partsOfSpans(net)) {
+    for (const std::vector<int>& parts : partsOfSpans(net)) {
         const SplineView<3> rows = rowsOf(net);
         const VEXABSplineNetDef3D refined =
             rows.canAffordBezierForm(parts) ? withRows(net, rows.bezierForm(parts), false) : net;

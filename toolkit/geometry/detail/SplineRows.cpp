@@ -176,12 +176,15 @@ SplineRows<N> SplineView<N>::cut(double low, double high) const
 }
 
 template <int N>
-SplineRows<N> SplineView<N>::bezierForm(int partsOfSpan) const
+SplineRows<N> SplineView<N>::bezierForm(std::span<const int> partsOfSpans) const
 {
     const Gk_Domain whole = domain();
     std::vector<double> finer(degree + 1, whole.low());
+    std::size_t spanIndex = 0;
     const auto addSpanUpTo = [&](double end, int multiplicity) {
         const Gk_Domain span(finer.back(), end);
+        const int partsOfSpan = spanIndex < partsOfSpans.size() ? partsOfSpans[spanIndex] : 1;
+        ++spanIndex;
         for (int part = 1; part < partsOfSpan; ++part) {
             const double t = span.at(static_cast<double>(part) / partsOfSpan);
             if (t > finer.back() && t < end)
@@ -204,11 +207,15 @@ int SplineView<N>::spanCount() const
 }
 
 template <int N>
-bool SplineView<N>::canAffordBezierForm(int partsOfSpan) const
+bool SplineView<N>::canAffordBezierForm(std::span<const int> partsOfSpans) const
 {
     constexpr double mostPoints = 1 << 21;
     constexpr double mostOperations = 1 << 27;
-    const double rows = 1.0 * spanCount() * partsOfSpan * degree;
+    const int spans = spanCount();
+    double segments = spans;
+    for (std::size_t span = 0; span < partsOfSpans.size() && span < static_cast<std::size_t>(spans); ++span)
+        segments += partsOfSpans[span] - 1;
+    const double rows = segments * degree;
     return rows * width <= mostPoints && rows * degree * (degree + width) <= mostOperations;
 }
 

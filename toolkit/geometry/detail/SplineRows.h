@@ -29,11 +29,12 @@ struct SplineView {
     /// Clamped, over [low, high] inside the domain.
     [[nodiscard]] SplineRows<N> cut(double low, double high) const;
     [[nodiscard]] SplineRows<N> clamped() const { return cut(domain().low(), domain().high()); }
-    /// Clamped, with every span split into equal parts that are Bezier segments.
-    [[nodiscard]] SplineRows<N> bezierForm(int partsOfSpan = 1) const;
+    /// Clamped, with every span split into equal parts that are Bezier segments: the k-th span of the
+    /// domain into partsOfSpans[k] parts, or whole when there are no parts given.
+    [[nodiscard]] SplineRows<N> bezierForm(std::span<const int> partsOfSpans = {}) const;
     /// False when the Bezier form would take memory or time out of all proportion, as it does for a
     /// long spline of very high degree.
-    [[nodiscard]] bool canAffordBezierForm(int partsOfSpan = 1) const;
+    [[nodiscard]] bool canAffordBezierForm(std::span<const int> partsOfSpans = {}) const;
     [[nodiscard]] int spanCount() const;
     /// See VEXABSplineDef::subset. The range is bounded.
     [[nodiscard]] std::optional<SplineRows<N>> subset(const Gk_Domain& range, bool periodic) const;
