@@ -422,4 +422,28 @@ TEST(OffsetSurface, SpendsOnAnIsoCurveNoMoreThanANetOfUsualDegreeWould)
     EXPECT_LE(spline->getData().controlPoints().size(), vexa::kMostApproximationPoints * 256 / (side * side));
 }
 
+// Across a crease the offset leaps, so every line of the grid misses the tolerance however many are added:
+// the refinement stops at its budget and offers no net, rather than one of eighty thousand points that
+// misses.
+TEST(OffsetSurface, OffersNoNetWhereItsCreasesLeap)
+{
+    VEXAPolygonNetWeight3D points(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            points[i][j] = VEXAWeightPoint3D(VEXAPoint3D(i, j, (i + j) % 2));
+    const Gk_Partition bilinear(1, {0, 0, 1, 2, 2});
+    const Gk_OffsetSurface3 creased(make<Gk_BSSurface3>(VEXABSplineNetDef3D(bilinear, bilinear, points)),
+                                    0.5);
+    const Gk_OffsetSurface3 smooth(sphere(2), 0.5);
+
+    Gk_ApproxInfo info;
+    info.tolerance = 1e-5;
+    Gk_SurfApproxInfoHandle achieved;
+    EXPECT_FALSE(creased.bspline({{0, 2}, {0, 2}}, &info, &achieved).isDefined());
+    ASSERT_TRUE(achieved);
+    EXPECT_GT(achieved->error, 0.1);
+    EXPECT_TRUE(smooth.bspline({{0, 2}, {-1, 1}}, &info, &achieved).isDefined());
+    EXPECT_LE(achieved->error, info.tolerance);
+}
+
 } // namespace

@@ -91,7 +91,8 @@ public:
                                                          const Gk_Domain& range) const;
     /// The surface over the span, as a net whose span that is; an unbounded direction stands for the
     /// principal range. The shape is exact, except that of an offset surface; an angle changes its
-    /// parameterisation as in VEXABaseCurve::bspline. Undefined over an unbounded or empty piece.
+    /// parameterisation as in VEXABaseCurve::bspline. Undefined over an unbounded or empty piece, and for
+    /// an offset surface that no net of affordable size holds within the tolerance.
     [[nodiscard]] virtual VEXABSplineNetDef3D bspline(const Gk_Span& span,
                                                       const Gk_ApproxInfo* info = nullptr,
                                                       Gk_SurfApproxInfoHandle* achieved = nullptr) const;

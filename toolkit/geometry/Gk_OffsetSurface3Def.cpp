@@ -32,6 +32,9 @@ double affordableShare(const Gk_BaseSurface3& base)
     return std::min(1.0, highestUsualDegree * highestUsualDegree / product);
 }
 
+/// Five times what the finest offset among real files spends on its net, a grid of 201 lines by 12.
+constexpr std::size_t kMostOffsetEvaluations = 500'000;
+
 std::size_t affordable(std::size_t samples, double share)
 {
     return static_cast<std::size_t>(static_cast<double>(samples) * share);
@@ -208,16 +211,28 @@ VEXABSplineNetDef3D Gk_OffsetSurface3Def::bspline(const Gk_Span& span, double to
                         mostLines);
     vexa::Refinement vs(startingParameters(*base_, false, span.u().middle(), span.v()), tolerance / 2,
                         mostLines);
+    // A round evaluates the grid once to interpolate it, and three times more in each direction to measure
+    // it. The whole grid is rebuilt each round, so a surface that keeps asking for lines in both directions
+    // would cost the square of their number many times over; the rounds stop before they would spend more
+    // than a surface of sound shape ever needs, and a net that then misses the tolerance is no net.
+    constexpr std::size_t evaluationsPerPoint = 7;
+    const std::size_t mostEvaluations = affordable(kMostOffsetEvaluations, affordableShare(*base_));
+    std::size_t spent = 0;
     VEXABSplineNetDef3D net;
     for (bool refined = true; refined;) {
         const std::vector<double> uLines = us.parameters();
+        spent += evaluationsPerPoint * uLines.size() * vs.parameters().size();
         net = interpolateGrid(*this, uLines, vs.parameters());
         if (!net.isDefined())
             return {};
         refined = us.refine([&](double u) { return deviationAlong(*this, net, false, u, vs.parameters()); });
         refined |= vs.refine([&](double v) { return deviationAlong(*this, net, true, v, uLines); });
+        refined &=
+            spent + evaluationsPerPoint * us.parameters().size() * vs.parameters().size() <= mostEvaluations;
     }
     error = us.error() + vs.error();
+    if (error > tolerance)
+        return {};
     const Gk_Span whole = principalSpan();
     net.setPeriodic(isUPeriodic() && Gk_Func::equal(span.u().length(), whole.u().length()),
                     isVPeriodic() && Gk_Func::equal(span.v().length(), whole.v().length()));
