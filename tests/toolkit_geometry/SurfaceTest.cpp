@@ -397,6 +397,10 @@ TEST(SpunSanity, SplitsOnlyWhereTheCurveCrossesTheAxis)
     ASSERT_EQ(across.getSpanList().size(), 2u);
     EXPECT_TRUE(across.getSpanList()[0].u().isSame({0, 0.5}));
     EXPECT_TRUE(across.getSpanList()[1].u().isSame({0.5, 1}));
+    // Beyond its domain a spline is no mix of its control points, which then show nothing.
+    const Gk_SpunSurface3Sanity extended = examine(bezier({at(0.5, 0), at(2, 1)}), {-1, 1}, 2 * kX);
+    ASSERT_EQ(extended.getSpanList().size(), 2u);
+    EXPECT_TRUE(extended.getSpanList()[0].u().isSame({-1, -1.0 / 3}));
 }
 
 // A point of a net of degree 127 costs sixteen thousand products, so the boundary of its offset is sampled

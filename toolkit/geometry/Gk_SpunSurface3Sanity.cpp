@@ -87,14 +87,16 @@ constexpr std::size_t kMostPointsToCompare = 32;
 constexpr double kLeastCosine = 1e-3;
 constexpr double kLeastRadialPart = 1e-6;
 
-/// True when a spin curve cannot reach the other side of the axis, so that there is no crossing to
-/// look for. A point of a B-spline with positive weights is a convex combination of the control
-/// points, and the radial vector is affine in the point, so when the radial vectors of every two
-/// control points make an acute angle, those of every two points of the curve do too.
-bool staysOnOneSide(const Gk_SpunSurface3Def& surface)
+/// True when a spin curve cannot reach the other side of the axis over the range, so that there is no
+/// crossing to look for. Within its domain, a point of a B-spline with positive weights is a convex
+/// combination of the control points, and the radial vector is affine in the point, so when the radial
+/// vectors of every two control points make an acute angle, those of every two points of the curve do
+/// too. Beyond the domain, where the spline is extended, that says nothing.
+bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
 {
     const auto* definition = vexa::definitionOf<VEXABSCurveDef3D>(*surface.spinCurve());
-    if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare)
+    if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare ||
+        !surface.spinCurve()->principalRange().isContained(range))
         return false;
     std::vector<VEXAPoint3D> radials;
     for (const VEXAWeightPoint3D& control : definition->getData().controlPoints()) {
@@ -119,7 +121,7 @@ void Gk_SpunSurface3Sanity::doDefaultCallback(const VEXABaseCurve3D*)
 {
     pieces_.clear();
     nearest_ = 0;
-    if (!surface_.isDefined() || !span_.u().isFinite() || staysOnOneSide(surface_))
+    if (!surface_.isDefined() || !span_.u().isFinite() || staysOnOneSide(surface_, span_.u()))
         return;
     const std::vector<Sample> samples = samplesOf(surface_, span_.u());
     std::vector<double> ends = crossingsOf(surface_, samples);
