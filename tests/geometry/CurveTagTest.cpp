@@ -175,6 +175,13 @@ TEST_F(CurveTag, EveryKindFollowsItsClosedForm)
         EXPECT_EQ(tag.typeId(), c.type);
         EXPECT_TRUE(tag.getDomain().isSame(c.domain, 1e-9));
         const VEXABSplineDef3D spline = tag.bspline(c.domain);
+        for (const IGES_CurveTag* made : {&tag, &withMatrix}) {
+            const VEXABSplineDef3D direct = IGES_CurveTag::bsplineOf(made->getCurve());
+            const VEXABSplineDef3D viaTag = made->bspline(made->getDomain());
+            EXPECT_EQ(direct.knots().knotList(), viaTag.knots().knotList());
+            EXPECT_EQ(direct.controlPoints(), viaTag.controlPoints());
+            EXPECT_EQ(direct.isPeriodic(), viaTag.isPeriodic());
+        }
         for (const double fraction : kFractions) {
             const double t = c.domain.at(fraction);
             VEXACurveDerivatives3D derivatives;

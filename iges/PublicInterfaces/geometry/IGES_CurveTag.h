@@ -41,6 +41,9 @@ public:
     }
     /// Null for a handle that is empty or holds another kind of curve.
     [[nodiscard]] static IGES_CurveTag* getTagPointer(const VEXASequenceBaseCurveHandle& handle);
+    /// The B-spline of the entity over its domain, as `IGES_CurveTag(curve).bspline(getDomain())` gives
+    /// it; undefined where that is.
+    [[nodiscard]] static VEXABSplineDef3D bsplineOf(const iges_curveHandle& curve);
 
     [[nodiscard]] const iges_curveHandle& getCurve() const { return entity_; }
     [[nodiscard]] iges_entityHandle getIGESEntity() const override { return entity_; }

@@ -94,8 +94,7 @@ void appendMembers(const iges_compcur_102& composite, VEXADynamicArray<iges_curv
 
 VEXABSplineDef3D bsplineOfSimpleCurve(const iges_curveHandle& curve)
 {
-    const IGES_CurveTag tag(curve);
-    return tag.bspline(tag.getDomain());
+    return IGES_CurveTag::bsplineOf(curve);
 }
 
 iges_genpoint3 pointAtFraction(const iges_curveHandle& curve, double fraction)

@@ -87,6 +87,26 @@ IGES_CurveTag* IGES_CurveTag::getTagPointer(const VEXASequenceBaseCurveHandle& h
     return vexa::downCast<IGES_CurveTag>(handle.get());
 }
 
+VEXABSplineDef3D IGES_CurveTag::bsplineOf(const iges_curveHandle& curve)
+{
+    IGES_CurveTag tag;
+    tag.entity_ = curve;
+    // A line or an arc is its definition alone: the toolkit curve would only wrap it in an identity map,
+    // which turns the domain's -0 into 0 and no more. Trimming curves are mostly these, and the toolkit
+    // curve would be made only to be dropped.
+    switch (tag.igesTypeId()) {
+    case Line: {
+        const VEXALineDef3D line = tag.getLine();
+        return line.bspline(tag.domain_.mapped(Gk_LinMap()));
+    }
+    case CircularArc: {
+        const VEXAEllipseDef3D circle = tag.getEllipse();
+        return circle.bspline(tag.domain_.mapped(Gk_LinMap()));
+    }
+    default: tag.makeGkCurve(false); return tag.bspline(tag.domain_);
+    }
+}
+
 IGES_CurveTag::CurveType IGES_CurveTag::igesTypeId() const
 {
     switch (entity_ ? entity_->entity_id() : EntityType::Null) {
