@@ -30,16 +30,6 @@ iges_entityHandle attributeSourceOf(const IGES_EntityTag* tag)
     return tag ? tag->getIGESEntityForAttribsQuery() : nullptr;
 }
 
-/// Each query reads only the attributes that it answers, but raises the write header's line weight
-/// gradations as a gathered record would, so that a converted file's header is the same whichever
-/// queries a host makes.
-const iges_entityHandle& noted(const iges_entityHandle& source)
-{
-    if (source)
-        iges_entity_attribs::raiseHeaderLineWeight(source->line_weight());
-    return source;
-}
-
 /// An entity's colour, as a gathered record holds it.
 iges_entity_attribs colorOf(const iges_entity& entity)
 {
@@ -112,24 +102,6 @@ bool isDrawnWithLines(int type)
            type == EntityType::Point;
 }
 
-/// The line font or the line weight of an item.
-std::optional<int> lineAttribute(const VEXAIdentifier& item, const iges_entityHandle& entity,
-                                 const iges_entityHandle& source, int (*get)(const iges_entity&))
-{
-    if (!entity || !isDrawnWithLines(entity->entity_id()))
-        return std::nullopt;
-    if (isFace(item)) {
-        if (const iges_surfaceHandle surface = underlyingSurface(entity).value_or(nullptr)) {
-            iges_entity_attribs::raiseHeaderLineWeight(surface->line_weight());
-            if (const int value = get(*surface); value > 0)
-                return value;
-        }
-    } else if (entity->entity_id() == EntityType::Face) {
-        return std::nullopt;
-    }
-    return noted(source) ? get(*source) : 0;
-}
-
 /// iges_entity_attribs::getLineFont gives 0 to 5.
 VEXA_Attribute_Line_Font hostFont(int pattern)
 {
@@ -146,46 +118,77 @@ const IGES_EntityTag* VEXAIgesAttribExporter::findTag(const VEXAIdentifier& item
     return freeSurface ? freeSurface : iges::tagOf(item);
 }
 
-/// The queries of one item, whose tag is found once.
+/// The queries of one item. Its tag, the entities behind it and their kind are found once, and the
+/// header's line weight is raised once, however many of the queries are asked.
 struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     const VEXAIdentifier& item;
     const IGES_EntityTag* tag;
     iges_entityHandle entity = entityOf(tag);
     iges_entityHandle source = attributeSourceOf(tag);
+    int type = entity ? entity->entity_id() : EntityType::Null;
+    bool face = isFace(item);
+    bool drawnWithLines = entity && isDrawnWithLines(type);
+    /// That of a face's 143, 144 or 510; nothing for any other item.
+    std::optional<iges_surfaceHandle> surface = entity && face ? underlyingSurface(entity) : std::nullopt;
+    mutable bool noted = false;
+
+    /// The source, once its line weight has raised the write header's line weight gradations. Each
+    /// query reads only the attributes that it answers, but raises those as a gathered record would, so
+    /// that a converted file's header is the same whichever queries a host makes.
+    const iges_entityHandle& notedSource() const
+    {
+        if (!std::exchange(noted, true) && source)
+            iges_entity_attribs::raiseHeaderLineWeight(source->line_weight());
+        return source;
+    }
+
+    /// The line font or the line weight.
+    std::optional<int> lineAttribute(int (*get)(const iges_entity&)) const
+    {
+        if (!drawnWithLines)
+            return std::nullopt;
+        if (face) {
+            if (const iges_surface* underlying = surface ? surface->get() : nullptr) {
+                iges_entity_attribs::raiseHeaderLineWeight(underlying->line_weight());
+                if (const int value = get(*underlying); value > 0)
+                    return value;
+            }
+        } else if (type == EntityType::Face) {
+            return std::nullopt;
+        }
+        return notedSource() ? get(*source) : 0;
+    }
 
     VEXAResult GetColor(std::span<double, 4> rgba) const
     {
-        if (!tag || !noted(source))
+        if (!tag || !notedSource())
             return VEXAResult::NotAvailable;
         iges_entity_attribs record;
         source->getColorAttrib(record);
         // This sender writes a face's colour onto its surface.
         if (record.getColor() == iges_entity_attribs::NoColor ||
             IGES_Def::sending_system_id == IGES_Def::VandrixKora)
-            if (const iges_entityHandle surface = colorSourceOf(*tag))
-                takeColorOf(*surface, record);
+            if (const iges_entityHandle surfaceEntity = colorSourceOf(*tag))
+                takeColorOf(*surfaceEntity, record);
         return available(iges::exportColor(record, rgba));
     }
 
     VEXAResult GetLayer(int& layer) const
     {
-        if (noted(source))
+        if (notedSource())
             layer = source->level();
         return available(source.IsValid());
     }
 
     VEXAResult GetLabel(VEXAString& label) const
     {
-        iges_entityHandle named = entity;
-        if (named && isFace(item))
-            if (const auto surface = underlyingSurface(named))
-                named = *surface;
+        const iges_entity* named = surface ? surface->get() : entity.get();
         return available(named && iges::exportLabel(*named, label));
     }
 
     VEXAResult GetShow(bool& visible) const
     {
-        if (noted(source))
+        if (notedSource())
             visible = !source->hidden();
         return available(source.IsValid());
     }
@@ -194,7 +197,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     {
         if (!tag)
             return VEXAResult::Success;
-        if (!noted(source) || source->DE_line() < 0)
+        if (!notedSource() || source->DE_line() < 0)
             return VEXAResult::NotAvailable;
         id = source->DE_line();
         return VEXAResult::Success;
@@ -202,14 +205,14 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
 
     VEXAResult GetLineStyle(VEXALineStyle& style) const
     {
-        const std::optional<int> pattern = lineAttribute(item, entity, source, lineFontOf);
+        const std::optional<int> pattern = lineAttribute(lineFontOf);
         style.font = hostFont(pattern.value_or(0));
         return available(pattern.has_value());
     }
 
     VEXAResult GetLineWeight(int& weight) const
     {
-        const std::optional<int> found = lineAttribute(item, entity, source, lineWeightOf);
+        const std::optional<int> found = lineAttribute(lineWeightOf);
         weight = found.value_or(weight);
         return available(found.has_value());
     }
