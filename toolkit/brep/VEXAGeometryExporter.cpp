@@ -5,13 +5,6 @@ const char VEXAGeometryExporter::VEXAGeometryTypeCurve[] = "VEXAGeometryTypeCurv
 const char VEXAGeometryExporter::VEXAGeometryTypePCurve[] = "VEXAGeometryTypePCurve";
 const char VEXAGeometryExporter::VEXAGeometryTypeSurface[] = "VEXAGeometryTypeSurface";
 
-bool VEXAGeometryExporter::IsGeometry(const VEXAIdentifier& item)
-{
-    const char* type = item.GetType();
-    return type == VEXAGeometryTypePoint || type == VEXAGeometryTypeCurve || type == VEXAGeometryTypePCurve ||
-           type == VEXAGeometryTypeSurface;
-}
-
 const VEXARepType& VEXAGeometryExporter::GetType() const
 {
     return VEXARepType::Geometry;

@@ -47,8 +47,14 @@ public:
 
     using VEXAExportRepresentation::VEXAExportRepresentation;
 
-    /// True for an identifier of one of the four types above.
-    [[nodiscard]] static bool IsGeometry(const VEXAIdentifier& item);
+    /// True for an identifier of one of the four types above. Inline, since exporters ask it of every
+    /// identifier that they are given.
+    [[nodiscard]] static bool IsGeometry(const VEXAIdentifier& item)
+    {
+        const char* type = item.GetType();
+        return type == VEXAGeometryTypePoint || type == VEXAGeometryTypeCurve ||
+               type == VEXAGeometryTypePCurve || type == VEXAGeometryTypeSurface;
+    }
 
     /// "Geometry".
     const VEXARepType& GetType() const override;
