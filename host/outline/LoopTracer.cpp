@@ -211,8 +211,11 @@ private:
 
     void project(const Path& path, const Gk_Domain& range)
     {
-        if (chart_.poleAt(path.curve->eval(range.at(0.3))) && chart_.poleAt(path.curve->eval(range.at(0.6))))
-            return; // An edge that only sits at a pole; joining decides how far it runs.
+        // An edge that only sits at a pole; joining decides how far it runs. Most surfaces have no pole,
+        // and then the edge need not be evaluated to tell.
+        if (!chart_.poles().empty() && chart_.poleAt(path.curve->eval(range.at(0.3))) &&
+            chart_.poleAt(path.curve->eval(range.at(0.6))))
+            return;
         const bool follows = !result_.traces.empty();
         const VEXAPoint2D near = follows ? result_.traces.back().at(0.9) : VEXAPoint2D();
         result_.traces.push_back(
