@@ -9,6 +9,7 @@
 #include "toolkit/geometry/Surfaces.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace host {
 namespace {
@@ -168,24 +169,41 @@ private:
         return false;
     }
 
+    /// A face is prepared on a copy, which replaces it only if the work stays within the allowance. Once a
+    /// face that stays flat has its outline, what is left to do costs no work, so that face is prepared
+    /// in place.
     void prepareSolid(Shell& shell, LoopSense sense)
     {
         for (Face& face : shell.faces) {
-            Face prepared = face;
-            if (prepareWithinAllowance(face, kUnpreparedFace, [&] { prepareSolidFace(prepared, sense); })) {
-                face = std::move(prepared);
-            } else if (sense == LoopSense::MaterialRight) {
+            std::optional<Face> prepared;
+            FaceOutline outline;
+            const bool within = prepareWithinAllowance(face, kUnpreparedFace, [&] {
+                if (face.surface && needsSeams(body_, face))
+                    return addSeams(prepared.emplace(face));
+                outline = tryOutline(body_, face, sense);
+                if (!staysFlat(outline))
+                    adoptOutline(prepared.emplace(face), outline, sense);
+            });
+            if (!within) {
                 // Dropping the face would open the solid, and its edges may serve a reader yet.
-                std::ranges::for_each(face.loops, reverse);
+                if (sense == LoopSense::MaterialRight)
+                    std::ranges::for_each(face.loops, reverse);
+            } else if (prepared) {
+                face = std::move(*prepared);
+            } else {
+                adoptOutline(face, outline, sense);
             }
         }
     }
 
-    void prepareSolidFace(Face& face, LoopSense sense)
+    /// True when adopting the outline cannot spend work: a plane is neither spun nor measured again.
+    static bool staysFlat(const FaceOutline& outline)
     {
-        if (face.surface && needsSeams(body_, face))
-            return addSeams(face);
-        const FaceOutline outline = tryOutline(body_, face, sense);
+        return outline.regions.empty() || outline.surface->GetGkSurfaceType3() == Gk_SurfaceType3::Plane;
+    }
+
+    void adoptOutline(Face& face, const FaceOutline& outline, LoopSense sense)
+    {
         if (sense == LoopSense::MaterialRight)
             std::ranges::for_each(face.loops, reverse);
         if (outline.regions.empty())
