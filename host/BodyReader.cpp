@@ -140,6 +140,9 @@ private:
         if (const std::size_t likely = 2 * shell.faces.capacity() + 2; body_.edges.empty()) {
             body_.edges.reserve(likely);
             body_.vertices.reserve(likely);
+            edges_.reserve(likely);
+            vertices_.reserve(likely);
+            faces_.reserve(shell.faces.capacity());
         }
         each(identifier, step::facesOfShell, [&](auto& face) {
             if (shell.faces.empty())
@@ -189,8 +192,14 @@ private:
     int edgeIndex(const VEXAIdentifier& identifier)
     {
         const int next = static_cast<int>(body_.edges.size());
-        if (identifier.IsValid() && !edges_.insert(identifier, next))
-            return *edges_.find(identifier);
+        if (identifier.IsValid()) {
+            // One look-up, which adds the edge when it is new.
+            const std::size_t known = edges_.size();
+            int& index = edges_[identifier];
+            if (edges_.size() == known)
+                return index;
+            index = next;
+        }
 
         Edge edge;
         edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
@@ -209,8 +218,8 @@ private:
 
     int vertexIndex(const VEXAIdentifier& vertex)
     {
-        if (vertices_.contains(vertex))
-            return static_cast<int>(vertices_.indexOf(vertex));
+        if (const std::size_t known = vertices_.indexOf(vertex); known != vertices_.npos)
+            return static_cast<int>(known);
         const VEXAPoint3D* point = pointOf(vertex);
         if (!point)
             return kNone;

@@ -34,11 +34,16 @@ TEST(Counting, OnlyAFinishedHeapObjectDiesWithItsLastHandle)
     EXPECT_EQ(living, 1);
 }
 
-TEST(HashMap, KeepsTheOrderOfInsertionWhileItGrows)
+TEST(HashMap, KeepsTheOrderOfInsertionWhileItGrowsOrReserves)
 {
     VEXAHashMap<int, int> map;
     VEXAHashList<int> list;
     for (int key = 1000; key > 0; --key) {
+        // Reserving rehashes what is there, and less room than there is changes nothing.
+        if (key == 700 || key == 400) {
+            map.reserve(key == 700 ? 5000 : 10);
+            list.reserve(key == 700 ? 5000 : 10);
+        }
         map[key * 64] = key;
         EXPECT_TRUE(list.insert(key));
     }

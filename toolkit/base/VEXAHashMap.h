@@ -29,6 +29,16 @@ public:
     [[nodiscard]] auto begin() const { return items_.begin(); }
     [[nodiscard]] auto end() const { return items_.end(); }
     void clear() { *this = {}; }
+    /// Makes room for `count` items, so that adding up to so many allocates and rehashes nothing.
+    void reserve(std::size_t count)
+    {
+        items_.reserve(count);
+        std::size_t slots = std::max<std::size_t>(16, slots_.size());
+        while (slots <= 2 * count)
+            slots *= 2;
+        if (slots > slots_.size())
+            rehash(slots);
+    }
 
 protected:
     /// The key's item, built from the arguments if it is new; and whether it is.
@@ -59,9 +69,12 @@ private:
         return slot;
     }
 
-    void grow()
+    void grow() { rehash(std::max<std::size_t>(16, 2 * slots_.size())); }
+
+    /// `count` is a power of two.
+    void rehash(std::size_t count)
     {
-        slots_ = std::vector<std::uint32_t>(std::max<std::size_t>(16, 2 * slots_.size()));
+        slots_ = std::vector<std::uint32_t>(count);
         for (std::size_t i = 0; i < items_.size(); ++i)
             slots_[slotOf(KeyOf()(items_[i]))] = static_cast<std::uint32_t>(i + 1);
     }
