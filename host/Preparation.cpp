@@ -106,6 +106,16 @@ public:
         if (keepsSolids) {
             made_.edges = body_.edges;
             made_.vertices = body_.vertices;
+        } else {
+            // Faces made anew have an edge and a vertex for each coedge, but where a seam cuts them.
+            std::size_t coedges = 0;
+            forEachShell(body_, [&](const Shell& shell) {
+                for (const Face& face : shell.faces)
+                    for (const Loop& loop : face.loops)
+                        coedges += loop.coedges.size();
+            });
+            made_.edges.reserve(coedges + body_.wire.size());
+            made_.vertices.reserve(coedges + 2 * body_.wire.size());
         }
         for (Lump& lump : body_.lumps)
             for (Shell& shell : lump.shells) {
