@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace iges {
@@ -11,15 +11,15 @@ namespace iges {
 class TextBuffer {
 public:
     [[nodiscard]] std::size_t size() const { return size_; }
-    [[nodiscard]] std::string_view view() const { return {storage_.data(), size_}; }
+    [[nodiscard]] std::string_view view() const { return {storage_.get(), size_}; }
 
     /// Adds `count` characters, for the caller to fill in before anything else is added.
     [[nodiscard]] char* extend(std::size_t count)
     {
-        if (count > storage_.size() - size_)
+        if (count > capacity_ - size_)
             makeRoomFor(count);
         size_ += count;
-        return storage_.data() + (size_ - count);
+        return storage_.get() + (size_ - count);
     }
     void dropLast(std::size_t count) { size_ -= count; }
     void clear() { size_ = 0; }
@@ -37,9 +37,17 @@ public:
     void addBlanks(std::size_t count) { std::fill_n(extend(count), count, ' '); }
 
 private:
-    [[gnu::noinline]] void makeRoomFor(std::size_t count) { storage_.resize(2 * size_ + count); }
+    /// Without filling the new room, which the caller writes over.
+    [[gnu::noinline]] void makeRoomFor(std::size_t count)
+    {
+        capacity_ = 2 * size_ + count;
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity_);
+        std::copy_n(storage_.get(), size_, larger.get());
+        storage_ = std::move(larger);
+    }
 
-    std::string storage_;
+    std::unique_ptr<char[]> storage_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };
 

@@ -59,6 +59,18 @@ TEST_F(Writer, EndsLinesAsTheSettingSays)
     }
 }
 
+TEST_F(Writer, AFileOfManyEntitiesKeepsEachRecordWithItsEntry)
+{
+    // Both sections reach the streams in blocks; many entries cross a block's end.
+    Entities lines;
+    for (int index = 1; index <= 2000; ++index)
+        lines.push_back(lineTo(index));
+    const WrittenFile written(writeEntities(lines));
+    ASSERT_EQ(written.entities.size(), lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        EXPECT_EQ(written.entities[index].text, "110,0.,0.,0.," + std::to_string(index + 1) + ".,1.,0.;");
+}
+
 TEST_F(Writer, RealsHaveFourteenDecimalsLessTrailingZerosAndAlwaysFitALine)
 {
     const auto textOf = [](double value) {

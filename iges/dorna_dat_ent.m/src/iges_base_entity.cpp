@@ -145,8 +145,7 @@ void iges_base_entity::write_DE_section(FILE* directory, int type)
 {
     OutputFile& file = outputFile();
     const int de = file.nextDE();
-    static TextBuffer lines;
-    lines.clear();
+    TextBuffer& lines = file.directorySection.to(directory);
 
     appendFields(lines, {type, pd_pointer_, 0, isJama() ? 0 : withoutPointer(line_font()),
                          withoutPointer(level()), 0, xform_pointer_, 0});
@@ -163,7 +162,7 @@ void iges_base_entity::write_DE_section(FILE* directory, int type)
     appendPrintable(lines, label);
     appendFields(lines, {0});
     appendLineEnd(lines, 'D', de + 1);
-    writeText(directory, lines.view());
+    file.directorySection.appended(file.takesEntities);
 
     set_DE(de);
     written_.set();

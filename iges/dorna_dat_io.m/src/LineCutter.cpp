@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::size_t kTextWidth = 72;
 constexpr std::size_t kParameterWidth = 64;
-/// Lines are handed to the stream in blocks of about this many bytes.
-constexpr std::size_t kBlockSize = 1 << 16;
 
 /// One parameter, or a run of numbers, with the closing delimiter.
 struct Token {
@@ -53,11 +51,10 @@ class LineCutter {
 public:
     enum class Section { Global, Parameter };
 
-    LineCutter(Section section, FILE* out)
-        : section_(section), width_(section == Section::Global ? kTextWidth : kParameterWidth), out_(out)
-    {
-        lines_.clear();
-    }
+    /// Appends the lines to `lines`.
+    LineCutter(Section section, TextBuffer& lines)
+        : section_(section), width_(section == Section::Global ? kTextWidth : kParameterWidth), lines_(lines)
+    {}
 
     void write(std::string_view text)
     {
@@ -66,7 +63,6 @@ public:
             place(hasStrings ? takeToken(text) : takeNumbers(text, width_));
         if (column_ > 0)
             endLine();
-        writeText(out_, lines_.view());
     }
 
 private:
@@ -106,16 +102,11 @@ private:
             appendNumber(lines_, file.nextDE(), 7);
             appendLineEnd(lines_, 'P', ++file.parameterLines);
         }
-        if (lines_.size() >= kBlockSize) {
-            writeText(out_, lines_.view());
-            lines_.clear();
-        }
     }
 
-    static inline TextBuffer lines_;
     Section section_;
     std::size_t width_;
-    FILE* out_;
+    TextBuffer& lines_;
     std::size_t column_ = 0;
 };
 
@@ -123,10 +114,12 @@ private:
 
 void iges::writeParameterLines(std::string_view text, FILE* parameters, int& pdPointer, int& lineCount)
 {
-    const int linesBefore = outputFile().parameterLines;
-    LineCutter(LineCutter::Section::Parameter, parameters).write(text);
+    OutputFile& file = outputFile();
+    const int linesBefore = file.parameterLines;
+    LineCutter(LineCutter::Section::Parameter, file.parameterSection.to(parameters)).write(text);
+    file.parameterSection.appended(file.takesEntities);
     pdPointer = linesBefore + 1;
-    lineCount = outputFile().parameterLines - linesBefore;
+    lineCount = file.parameterLines - linesBefore;
 }
 
 void iges_write_pd_lines(const char* text, FILE* parameters, int* pdPointer, int* lineCount)
@@ -144,7 +137,9 @@ void iges_write_pd_lines_from_file(FILE* text, FILE* parameters, int* pdPointer,
 
 void iges_write_global_lines(const char* text, FILE* out)
 {
-    LineCutter(LineCutter::Section::Global, out).write(orEmpty(text));
+    TextBuffer lines;
+    LineCutter(LineCutter::Section::Global, lines).write(orEmpty(text));
+    writeText(out, lines.view());
 }
 
 int iges_write_start_section(const char* text, FILE* out)

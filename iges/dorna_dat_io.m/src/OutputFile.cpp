@@ -109,23 +109,6 @@ bool appendOrdinaryReal(TextBuffer& text, double value)
     return true;
 }
 
-[[gnu::noinline]] void appendAnyNumber(TextBuffer& line, int number, std::size_t width)
-{
-    const std::string digits = std::to_string(number);
-    if (digits.size() > width)
-        spoil("The file has more lines than IGES can number.");
-    line.addBlanks(width - std::min(width, digits.size()));
-    line += digits.substr(0, width);
-}
-
-void appendEol(TextBuffer& line)
-{
-    const int length = iges_options::iw_EndLineChar_Len;
-    for (int returns = length < 1 ? 1 : length - 1; returns > 0; --returns)
-        line += '\r';
-    line += '\n';
-}
-
 /// The text of `iges_pd_printf`, kept apart from that of the library's own entities.
 std::string& printedText()
 {
@@ -180,25 +163,27 @@ void appendString(TextBuffer& text, std::string_view string)
     text += string;
 }
 
-void appendNumber(TextBuffer& line, int number, std::size_t width)
+void appendAnyNumber(TextBuffer& line, int number, std::size_t width)
 {
-    const std::size_t skipped = EightDigits::kCount - width;
-    const EightDigits digits(number);
-    if (!hasEightDigitsAtMost(number) || digits.leadingZeros() < skipped)
-        return appendAnyNumber(line, number, width);
-    digits.writeRightAligned(line.extend(EightDigits::kCount), skipped);
-    line.dropLast(skipped);
+    const std::string digits = std::to_string(number);
+    if (digits.size() > width)
+        spoil("The file has more lines than IGES can number.");
+    line.addBlanks(width - std::min(width, digits.size()));
+    line += digits.substr(0, width);
 }
 
-void appendFields(TextBuffer& line, std::initializer_list<int> fields)
+void appendOtherEol(TextBuffer& line, int length)
 {
-    constexpr std::string_view zero = "       0";
-    for (const int field : fields) {
-        if (field == 0)
-            zero.copy(line.extend(zero.size()), zero.size());
-        else
-            appendNumber(line, field, zero.size());
-    }
+    for (int returns = length < 1 ? 1 : length - 1; returns > 0; --returns)
+        line += '\r';
+    line += '\n';
+}
+
+void writeAnyField(char* field, int number)
+{
+    TextBuffer text;
+    appendAnyNumber(text, number, EightDigits::kCount);
+    text.view().copy(field, EightDigits::kCount);
 }
 
 void appendZeroPadded(TextBuffer& line, int number)
@@ -212,16 +197,28 @@ void appendPrintable(TextBuffer& line, std::string_view text)
         line += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? ' ' : c;
 }
 
-void appendLineEnd(TextBuffer& line, char section, int number)
-{
-    line += section;
-    appendNumber(line, number, 7);
-    appendEol(line);
-}
-
 void writeText(FILE* out, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), out);
+}
+
+void PendingText::flush()
+{
+    handOn();
+    text_ = TextBuffer();
+}
+
+void PendingText::handOn()
+{
+    if (stream_ && text_.size() > 0)
+        writeText(stream_, text_.view());
+    text_.clear();
+}
+
+void PendingText::switchTo(FILE* stream)
+{
+    handOn();
+    stream_ = stream;
 }
 
 } // namespace iges

@@ -42,8 +42,11 @@ int writeTopEntities(const Entities& entities, FILE* directory, FILE* parameters
 {
     outputFile().takesEntities = true;
     const vexa::ScopeExit close([] {
-        outputFile().takesEntities = false;
-        outputFile().parameterText = TextBuffer();
+        OutputFile& file = outputFile();
+        file.takesEntities = false;
+        file.parameterText = TextBuffer();
+        file.directorySection.flush();
+        file.parameterSection.flush();
     });
 
     int written = 0;
@@ -155,7 +158,10 @@ bool iges_write_is_top_entity(const iges_entityHandle& entity)
 
 int iges_write_terminate_and_append(FILE* out, FILE* parameters)
 {
-    const OutputFile& file = outputFile();
+    OutputFile& file = outputFile();
+    // For a caller that has written its entities by itself.
+    file.directorySection.flush();
+    file.parameterSection.flush();
     const bool isAppended = appendStream(parameters, out);
     // A file that lacks data must not look complete.
     if (isAppended)
