@@ -290,4 +290,14 @@ TEST_F(Options, OnlyExistingOptionsOfOthersAreSet)
     EXPECT_EQ(source.GetOptions().GetCount(), 1);
 }
 
+TEST_F(Options, AKeptOptionIsFoundOnceRegisteredAndFollowsItsValue)
+{
+    const VEXARegisteredOption kept("/Other/Registered/Late");
+    EXPECT_EQ(kept.get(), nullptr);
+    VEXAOption* option = VEXAInternalOptionManager::AddOption("/Other/Registered/Late", 1);
+    EXPECT_EQ(kept.get(), option);
+    VEXAInternalOptionManager::AddOption("/Other/Registered/Late", 2);
+    EXPECT_EQ(VEXAOptionUtils::GetIntValue(kept.get()), 2);
+}
+
 } // namespace

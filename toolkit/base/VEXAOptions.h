@@ -3,6 +3,7 @@
 #include "toolkit/base/Export.h"
 #include "toolkit/base/VEXAValue.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -51,6 +52,29 @@ public:
 
     /// Null for a name that is not registered.
     [[nodiscard]] static VEXAOption* GetOption(std::string_view name);
+};
+
+/// One registered option, looked up by its name until it is found and then kept: registered options are
+/// never removed. For a setting read once for each of many items. Any thread may use it.
+class VEXARegisteredOption {
+public:
+    /// `name` must outlive this.
+    constexpr explicit VEXARegisteredOption(const char* name) : name_(name) {}
+
+    /// Null while the name is not registered.
+    [[nodiscard]] const VEXAOption* get() const
+    {
+        const VEXAOption* option = found_.load(std::memory_order_acquire);
+        if (!option) [[unlikely]] {
+            option = VEXAInternalOptionManager::GetOption(name_);
+            found_.store(option, std::memory_order_release);
+        }
+        return option;
+    }
+
+private:
+    const char* name_;
+    mutable std::atomic<const VEXAOption*> found_ = nullptr;
 };
 
 /// An option's value; false, zero or the empty text for a null option or one of another type.

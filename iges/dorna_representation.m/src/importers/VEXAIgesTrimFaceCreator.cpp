@@ -22,8 +22,9 @@ bool writesModelCurvesAsSplines()
         Options::setOptWriteCurvesAsSplines(false);
         return inSplineBody;
     }
-    if (const VEXAOption* asked =
-            VEXAInternalOptionManager::GetOption(VEXAOptionName::Dorna_WriteTrimCurvePreference_Pelko)) {
+    static constinit const VEXARegisteredOption preferenceOption(
+        VEXAOptionName::Dorna_WriteTrimCurvePreference_Pelko);
+    if (const VEXAOption* asked = preferenceOption.get()) {
         const auto preference = static_cast<Preference>(VEXAOptionUtils::GetIntValue(asked));
         if (preference != Preference::PreferModelSpace && preference != Preference::ModelSpaceOnly)
             return true;

@@ -18,18 +18,30 @@ bool store(T& target, Value value)
 }
 
 /// False, with `on` untouched, when the option is not registered.
-bool readRegistered(const char* name, bool& on)
+bool readRegistered(const VEXAOption* option, bool& on)
 {
-    const VEXAOption* option = Registry::GetOption(name);
     return option && store(on, VEXAOptionUtils::GetBoolValue(option));
 }
 
-template <class Enum>
-Enum readChoice(const char* name, Enum whenMissing)
+bool readRegistered(const char* name, bool& on)
 {
-    const VEXAOption* option = Registry::GetOption(name);
+    return readRegistered(Registry::GetOption(name), on);
+}
+
+template <class Enum>
+Enum readChoice(const VEXAOption* option, Enum whenMissing)
+{
     return option ? static_cast<Enum>(VEXAOptionUtils::GetIntValue(option)) : whenMissing;
 }
+
+// The writers ask for these once for each curve or face, so they keep the options they find.
+constinit const VEXARegisteredOption curvesAsSplines(Name::Dorna_Write_Curves_Splines);
+constinit const VEXARegisteredOption curvesAsSplinesInSplineBody(Name::Dorna_Write_Curves_SplineBody);
+constinit const VEXARegisteredOption everythingAsSplines(iges::option_path::kWriteSplines);
+constinit const VEXARegisteredOption closeParametricLoops(Name::Dorna_CloseParametricLoop);
+constinit const VEXARegisteredOption trimCurvePreference(Name::Dorna_WriteTrimCurvePreference);
+constinit const VEXARegisteredOption parameterCurvePreference(Name::Dorna_WriteTrim2DCurvePreference);
+constinit const VEXARegisteredOption facesForWrite(iges::option_path::kWriteFaces);
 
 /// False for an option that is not registered.
 bool setValue(VEXAOption* option, VEXAValue value)
@@ -157,7 +169,7 @@ VEXAString IGES_OptionDoc::getReadProcessor()
 VEXAString IGES_OptionDoc::getWriteProcessor()
     { return processorName(iges_options::get_iw_processor(), WriteProcessor); }
 bool IGES_OptionDoc::getImportFacesForWrite()
-    { return VEXAOptionUtils::GetBoolValue(Registry::GetOption(iges::option_path::kWriteFaces)); }
+    { return VEXAOptionUtils::GetBoolValue(facesForWrite.get()); }
 void IGES_OptionDoc::setImportFacesForWrite(bool on)
     { Registry::AddOption(iges::option_path::kWriteFaces, on); }
 bool IGES_OptionDoc::getImportWiresForWrite()
@@ -167,23 +179,23 @@ void IGES_OptionDoc::setImportWiresForWrite(bool on)
 bool IGES_OptionDoc::getOptImportTopolAsTrim(bool& on)
     { return readRegistered(Name::Dorna_Import_Mode_Solid_Tplgy_false_Trim_true_Stitch, on); }
 bool IGES_OptionDoc::getOptCloseParametricLoop(bool& on)
-    { return readRegistered(Name::Dorna_CloseParametricLoop, on); }
+    { return readRegistered(closeParametricLoops.get(), on); }
 bool IGES_OptionDoc::getOptWriteCurvesAsSplines(bool& on)
-    { return readRegistered(Name::Dorna_Write_Curves_Splines, on); }
+    { return readRegistered(curvesAsSplines.get(), on); }
 bool IGES_OptionDoc::getOptWriteCurvesAsSplineinSplineBody(bool& on)
-    { return readRegistered(Name::Dorna_Write_Curves_SplineBody, on); }
+    { return readRegistered(curvesAsSplinesInSplineBody.get(), on); }
 bool IGES_OptionDoc::getOptWriteAsSplines(bool& on)
-    { return readRegistered(iges::option_path::kWriteSplines, on); }
+    { return readRegistered(everythingAsSplines.get(), on); }
 bool IGES_OptionDoc::setOptImportTopolAsTrim(bool on)
     { return Registry::AddOption(Name::Dorna_Import_Mode_Solid_Tplgy_false_Trim_true_Stitch, on); }
 bool IGES_OptionDoc::setOptCloseParametricLoop(bool on)
     { return setValue(Registry::GetOption(Name::Dorna_CloseParametricLoop), on); }
 bool IGES_OptionDoc::getOptWriteTrimCurvePref(eWriteTrimCurvePref& choice)
-    { return store(choice, readChoice(Name::Dorna_WriteTrimCurvePreference, eWriteTrimCurvePref::PreferModelSpace)); }
+    { return store(choice, readChoice(trimCurvePreference.get(), eWriteTrimCurvePref::PreferModelSpace)); }
 bool IGES_OptionDoc::setOptWriteTrimCurvePref(eWriteTrimCurvePref choice)
     { return Registry::AddOption(Name::Dorna_WriteTrimCurvePreference, static_cast<int>(choice)); }
 bool IGES_OptionDoc::getOptWrite2DCurvePref(eWrite2DCurvePref& choice)
-    { return store(choice, readChoice(Name::Dorna_WriteTrim2DCurvePreference, eWrite2DCurvePref::WhereNeeded)); }
+    { return store(choice, readChoice(parameterCurvePreference.get(), eWrite2DCurvePref::WhereNeeded)); }
 bool IGES_OptionDoc::setOptWrite2DCurvePref(eWrite2DCurvePref choice)
     { return Registry::AddOption(Name::Dorna_WriteTrim2DCurvePreference, static_cast<int>(choice)); }
 
