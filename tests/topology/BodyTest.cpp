@@ -9,6 +9,7 @@
 #include "geometry/IGES_CurveTag.h"
 #include "toolkit/base/ScopeExit.h"
 #include "topology/Iges_SheetBody.h"
+#include "topology/Iges_SolidBody.h"
 
 #include <ctime>
 #include <thread>
@@ -132,6 +133,51 @@ TEST_F(Body, LetsGoOfEverythingWhereverMemoryRunsOut)
             }
             ASSERT_FALSE(entity->IsShared()) << "after " << limit << " allocations";
         }
+    }
+}
+
+TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
+{
+    // A holder keeps one tag of the solid, and counts what it reaches through it.
+    using Holder = std::function<int()>;
+    const std::pair<const char*, std::function<Holder(const IGES_BodyTag&)>> holders[] = {
+        {"nothing", [](const IGES_BodyTag&) { return Holder([] { return 0; }); }},
+        {"a face",
+         [](const IGES_BodyTag& body) {
+             const IGES_FaceTagHandle face = body.getFaceAt(0);
+             return Holder([face] { return face->getLoopAt(0)->getNumberOfCoedges(); });
+         }},
+        {"a shell",
+         [](const IGES_BodyTag& body) {
+             const IGES_ShellTagHandle shell = body.getLumpAt(0)->getShellAt(1);
+             return Holder([shell] { return shell->getNumberOfFaces(); });
+         }},
+        {"a lump",
+         [](const IGES_BodyTag& body) {
+             const IGES_LumpTagHandle lump = body.getLumpAt(0);
+             return Holder(
+                 [lump] { return lump->getNumberOfShells() + lump->getShellAt(0)->getNumberOfFaces(); });
+         }},
+        {"the solid",
+         [](const IGES_BodyTag& body) {
+             const Iges_SolidBodyHandle solid = body.solidPart();
+             return Holder(
+                 [solid] { return solid->getNumberOfLumps() + solid->getLumpAt(0)->getNumberOfShells(); });
+         }},
+    };
+    for (const auto& [name, hold] : holders) {
+        SCOPED_TRACE(name);
+        const iges_entityHandle entity = gathered({Prism{.voids = 1}})->getIGESEntity();
+        {
+            IGES_BodyTag body(entity, false);
+            body.Preprocess();
+            const Holder held = hold(body);
+            const int before = held();
+            body.Postprocess();
+            EXPECT_EQ(held(), before);
+        }
+        // Tags hold their entities: a second holder would show a tag that leaked.
+        EXPECT_FALSE(entity->IsShared());
     }
 }
 

@@ -174,6 +174,8 @@ private:
     [[nodiscard]] std::array<iges::BodyPart*, 3> parts() const;
     [[nodiscard]] iges_entityHandle firstElement(bool ofSolid) const;
     IGES_BodyVertexMap& ensureVertexMap();
+    /// release(), for a body that lets its parts go after.
+    void releaseForGood();
     void buildSolid();
     [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& presentedEdges() const;
 

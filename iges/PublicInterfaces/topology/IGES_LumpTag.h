@@ -27,6 +27,9 @@ public:
     void apply(const VEXAMorph3D& morph);
 
     void unHook();
+    /// Unhooks, and lets go of the shells as IGES_ShellTag::dismantle does with faces. For an owner
+    /// that is letting the lump go for good, and that nobody else reads through.
+    void dismantle();
     /// Writes nothing.
     void dump(VEXAStreamFormatter&) const {}
 

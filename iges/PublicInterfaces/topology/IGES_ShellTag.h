@@ -60,6 +60,10 @@ public:
     /// Detaches every face, and leaves the shell empty and without a lump.
     void detach();
     void unHook();
+    /// Unhooks, and when its owner's one handle is the only one left, lets go of each face as soon as
+    /// it is unhooked: a face that nobody else holds then dies while it is still in the cache. For an
+    /// owner that is letting the shell go for good, and that nobody else reads through.
+    void dismantle();
 
 private:
     void setFaceTagVector();

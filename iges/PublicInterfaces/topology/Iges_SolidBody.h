@@ -36,6 +36,9 @@ public:
 
     void move(iges::TagMover& mover) override;
     void unHook();
+    /// Unhooks, and lets go of the lumps and the lists as it goes, so that what nobody else holds dies
+    /// while it is still in the cache. For a part that only its body holds, which is letting it go.
+    void dismantle();
 
 private:
     VEXADynamicArray<IGES_LumpTagHandle> lumps_;

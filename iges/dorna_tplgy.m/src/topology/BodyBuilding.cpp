@@ -41,7 +41,7 @@ IGES_BodyTag::IGES_BodyTag(const VEXADynamicArray<iges_entityHandle>& entities)
 
 IGES_BodyTag::~IGES_BodyTag()
 {
-    release();
+    releaseForGood();
 }
 
 void IGES_BodyTag::setData(const iges_entityHandle& entity)
@@ -140,9 +140,18 @@ void IGES_BodyTag::release()
         wire_->unHook();
 }
 
+void IGES_BodyTag::releaseForGood()
+{
+    // Unhooking and destroying a large solid in two walks would bring every tag into the cache twice.
+    // A part that nobody else holds can be read by nobody after, so it lets its tags go as it goes.
+    if (solid_ && !solid_->IsShared())
+        solid_->dismantle();
+    release();
+}
+
 bool IGES_BodyTag::Postprocess()
 {
-    release();
+    releaseForGood();
     solid_.reset();
     wire_.reset();
     sheet_.reset();

@@ -6,6 +6,8 @@
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "topology/IGES_ShellTag.h"
 
+#include <algorithm>
+
 IGES_LumpTag::IGES_LumpTag(const iges_msbo_186Handle& solid, IGES_BodyTag* body) : solid_(solid), body_(body)
 {
     if (!solid || !solid->GetShell())
@@ -42,6 +44,24 @@ IGES_ShellTagHandle IGES_LumpTag::getShellAt(int index) const
 void IGES_LumpTag::apply(const VEXAMorph3D& morph)
 {
     iges::TagMover(morph).moveLump(*this);
+}
+
+void IGES_LumpTag::dismantle()
+{
+    const IGES_LumpTagHandle self(this);
+    // Besides the owner and `self`, a lump that nobody else reads is held only by its shells' links up.
+    const auto linksUp =
+        std::ranges::count_if(shells_, [this](const auto& shell) { return shell->getLump().get() == this; });
+    if (GetReferenceCount() != 2 + static_cast<unsigned>(linksUp)) {
+        unHook();
+        return;
+    }
+    for (auto& shell : shells_) {
+        shell->dismantle();
+        shell.reset();
+    }
+    shells_.clear();
+    body_ = nullptr;
 }
 
 void IGES_LumpTag::unHook()

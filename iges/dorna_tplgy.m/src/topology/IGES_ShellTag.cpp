@@ -86,6 +86,27 @@ void IGES_ShellTag::detach()
     unHook();
 }
 
+void IGES_ShellTag::dismantle()
+{
+    const IGES_ShellTagHandle self(this);
+    // With its faces' links up cut, only the owner and `self` hold a shell that nobody else can read.
+    for (const auto& face : faces_)
+        if (face->getShell().get() == this)
+            face->SetShell({});
+    const bool unshared = GetReferenceCount() == 2;
+    lump_.reset();
+    body_ = nullptr;
+    for (auto& face : faces_) {
+        face->unHook();
+        if (unshared)
+            face.reset();
+    }
+    if (unshared) {
+        faces_.clear();
+        edgeMap_.clear();
+    }
+}
+
 void IGES_ShellTag::unHook()
 {
     const IGES_ShellTagHandle self(this);

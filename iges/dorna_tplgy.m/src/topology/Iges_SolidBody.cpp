@@ -88,6 +88,18 @@ void Iges_SolidBody::move(iges::TagMover& mover)
             mover.moveEntity(element);
 }
 
+void Iges_SolidBody::dismantle()
+{
+    faces_.clear();
+    edges_.clear();
+    for (auto& lump : lumps_) {
+        lump->dismantle();
+        lump.reset();
+    }
+    lumps_.clear();
+    dropLinks();
+}
+
 void Iges_SolidBody::unHook()
 {
     for (const auto& lump : lumps_)
