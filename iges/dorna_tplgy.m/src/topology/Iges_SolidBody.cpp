@@ -6,11 +6,23 @@
 #include "entities/iges_msbo_186.h"
 #include "file/IGES_Def.h"
 #include "topology/IGES_CoedgeTag.h"
+#include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_LoopTag.h"
 #include "topology/IGES_LumpTag.h"
+#include "topology/IGES_VertexTag.h"
 
 namespace {
+
+/// The vertex that startVertex() or endVertex() gives. Where there is an edge, it is found without a
+/// handle: counting a reference would write to every vertex of a large solid, which the cache seldom
+/// holds, only to compare addresses.
+const IGES_VertexTag* vertexOf(IGES_CoedgeTag& coedge, bool atStart)
+{
+    if (const IGES_EdgeTagHandle& edge = coedge.getEdge())
+        return (coedge.isForward() == atStart ? edge->getStartVertex() : edge->getEndVertex()).get();
+    return (atStart ? coedge.startVertex() : coedge.endVertex()).get();
+}
 
 /// One partner, which runs the other way, and a shared vertex with each neighbour.
 bool isSound(const IGES_CoedgeTagHandle& coedge)
@@ -19,8 +31,8 @@ bool isSound(const IGES_CoedgeTagHandle& coedge)
     const IGES_CoedgeTagHandle& previous = coedge->getPrevious();
     const IGES_CoedgeTagHandle& next = coedge->getNext();
     return partner && partner->getPartner() == coedge && partner->isForward() != coedge->isForward() &&
-           previous && previous->endVertex() == coedge->startVertex() && next &&
-           next->startVertex() == coedge->endVertex();
+           previous && vertexOf(*previous, false) == vertexOf(*coedge, true) && next &&
+           vertexOf(*next, true) == vertexOf(*coedge, false);
 }
 
 bool isSoundFace(const IGES_FaceTagHandle& face)
