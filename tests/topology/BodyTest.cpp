@@ -181,6 +181,20 @@ TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
     }
 }
 
+TEST_F(Body, FacesShareTheEdgesOfTheirListHoweverLongTheListIs)
+{
+    // Forty sides make a list of 120 edges. With two neighbouring sides only, it is far longer than
+    // four faces need; they still share the edge between them, and each edge of the two rings.
+    std::vector<int> allButTwoSides;
+    for (int face = 4; face < 42; ++face)
+        allButTwoSides.push_back(face);
+    for (const auto& [missing, edges] : {std::pair{std::vector<int>{}, 120}, {allButTwoSides, 83}}) {
+        const auto body = gathered({Prism{.sides = 40, .missingFaces = missing}});
+        body->Preprocess();
+        EXPECT_EQ(body->getEdges().size(), edges);
+    }
+}
+
 TEST_F(Body, FreesTheDataOfAFaceOnlyWhenNothingElseCanReadThem)
 {
     for (const bool shared : {false, true}) {
