@@ -376,6 +376,7 @@ FaceOutline outlineOf(const Body& body, const Face& face, LoopSense sense)
 
     const SurfaceChart& chart = outline.tracedOn.emplace(face.surface, outline.size);
     std::vector<TracedLoop> loops;
+    loops.reserve(std::max<std::size_t>(face.loops.size(), 1));
     for (std::size_t i = 0; i < face.loops.size(); ++i) {
         TracedLoop loop = traceLoop(body, face, face.loops[i], chart, sense);
         loop.source = static_cast<int>(i);

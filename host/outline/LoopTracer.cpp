@@ -141,6 +141,7 @@ private:
         const double tolerance = preferred ? 10 * chart_.pointTolerance() : chart_.pointTolerance();
         bool agree = true;
         bool anyEdge = false;
+        result_.traces.reserve(loop.coedges.size());
         for (const Coedge& coedge : loop.coedges) {
             anyEdge = anyEdge || hasCurve(body_.edges[coedge.edge]);
             if (!coedge.pcurve.isDefined())
