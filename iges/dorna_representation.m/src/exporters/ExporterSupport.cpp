@@ -9,6 +9,9 @@ namespace iges {
 
 bool exportColor(const iges_entity_attribs& record, std::span<double, 4> rgba)
 {
+    // A record without a colour gives the unset components; most items of a file have none.
+    if (record.getColor() == iges_entity_attribs::NoColor)
+        return false;
     constexpr double unset = -1.0;
     std::array<double, 4> color{unset, unset, unset, unset};
     record.getColorAsRGB(color[0], color[1], color[2]);
