@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 
 namespace iges {
@@ -109,24 +108,23 @@ inline void appendNumber(TextBuffer& line, int number, std::size_t width)
 /// Fills the eight columns of a field with a number that is negative or has too many digits.
 [[gnu::noinline]] void writeAnyField(char* field, int number);
 
-/// Fields of a directory entry, each right-aligned in eight columns.
-[[gnu::always_inline]] inline void appendFields(TextBuffer& line, std::initializer_list<int> fields)
+/// Fills the eight columns of a directory field, right-aligned.
+inline void writeField(char* field, int number)
 {
-    // Inline, with one bounds check for the lot: each entry has fourteen fields, most of them 0.
-    char* field = line.extend(EightDigits::kCount * fields.size());
-    for (const int number : fields) {
-        if (number == 0)
-            std::memcpy(field, "       0", EightDigits::kCount);
-        else if (number > 0 && number < static_cast<int>(EightDigits::kLimit))
-            EightDigits(static_cast<std::uint32_t>(number)).writeRightAligned(field, 0);
-        else
-            writeAnyField(field, number);
-        field += EightDigits::kCount;
-    }
+    if (number > 0 && number < static_cast<int>(EightDigits::kLimit)) [[likely]]
+        EightDigits(static_cast<std::uint32_t>(number)).writeRightAligned(field, 0);
+    else if (number == 0)
+        std::memcpy(field, "       0", EightDigits::kCount);
+    else
+        writeAnyField(field, number);
 }
-/// Eight digits, with leading zeros.
-void appendZeroPadded(TextBuffer& line, int number);
-/// With blanks for control characters, which would break the columns.
+
+/// A blank for a control character, which would break the columns.
+[[nodiscard]] inline char printable(char c)
+{
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? ' ' : c;
+}
+/// With blanks for control characters.
 void appendPrintable(TextBuffer& line, std::string_view text);
 /// Closes the 72 columns of a line: its letter, its number and the line end.
 inline void appendLineEnd(TextBuffer& line, char section, int number)

@@ -1,10 +1,13 @@
 #include "entities/iges_base_entity.h"
 
 #include "PrivateInterfaces/DirectoryFields.h"
+#include "PrivateInterfaces/EightDigits.h"
 #include "PrivateInterfaces/OutputFile.h"
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/ReadAhead.h"
 #include "file/iges_options.h"
+
+#include <algorithm>
 
 using namespace iges;
 
@@ -54,6 +57,35 @@ int digitPair(std::string_view status, std::size_t first)
     if (status.size() >= first + 2 && isDigit(status[first]) && isDigit(status[first + 1])) [[likely]]
         return 10 * (status[first] - '0') + status[first + 1] - '0';
     return toInteger(from(status, first).substr(0, 2));
+}
+
+/// The first of the two fields after the form number, which IGES reserves.
+constexpr int kFirstReservedField = DirectoryField::Form + 1;
+
+/// Appends the 72 columns of a directory line with 0 in each field, and gives their start.
+char* copyZeroFields(TextBuffer& lines)
+{
+    constexpr std::string_view zeros =
+        "       0       0       0       0       0       0       0       0       0";
+    static_assert(zeros.size() == 9 * kDirectoryFieldWidth);
+    char* const line = lines.extend(zeros.size());
+    zeros.copy(line, zeros.size());
+    return line;
+}
+
+/// Where a field starts in the line that holds it; numbers above 10 are in the second line.
+char* field(char* line, int number)
+{
+    // The tenth field of each line is its letter and its number.
+    constexpr int fieldsPerLine = 10;
+    return line + static_cast<std::size_t>((number - 1) % fieldsPerLine) * kDirectoryFieldWidth;
+}
+
+/// Right-aligned, with blanks for control characters.
+void writeLabel(char* field, std::string_view label)
+{
+    const auto start = std::fill_n(field, kDirectoryFieldWidth - label.size(), ' ');
+    std::transform(label.begin(), label.end(), start, printable);
 }
 
 int colorField(const iges_base_entity& entity)
@@ -147,20 +179,26 @@ void iges_base_entity::write_DE_section(FILE* directory, int type)
     const int de = file.nextDE();
     TextBuffer& lines = file.directorySection.to(directory);
 
-    appendFields(lines, {type, pd_pointer_, 0, isJama() ? 0 : withoutPointer(line_font()),
-                         withoutPointer(level()), 0, xform_pointer_, 0});
-    appendZeroPadded(lines, statusNumber(*this, type));
+    // Most fields are 0, so each line starts as a line of zeros and only the others are written.
+    char* const first = copyZeroFields(lines);
+    writeField(field(first, DirectoryField::Type), type);
+    writeField(field(first, DirectoryField::ParameterData), pd_pointer_);
+    if (!isJama())
+        writeField(field(first, DirectoryField::LineFont), withoutPointer(line_font()));
+    writeField(field(first, DirectoryField::Level), withoutPointer(level()));
+    writeField(field(first, DirectoryField::Matrix), xform_pointer_);
+    EightDigits(statusNumber(*this, type)).write(field(first, DirectoryField::Status));
     appendLineEnd(lines, 'D', de);
 
-    appendFields(lines, {type, fitted(line_weight()), colorField(*this), pd_line_count_, form()});
+    char* const second = copyZeroFields(lines);
+    writeField(field(second, DirectoryField::Type), type);
+    writeField(field(second, DirectoryField::LineWeight), fitted(line_weight()));
+    writeField(field(second, DirectoryField::Color), colorField(*this));
+    writeField(field(second, DirectoryField::ParameterLineCount), pd_line_count_);
+    writeField(field(second, DirectoryField::Form), form());
     if (isJama())
-        lines.addBlanks(std::size_t{2} * kDirectoryFieldWidth);
-    else
-        appendFields(lines, {0, 0});
-    const std::string_view label = name();
-    lines.addBlanks(kDirectoryFieldWidth - label.size());
-    appendPrintable(lines, label);
-    appendFields(lines, {0});
+        std::fill_n(field(second, kFirstReservedField), 2 * kDirectoryFieldWidth, ' ');
+    writeLabel(field(second, DirectoryField::Label), name());
     appendLineEnd(lines, 'D', de + 1);
     file.directorySection.appended(file.takesEntities);
 

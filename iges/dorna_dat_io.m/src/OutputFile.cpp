@@ -186,15 +186,10 @@ void writeAnyField(char* field, int number)
     text.view().copy(field, EightDigits::kCount);
 }
 
-void appendZeroPadded(TextBuffer& line, int number)
-{
-    appendDigits(line, EightDigits(number), 0);
-}
-
 void appendPrintable(TextBuffer& line, std::string_view text)
 {
     for (const char c : text)
-        line += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? ' ' : c;
+        line += printable(c);
 }
 
 void writeText(FILE* out, std::string_view text)
