@@ -111,12 +111,15 @@ inline void appendNumber(TextBuffer& line, int number, std::size_t width)
 /// Fills the eight columns of a directory field, right-aligned.
 inline void writeField(char* field, int number)
 {
-    if (number > 0 && number < static_cast<int>(EightDigits::kLimit)) [[likely]]
-        EightDigits(static_cast<std::uint32_t>(number)).writeRightAligned(field, 0);
-    else if (number == 0)
+    // Forms, fonts, counts and most other fields have a single digit.
+    if (number >= 0 && number < 10) {
         std::memcpy(field, "       0", EightDigits::kCount);
-    else
+        field[EightDigits::kCount - 1] = static_cast<char>('0' + number);
+    } else if (number > 0 && number < static_cast<int>(EightDigits::kLimit)) {
+        EightDigits(static_cast<std::uint32_t>(number)).writeRightAligned(field, 0);
+    } else {
         writeAnyField(field, number);
+    }
 }
 
 /// A blank for a control character, which would break the columns.

@@ -2,12 +2,15 @@
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_file_writer.h"
 
+#include <array>
+
 using namespace iges;
 
 namespace {
 
 constexpr std::size_t kTextWidth = 72;
 constexpr std::size_t kParameterWidth = 64;
+constexpr std::size_t kBackPointerWidth = kTextWidth - kParameterWidth;
 
 /// One parameter, or a run of numbers, with the closing delimiter.
 struct Token {
@@ -54,7 +57,10 @@ public:
     /// Appends the lines to `lines`.
     LineCutter(Section section, TextBuffer& lines)
         : section_(section), width_(section == Section::Global ? kTextWidth : kParameterWidth), lines_(lines)
-    {}
+    {
+        if (section == Section::Parameter)
+            keepBackPointer(outputFile().nextDE());
+    }
 
     void write(std::string_view text)
     {
@@ -91,6 +97,14 @@ private:
         }
     }
 
+    /// Columns 65 to 72 of each of the entity's Parameter lines, a blank and its DE number, made once.
+    void keepBackPointer(int de)
+    {
+        appendNumber(lines_ += ' ', de, kBackPointerWidth - 1);
+        lines_.view().substr(lines_.size() - kBackPointerWidth).copy(backPointer_.data(), kBackPointerWidth);
+        lines_.dropLast(kBackPointerWidth);
+    }
+
     void endLine()
     {
         OutputFile& file = outputFile();
@@ -98,8 +112,7 @@ private:
         if (section_ == Section::Global) {
             appendLineEnd(lines_, 'G', ++file.globalLines);
         } else {
-            lines_ += ' ';
-            appendNumber(lines_, file.nextDE(), 7);
+            lines_ += std::string_view(backPointer_.data(), kBackPointerWidth);
             appendLineEnd(lines_, 'P', ++file.parameterLines);
         }
     }
@@ -108,6 +121,7 @@ private:
     std::size_t width_;
     TextBuffer& lines_;
     std::size_t column_ = 0;
+    std::array<char, kBackPointerWidth> backPointer_{};
 };
 
 } // namespace

@@ -151,7 +151,10 @@ void appendReal(TextBuffer& text, double value)
 
 void appendInteger(TextBuffer& text, int number)
 {
-    if (hasEightDigitsAtMost(number))
+    // Flags, forms and small counts: about half of all integers written.
+    if (number >= 0 && number < 10)
+        text += static_cast<char>('0' + number);
+    else if (hasEightDigitsAtMost(number))
         appendWhole(text, number);
     else
         text += std::to_string(number);
