@@ -88,6 +88,18 @@ void writeLabel(char* field, std::string_view label)
     std::transform(label.begin(), label.end(), start, printable);
 }
 
+/// The blank status, subordinate switch and use flag of a status number.
+std::array<int, 3> statusPairs(std::string_view status)
+{
+    constexpr std::size_t digits = 6;
+    if (status.size() == kDirectoryFieldWidth) [[likely]] {
+        if (const auto number = vexa::EightCharacters(status.data()).leadingNumber(digits)) [[likely]]
+            return {static_cast<int>(*number / 1'00'00), static_cast<int>(*number / 1'00 % 1'00),
+                    static_cast<int>(*number % 1'00)};
+    }
+    return {digitPair(status, 0), digitPair(status, 2), digitPair(status, 4)};
+}
+
 int colorField(const iges_base_entity& entity)
 {
     if (entity.color() == kColorByDefinition)
@@ -118,15 +130,17 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
     readAhead(scan, scan.lineOffset(iges_scan::Directory, de + 1));
     const DirectoryEntry entry(scan, de);
     set_DE(de);
-    set_line_font(entry.number(DirectoryField::LineFont));
-    set_level(entry.number(DirectoryField::Level));
-    set_line_weight(entry.number(DirectoryField::LineWeight));
-    set_form(entry.number(DirectoryField::Form));
+    const auto [font, level] = entry.numbers(DirectoryField::LineFont);
+    set_line_font(font);
+    set_level(level);
+    const auto [weight, color] = entry.numbers(DirectoryField::LineWeight);
+    set_line_weight(weight);
+    const auto [lineCount, form] = entry.numbers(DirectoryField::ParameterLineCount);
+    set_form(form);
+    pd_line_count_ = lineCount;
     pd_pointer_ = entry.number(DirectoryField::ParameterData);
-    pd_line_count_ = entry.number(DirectoryField::ParameterLineCount);
-    xform_pointer_ = entry.number(DirectoryField::Matrix);
+    xform_pointer_ = entry.numbers(DirectoryField::View)[1];
 
-    const int color = entry.number(DirectoryField::Color);
     color_pointer_ = std::min(color, 0);
     set_color(color < 0 ? kColorByDefinition : color <= kLastColorNumber ? color : 0);
 
@@ -134,10 +148,10 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
         label != kBlankField && !withoutLeadingBlanks(label).empty())
         set_label(std::string(label).c_str());
 
-    const std::string_view status = entry.field(DirectoryField::Status);
-    set_blank_status(digitPair(status, 0));
-    set_iges_status(digitPair(status, 2));
-    set_entity_use(static_cast<Entity_Use_Status>(digitPair(status, 4)));
+    const auto [blank, subordinate, use] = statusPairs(entry.field(DirectoryField::Status));
+    set_blank_status(blank);
+    set_iges_status(subordinate);
+    set_entity_use(static_cast<Entity_Use_Status>(use));
     root_ = independent() && entity_use() != Entity_Use_Status::Annotation;
     ++iges_options::n_entities_processed;
 }
