@@ -219,8 +219,10 @@ private:
     int load();
     bool determine_eol_char_length(std::string_view head);
     std::string sectionText(Section section) const;
-    bool hasMatchingLineEnds(int de) const;
-    bool indexEntry(int de, int& independent);
+    /// Whether both lines of the entry that starts at this offset of `text()` end alike.
+    bool hasMatchingLineEnds(std::size_t entryOffset) const;
+    /// `hasMasks` tells whether any entry or type is masked at all.
+    bool indexEntry(int de, int& independent, bool hasMasks);
     TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
     const char* objectionToUse(int userDE, int usedDE) const;

@@ -258,13 +258,16 @@ iges_scan_infoHandle iges_scan::scan_file(int& independent)
         verev_MesgMgr::PrintMesg(Message::StartLineCount + int{section}, section_line_count(section));
     verev_MesgMgr::PrintMesg(Message::TerminateLineCount);
 
+    file_.typeCounts.assign(kLastCountedType + 1, {});
+    const bool hasMasks = !deMask().values().empty() || !typeMask().values().empty();
     bool hasImpossibleType = false;
-    for (int de = 1; IsValidDE(de); de += 2) {
+    std::size_t entryOffset = lineOffset(Directory, 1);
+    for (int de = 1; IsValidDE(de); de += 2, entryOffset += 2 * lineStride()) {
         static_cast<void>(VEXACallbackShared::IsAborted());
         ++iges_options::ir_no_lines_scanned;
-        if (!hasMatchingLineEnds(de)) {
+        if (!hasMatchingLineEnds(entryOffset)) {
             reportLostGeometry(de, "Directory entry is damaged.");
-        } else if (!indexEntry(de, independent)) {
+        } else if (!indexEntry(de, independent, hasMasks)) {
             reportDiagnostic("Error in IGES file");
             return {};
         }
@@ -279,14 +282,18 @@ iges_scan_infoHandle iges_scan::scan_file(int& independent)
     return make_scan_list();
 }
 
-bool iges_scan::hasMatchingLineEnds(int de) const
+bool iges_scan::hasMatchingLineEnds(std::size_t entryOffset) const
 {
-    const std::string_view first = bytesAt(lineOffset(Directory, de + 1) - 1, 1);
-    const std::string_view second = bytesAt(lineOffset(Directory, de + 2) - 1, 1);
-    return file_.lineEndLength == 0 || (first == second && (first == "\n" || first == "\r"));
+    if (file_.lineEndLength == 0)
+        return true;
+    const std::size_t secondEnd = entryOffset + 2 * lineStride() - 1;
+    if (secondEnd >= file_.text.size())
+        return false;
+    const char first = file_.text[secondEnd - lineStride()];
+    return first == file_.text[secondEnd] && (first == '\n' || first == '\r');
 }
 
-bool iges_scan::indexEntry(int de, int& independent)
+bool iges_scan::indexEntry(int de, int& independent, bool hasMasks)
 {
     const DirectoryEntry fields(*this, de);
     const int type = fields.number(DirectoryField::Type);
@@ -294,9 +301,12 @@ bool iges_scan::indexEntry(int de, int& independent)
         return false;
     const std::string_view status = fields.field(DirectoryField::Status);
     const bool root = isRoot(status);
-    increment_id_count(type);
+    TypeCounts& counts = countsOf(type);
+    ++counts.count;
+    counts.hidden += ishidden(status);
+    counts.roots += root;
     // Only a root, or an entry without a type, counts as masked.
-    add_ent_trait(type, ishidden(status), root, (root || type == 0) && ismasked(type, de / 2));
+    counts.masked += hasMasks && (root || type == 0) && ismasked(type, de / 2);
     types_[static_cast<std::size_t>(de / 2)] = type;
     if (from(status, 3).starts_with('0'))
         ++independent;
