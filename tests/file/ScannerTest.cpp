@@ -162,6 +162,22 @@ TEST_F(Scanner, ABlankLostOrGainedOrAnOddLineEndAnywhereChangesNothing)
     EXPECT_THAT(reports.lostDEs, IsEmpty());
 }
 
+TEST_F(Scanner, AnOddLineEndFarIntoALargeFileChangesNothing)
+{
+    // Large enough to be loaded in many pieces, with the odd line end in one of the last.
+    IgesFile file;
+    for (int x = 1; x <= 1500; ++x)
+        file.add(record(110, 0., 0., 0., x, 0., 0.));
+    const auto entitiesOf = [](const std::string& text) {
+        const std::string written = writeEntities(readEntities(text));
+        return written.substr(written.find("D      1") - 72);
+    };
+    const std::string text = file;
+    const std::size_t nearTheEnd = text.rfind('\n', text.size() - 100 * (iges_scan::lineWidth + 1));
+    EXPECT_EQ(entitiesOf(std::string(text).replace(nearTheEnd, 1, "\r\n")), entitiesOf(text));
+    EXPECT_THAT(reports.lostDEs, IsEmpty());
+}
+
 TEST_F(Scanner, ReadsAFileWhoseColumnsAndCountsAreInUtf8Characters)
 {
     IgesFile file;

@@ -4,6 +4,8 @@
 #include "toolkit/base/Printf.h"
 #include "toolkit/base/VEXAStringAsciiCharUtil.h"
 
+#include <cstdint>
+
 namespace iges {
 namespace {
 
@@ -17,7 +19,12 @@ constexpr std::string_view kDigits = "0123456789";
 
 constexpr bool isSectionLetter(char c)
 {
-    return c == 'P' || c == 'D' || c == 'G' || c == 'S' || c == 'T';
+    // One bit for each letter, counted from the first of them.
+    constexpr unsigned first = 'D';
+    constexpr std::uint32_t letters = 1U << ('D' - first) | 1U << ('G' - first) | 1U << ('P' - first) |
+                                      1U << ('S' - first) | 1U << ('T' - first);
+    const unsigned offset = static_cast<unsigned char>(c) - first;
+    return offset < 32 && (letters >> offset & 1U) != 0;
 }
 
 std::string_view withoutTrailing(std::string_view text, std::string_view characters)
@@ -127,17 +134,24 @@ void appendGlobalLines(std::string& square, std::string_view text)
 
 } // namespace
 
-bool hasSquareLines(std::string_view file, int lineEndLength)
+SquareLineCheck::SquareLineCheck(int lineEndLength)
+    : stride_(kLineWidth + static_cast<std::size_t>(lineEndLength)), comparesLineEnds_(lineEndLength > 0)
+{}
+
+void SquareLineCheck::advance(std::string_view loaded)
 {
-    const std::size_t stride = kLineWidth + static_cast<std::size_t>(lineEndLength);
-    for (std::size_t start = 0; start + stride <= file.size(); start += stride) {
-        const char letter = file[start + kTextWidth];
-        if (letter == 'T')
-            break;
-        if (!isSectionLetter(letter) || (lineEndLength > 0 && file[start + stride - 1] != file[stride - 1]))
-            return false;
+    // Every line must end as the first does.
+    const char lineEnd = comparesLineEnds_ && loaded.size() >= stride_ ? loaded[stride_ - 1] : '\0';
+    for (; !isDone_ && next_ + stride_ <= loaded.size(); next_ += stride_) {
+        const char letter = loaded[next_ + kTextWidth];
+        if (letter == 'T') {
+            isDone_ = true;
+        } else if (!isSectionLetter(letter) ||
+                   (comparesLineEnds_ && loaded[next_ + stride_ - 1] != lineEnd)) {
+            isDone_ = true;
+            isSquare_ = false;
+        }
     }
-    return true;
 }
 
 std::optional<std::string> squareLines(std::string_view file)

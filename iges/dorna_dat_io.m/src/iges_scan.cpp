@@ -38,10 +38,13 @@ public:
     /// Enough to tell the kind of the file and its line ends.
     std::string_view head() { return readUpTo(kHeadSize); }
 
-    std::string_view all()
+    /// `check`, unless null, is given the bytes read so far after each piece, and all of them.
+    std::string_view all(SquareLineCheck* check)
     {
         while (size_ == capacity_)
-            readUpTo(std::max(expectedSize_ + 1, 2 * capacity_));
+            readUpTo(std::max(expectedSize_ + 1, 2 * capacity_), check);
+        if (check)
+            check->advance({bytes_.get(), size_});
         return {bytes_.get(), size_};
     }
 
@@ -58,14 +61,24 @@ public:
 
 private:
     static constexpr std::size_t kHeadSize = 512;
+    static constexpr std::size_t kPieceSize = std::size_t{256} * 1024;
 
-    std::string_view readUpTo(std::size_t capacity)
+    std::string_view readUpTo(std::size_t capacity, SquareLineCheck* check = nullptr)
     {
         vexa::LargeBlock larger = vexa::allocateLargeBlock(capacity);
         std::copy_n(bytes_.get(), size_, larger.get());
         bytes_ = std::move(larger);
         capacity_ = capacity;
-        size_ += std::fread(bytes_.get() + size_, 1, capacity_ - size_, stream_);
+        // In pieces that the processor's cache holds, for the check to find each one there.
+        while (size_ < capacity_) {
+            const std::size_t wanted = std::min(kPieceSize, capacity_ - size_);
+            const std::size_t read = std::fread(bytes_.get() + size_, 1, wanted, stream_);
+            size_ += read;
+            if (check)
+                check->advance({bytes_.get(), size_});
+            if (read < wanted)
+                break;
+        }
         return {bytes_.get(), size_};
     }
 
@@ -185,13 +198,16 @@ int iges_scan::load()
     std::string_view text = loader.head();
     const int lineEndLength = findLineEndLength(text);
     const bool mayBeIges = lineEndLength >= 0 || squareLines(text);
+    std::optional<SquareLineCheck> check;
+    if (lineEndLength >= 0)
+        check.emplace(lineEndLength);
     if (mayBeIges)
-        text = loader.all();
+        text = loader.all(check ? &*check : nullptr);
     if (loader.failed())
         return ReadResult::Failed;
 
     LoadedFile loaded{loader.release(), text};
-    if (mayBeIges && (lineEndLength < 0 || !hasSquareLines(text, lineEndLength))) {
+    if (mayBeIges && (!check || !check->isSquare())) {
         if (std::optional<std::string> square = squareLines(text)) {
             const auto owner = std::make_shared<const std::string>(std::move(*square));
             loaded = {{owner, owner->data()}, *owner, true};
