@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -124,6 +125,8 @@ public:
     {
         return hasEntry(de) ? types_[static_cast<std::size_t>(de / 2)] : 0;
     }
+    /// The type number of each entry, that of DE pointer 2 * i + 1 at i; empty unless indexed.
+    [[nodiscard]] std::span<const int> entryTypes() const { return types_; }
     /// An entry is marked read once an entity has been read from it; the read passes skip it then.
     [[nodiscard]] bool isMarkedRead(int de) const { return hasEntry(de) && entry(de).isRead; }
     void markRead(int de)

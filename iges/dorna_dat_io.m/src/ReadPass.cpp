@@ -62,9 +62,11 @@ void forEachEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
                   vexa::FunctionRef<void(int de)> read)
 {
     WantedTypes isWantedType(isWanted);
-    for (int de = 1; scan.IsValidDE(de); de += 2) {
-        if (!isWantedType(scan.entryType(de)))
+    // Most entries are not of the pass's types, so the walk goes through the types alone.
+    for (std::size_t index = 0; index < scan.entryTypes().size(); ++index) {
+        if (!isWantedType(scan.entryTypes()[index]))
             continue;
+        const int de = 2 * static_cast<int>(index) + 1;
         if (!vexa::attempt([&] { read(de); }))
             reportUnreadable(de);
         static_cast<void>(VEXACallbackShared::IsAborted());
