@@ -286,6 +286,43 @@ TEST_F(Scanner, CountsBlankedRootAndMaskedEntriesByType)
     EXPECT_EQ(iges_options::get_n_lines_file(), std::ssize(file.lines()));
 }
 
+TEST_F(Scanner, ReadingTheBytesOfAHeaderScanCountsAndReportsAsAFreshRead)
+{
+    IgesFile file = threeLines();
+    file.add("110;", {.status = kBlanked});
+    Lines lines = file.lines();
+    lines.rbegin()[9].insert(12, "junk");
+    const ScratchFolder folder;
+    const std::string path = folder.write("in.igs", joinLines(lines));
+    const auto read = [&](const iges_scan::LoadedFile& loaded) {
+        std::vector<std::array<int, 5>> rows;
+        const auto subscription =
+            VEXCEventBus::GetEventBus().SubscribeTo<IGES_ReadEndEvent>([&](const IGES_ReadEndEvent& event) {
+                for (auto list = event.scanList(); list; list = list->next_info())
+                    rows.push_back(
+                        {list->iges_id(), list->count(), list->hidden(), list->roots(), list->masked()});
+            });
+        reports.clear();
+        Entities entities;
+        EXPECT_EQ(api_iges_read(VEXAFilePath(path), entities, nullptr, loaded), 1);
+        return std::tuple(rows, desOf(entities), reports.lostDEs);
+    };
+    // Masks that the host sets after the header change what the read counts.
+    for (const bool masksAfterTheHeader : {false, true}) {
+        SCOPED_TRACE(masksAfterTheHeader);
+        iges_scan::LoadedFile loaded;
+        VEXAIgesHeaderInfo header;
+        ASSERT_EQ(api_iges_read_header_and_type(path, &header, &loaded), 1);
+        const int masked[] = {1, 7};
+        if (masksAfterTheHeader)
+            api_iges_mask_entities_with_DE(2, masked);
+        const auto fresh = read({});
+        EXPECT_EQ(read(loaded), fresh);
+        EXPECT_THAT(std::get<2>(fresh), ElementsAre(3));
+        EXPECT_EQ(std::get<0>(fresh).at(0)[4], masksAfterTheHeader ? 2 : 0);
+    }
+}
+
 TEST_F(Scanner, TheEndEventDescribesTheFile)
 {
     IgesFile file = threeLines();

@@ -57,17 +57,21 @@ public:
 
     /// The next three steps in turn, with the events around the last. `header` may be null.
     /// Gives an `iges::ReadResult`.
+    /// What indexing the directory found, the same for every scan of the same bytes.
+    struct DirectoryIndex;
     /// The bytes of a file as a scan loaded them, with their lines made square where they were not.
     struct LoadedFile {
         std::shared_ptr<const char[]> storage;
         std::string_view text;
         bool squared = false;
+        /// Null unless the scan indexed the directory, and no entries or types were masked.
+        std::shared_ptr<const DirectoryIndex> index;
         explicit operator bool() const { return storage != nullptr; }
     };
     /// Empty before file_check.
-    [[nodiscard]] LoadedFile loadedFile() const { return {file_.storage, file_.text, file_.squared}; }
+    [[nodiscard]] LoadedFile loadedFile() const;
     /// Takes the bytes that another scan loaded from the same file, in place of reading it again,
-    /// with the messages of reading it. Call it before file_check.
+    /// with the messages of reading it, and its index of the directory. Call it before file_check.
     [[nodiscard]] int adopt(const LoadedFile& loaded);
 
     [[nodiscard]] int check_and_scan_file(iges_scan_infoHandle& list, int& independent,
@@ -225,7 +229,10 @@ private:
     /// Whether both lines of the entry that starts at this offset of `text()` end alike.
     bool hasMatchingLineEnds(std::size_t entryOffset) const;
     /// `hasMasks` tells whether any entry or type is masked at all.
-    bool indexEntry(int de, int& independent, bool hasMasks);
+    bool indexEntry(int de, DirectoryIndex& index, bool hasMasks) const;
+    std::shared_ptr<const DirectoryIndex> indexDirectory(bool hasMasks) const;
+    /// Reports again what indexing found wrong with the file.
+    void reportIndexed(const DirectoryIndex& index) const;
     TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
     const char* objectionToUse(int userDE, int usedDE) const;
@@ -233,9 +240,10 @@ private:
     File file_;
     VEXAFilePath path_;
     std::vector<Entry> entries_;
-    /// The type of each entry, apart from the rest: every read pass runs through them all, and in a
-    /// vector of their own they stay in the processor's cache.
-    std::vector<int> types_;
+    std::shared_ptr<const DirectoryIndex> index_;
+    /// The type of each entry, in the index, apart from the rest: every read pass runs through them
+    /// all, and in a vector of their own they stay in the processor's cache.
+    std::span<const int> types_;
     int currentDE_ = 0; ///< The innermost entry being read; 0 for none.
     std::int64_t parameterLinesRead_ = 0;
     std::int64_t repeatedLines_ = 0;

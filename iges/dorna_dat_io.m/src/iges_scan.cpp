@@ -206,11 +206,11 @@ int iges_scan::load()
     if (loader.failed())
         return ReadResult::Failed;
 
-    LoadedFile loaded{loader.release(), text};
+    LoadedFile loaded{loader.release(), text, false, nullptr};
     if (mayBeIges && (!check || !check->isSquare())) {
         if (std::optional<std::string> square = squareLines(text)) {
             const auto owner = std::make_shared<const std::string>(std::move(*square));
-            loaded = {{owner, owner->data()}, *owner, true};
+            loaded = {{owner, owner->data()}, *owner, true, nullptr};
         }
     }
     return adopt(loaded);
@@ -227,6 +227,7 @@ int iges_scan::adopt(const LoadedFile& loaded)
     file_.storage = loaded.storage;
     file_.text = loaded.text;
     file_.squared = loaded.squared;
+    index_ = loaded.index;
     return ReadResult::Success;
 }
 
@@ -260,42 +261,89 @@ void iges_scan::reportMissingEnd() const
         VEXCEventBus::Fire(FileCutShortEvent());
 }
 
+struct iges_scan::DirectoryIndex {
+    std::vector<int> types;
+    std::vector<TypeCounts> typeCounts;
+    /// The entries whose lines do not end alike.
+    std::vector<int> damagedDEs;
+    int independent = 0;
+    bool hasImpossibleType = false;
+    bool hasMasks = false;
+    /// False when an entry's type is no number, which ends the indexing there.
+    bool isReadable = true;
+};
+
+iges_scan::LoadedFile iges_scan::loadedFile() const
+{
+    const bool isShared = index_ && index_->isReadable && !index_->hasMasks;
+    return {file_.storage, file_.text, file_.squared, isShared ? index_ : nullptr};
+}
+
 iges_scan_infoHandle iges_scan::scan_file(int& independent)
 {
     if (iges_check_abort())
         return {};
     iges_options::ir_no_lines_scanned = section_line_count(Start) + section_line_count(Global);
-    file_.typeCounts.clear();
     entries_.assign(static_cast<std::size_t>(file_.entryCount), {});
-    types_.assign(entries_.size(), 0);
 
     verev_MesgMgr::PrintMesg(Message::LinesSummary);
     for (const Section section : {Start, Global, Directory, Parameter})
         verev_MesgMgr::PrintMesg(Message::StartLineCount + int{section}, section_line_count(section));
     verev_MesgMgr::PrintMesg(Message::TerminateLineCount);
 
-    file_.typeCounts.assign(kLastCountedType + 1, {});
+    // A host reads the header of a file and then its contents, with two scans of the same bytes.
+    // Masks that the host sets in between change what is counted, so only an index that none
+    // affected is taken as it is.
     const bool hasMasks = !deMask().values().empty() || !typeMask().values().empty();
-    bool hasImpossibleType = false;
+    if (index_ && !index_->hasMasks && !hasMasks && index_->types.size() == entries_.size())
+        reportIndexed(*index_);
+    else
+        index_ = indexDirectory(hasMasks);
+    types_ = index_->types;
+    file_.typeCounts = index_->typeCounts;
+    if (!index_->isReadable) {
+        reportDiagnostic("Error in IGES file");
+        return {};
+    }
+    independent += index_->independent;
+
+    iges_options::ir_no_lines_scanned = file_.totalLines;
+    static_cast<void>(VEXACallbackShared::IsAborted());
+    return make_scan_list();
+}
+
+std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool hasMasks) const
+{
+    auto index = std::make_shared<DirectoryIndex>();
+    index->types.assign(entries_.size(), 0);
+    index->typeCounts.assign(kLastCountedType + 1, {});
+    index->hasMasks = hasMasks;
     std::size_t entryOffset = lineOffset(Directory, 1);
     for (int de = 1; IsValidDE(de); de += 2, entryOffset += 2 * lineStride()) {
         static_cast<void>(VEXACallbackShared::IsAborted());
         ++iges_options::ir_no_lines_scanned;
         if (!hasMatchingLineEnds(entryOffset)) {
+            index->damagedDEs.push_back(de);
             reportLostGeometry(de, "Directory entry is damaged.");
-        } else if (!indexEntry(de, independent, hasMasks)) {
-            reportDiagnostic("Error in IGES file");
-            return {};
+        } else if (!indexEntry(de, *index, hasMasks)) {
+            index->isReadable = false;
+            return index;
         }
-        hasImpossibleType |= entryType(de) != 0 && entryType(de) < kFirstCountedType;
+        const int type = index->types[static_cast<std::size_t>(de / 2)];
+        index->hasImpossibleType |= type != 0 && type < kFirstCountedType;
     }
     // Such a type suggests lines out of place, and a walk tells which.
-    if (hasImpossibleType)
+    if (index->hasImpossibleType)
         walkSections(file_.text, lineStride());
+    return index;
+}
 
-    iges_options::ir_no_lines_scanned = file_.totalLines;
-    static_cast<void>(VEXACallbackShared::IsAborted());
-    return make_scan_list();
+void iges_scan::reportIndexed(const DirectoryIndex& index) const
+{
+    for (const int de : index.damagedDEs)
+        reportLostGeometry(de, "Directory entry is damaged.");
+    if (index.hasImpossibleType)
+        walkSections(file_.text, lineStride());
 }
 
 bool iges_scan::hasMatchingLineEnds(std::size_t entryOffset) const
@@ -309,7 +357,7 @@ bool iges_scan::hasMatchingLineEnds(std::size_t entryOffset) const
     return first == file_.text[secondEnd] && (first == '\n' || first == '\r');
 }
 
-bool iges_scan::indexEntry(int de, int& independent, bool hasMasks)
+bool iges_scan::indexEntry(int de, DirectoryIndex& index, bool hasMasks) const
 {
     const DirectoryEntry fields(*this, de);
     const int type = fields.number(DirectoryField::Type);
@@ -317,15 +365,15 @@ bool iges_scan::indexEntry(int de, int& independent, bool hasMasks)
         return false;
     const std::string_view status = fields.field(DirectoryField::Status);
     const bool root = isRoot(status);
-    TypeCounts& counts = countsOf(type);
+    TypeCounts& counts = index.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
     ++counts.count;
     counts.hidden += ishidden(status);
     counts.roots += root;
     // Only a root, or an entry without a type, counts as masked.
     counts.masked += hasMasks && (root || type == 0) && ismasked(type, de / 2);
-    types_[static_cast<std::size_t>(de / 2)] = type;
+    index.types[static_cast<std::size_t>(de / 2)] = type;
     if (from(status, 3).starts_with('0'))
-        ++independent;
+        ++index.independent;
     return true;
 }
 
@@ -384,6 +432,7 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
-    types_ = std::vector<int>();
+    types_ = {};
+    index_.reset();
     prototypes_.clear();
 }
