@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/CurveDefinitions.h"
 
 namespace vexa {
@@ -54,7 +55,8 @@ extern template class DefinedCurve<VEXABSCurveDef3D>;
 template <class Definition>
 [[nodiscard]] const Definition* definitionOf(const VEXABaseCurve<Definition::dimension>& curve)
 {
-    const auto* defined = dynamic_cast<const DefinedCurve<Definition>*>(curve.geometry().curve);
+    // The class is final, so comparing the type is enough.
+    const auto* defined = downCast<const DefinedCurve<Definition>>(curve.geometry().curve);
     return defined ? &defined->definition() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/AnalyticSurfaceDefinitions.h"
 #include "toolkit/geometry/DerivedSurfaceDefinitions.h"
 
@@ -54,7 +55,8 @@ extern template class DefinedSurface<Gk_BSSurface3Def>;
 template <class Definition>
 [[nodiscard]] const Definition* definitionOf(const Gk_BaseSurface3& surface)
 {
-    const auto* defined = dynamic_cast<const DefinedSurface<Definition>*>(surface.geometry().surface);
+    // The class is final, so comparing the type is enough.
+    const auto* defined = downCast<const DefinedSurface<Definition>>(surface.geometry().surface);
     return defined ? &defined->definition() : nullptr;
 }
 
