@@ -3,6 +3,7 @@
 // What the exporters and the importers share.
 
 #include "document/IGES_DocumentTag.h"
+#include "toolkit/base/DownCast.h"
 #include "toolkit/document/VEXARepresentation.h"
 
 namespace iges {
@@ -19,7 +20,8 @@ int createRepresentation(VEXADocument* document, VEXARepresentation*& representa
 /// Null when the representation has none, or has outlived it.
 [[nodiscard]] inline IGES_DocumentTag* documentOf(const VEXARepresentation& representation)
 {
-    return dynamic_cast<IGES_DocumentTag*>(representation.GetDocument());
+    // The class is final, so comparing the type is enough.
+    return vexa::downCast<IGES_DocumentTag>(representation.GetDocument());
 }
 
 } // namespace iges
