@@ -123,11 +123,12 @@ private:
     {
         double last = path.range.low();
         for (const double fraction : {0.0, 0.35, 0.7, 1.0}) {
-            const VEXAPoint3D point = pointOf(trace, fraction);
+            const VEXAPoint2D uv = trace.at(fraction);
+            const VEXAPoint3D point = chart_.pointAt(uv);
             double t = path.range.at(fraction);
             if (fraction > 0 && fraction < 1)
                 t = path.locate(point, t, tolerance);
-            if (t < last || !standsFor(trace.at(fraction), point, path.curve->eval(t), tolerance))
+            if (t < last || !standsFor(uv, point, path.curve->eval(t), tolerance))
                 return false;
             last = t;
         }
