@@ -357,6 +357,8 @@ void IGES_CoedgeTag::unHook()
 {
     const IGES_CoedgeTagHandle self(this);
     dropLinks();
-    if (edge_)
+    // An edge without its first coedge has been unhooked, or detached, already: the second coedge of
+    // an edge would otherwise visit both its vertices again.
+    if (edge_ && edge_->getCoedge())
         edge_->unHook();
 }
