@@ -34,6 +34,28 @@ TEST_F(PCurveTag, KeepsItsPointsThroughReparametrisationReversalAndMapping)
     EXPECT_NEAR(box.diagonal(), std::hypot(6, 2), 1e-6);
 }
 
+TEST_F(PCurveTag, IsTheSplineOfItsEntityWithoutHeight)
+{
+    const Source line = text("110,1,2,3,4,6,8;");
+    const Source arc = text("100,5,1,0,3,0,1,2;");
+    for (const iges_curveHandle& entity : {readFrom<iges_curve>(line), readWithMatrix<iges_curve>(line, 0),
+                                           readFrom<iges_curve>(arc), readWithMatrix<iges_curve>(arc, 0)}) {
+        SCOPED_TRACE(entity->entity_id());
+        const IGES_CurveTag inSpace(entity);
+        const VEXABSplineDef3D expected = inSpace.bspline(inSpace.getDomain());
+        const VEXABSplineDef2D spline = IGES_PCurveTag(entity).bspline(inSpace.getDomain());
+        EXPECT_EQ(spline.knots().knotList(), expected.knots().knotList());
+        ASSERT_EQ(spline.controlPoints().size(), expected.controlPoints().size());
+        for (std::size_t i = 0; i < spline.controlPoints().size(); ++i) {
+            const VEXAWeightPoint2D& point = spline.controlPoints()[i];
+            const VEXAWeightPoint3D& above = expected.controlPoints()[i];
+            EXPECT_EQ(point.GetWeight(), above.GetWeight());
+            EXPECT_EQ(point[0], above[0]);
+            EXPECT_EQ(point[1], above[1]);
+        }
+    }
+}
+
 TEST_F(PCurveTag, CoversOnlyTheRangeOfItsEntity)
 {
     const SplineRecord diagonal{1, {0, 0, 4, 4}, {{0, 0, 0}, {4, 4, 9}}, {}, 0, {1, 3}};

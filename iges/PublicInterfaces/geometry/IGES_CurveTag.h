@@ -44,6 +44,9 @@ public:
     /// The B-spline of the entity over its domain, as `IGES_CurveTag(curve).bspline(getDomain())` gives
     /// it; undefined where that is.
     [[nodiscard]] static VEXABSplineDef3D bsplineOf(const iges_curveHandle& curve);
+    /// What getLine() gives for the entity: the line of a 110 over [0, 1], matrix included; undefined for
+    /// any other entity.
+    [[nodiscard]] static VEXALineDef3D lineOf(const iges_curveHandle& curve);
 
     [[nodiscard]] const iges_curveHandle& getCurve() const { return entity_; }
     [[nodiscard]] iges_entityHandle getIGESEntity() const override { return entity_; }

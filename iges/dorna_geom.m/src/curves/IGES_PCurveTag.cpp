@@ -2,6 +2,7 @@
 
 #include "file/IGES_Def.h"
 #include "geometry/GeometryUtil.h"
+#include "geometry/IGES_CurveTag.h"
 #include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Interpolation.h"
@@ -15,6 +16,22 @@ VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
     for (const VEXAWeightPoint3D& point : spline.controlPoints())
         points.emplace_back(VEXAPoint2D(point[0], point[1]), point.GetWeight(), false);
     return {spline.knots(), std::move(points), spline.isPeriodic()};
+}
+
+/// What withoutZ(iges::mergedBSpline(curve)) gives for a line entity, without the spline in space on
+/// the way; undefined where that spline would not be a plain line of finite points.
+VEXABSplineDef2D lineInPlane(const iges_curveHandle& curve)
+{
+    const VEXALineDef3D line = IGES_CurveTag::lineOf(curve);
+    if (!line.isDefined())
+        return {};
+    const VEXAPoint3D start = line.eval(0);
+    const VEXAPoint3D end = line.eval(1);
+    if (!start.IsFinite() || !end.IsFinite())
+        return {};
+    return {Gk_Partition(1, {0, 0, 1, 1}),
+            {VEXAWeightPoint2D(VEXAPoint2D(start.x(), start.y())),
+             VEXAWeightPoint2D(VEXAPoint2D(end.x(), end.y()))}};
 }
 
 /// The spans between the corners of a spline: its ends, and the knots that it may turn at.
@@ -35,6 +52,14 @@ std::vector<Gk_Domain> smoothPieces(const VEXABSplineDef2D& spline)
 
 IGES_PCurveTag::IGES_PCurveTag(iges_curveHandle curve) : entity_(std::move(curve))
 {
+    // Most trimming curves are lines.
+    if (entity_ && entity_->entity_id() == iges::EntityType::Line) {
+        if (VEXABSplineDef2D line = lineInPlane(entity_); line.isDefined()) {
+            const Gk_Domain domain = line.domain();
+            setSpline(std::move(line), domain);
+            return;
+        }
+    }
     const VEXABSplineDef3D spline = iges::mergedBSpline(entity_);
     setSpline(withoutZ(spline), spline.domain());
 }
