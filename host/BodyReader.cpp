@@ -201,13 +201,13 @@ private:
             index = next;
         }
 
-        Edge edge;
+        // Edges are large to move; nothing below adds to the list, so the new one is filled in place.
+        Edge& edge = body_.edges.emplace_back();
         edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
         takeCurve(ask(&Source::GetCurveFromEdge, identifier), edge);
         edge.start = vertexIndex(ask(&Source::GetStartVertexFromEdge, identifier));
         edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
         edge.attributes = attributes_.of(identifier);
-        body_.edges.push_back(std::move(edge));
         return next;
     }
 
