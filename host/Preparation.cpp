@@ -96,17 +96,14 @@ constexpr const char* kUnpreparedFace =
 class BodyPreparer {
 public:
     BodyPreparer(Body& body, const Preparation& preparation, std::vector<std::string>& losses)
-        : body_(body), preparation_(preparation), losses_(losses)
+        : body_(body), preparation_(preparation), losses_(losses),
+          keepsSolids_(!preparation.solidsAsFaces && !body.lumps.empty() && hasClosedShells(body)),
+          made_(keepsSolids_ ? body : fresh_)
     {}
 
     void run()
     {
-        const bool keepsSolids =
-            !preparation_.solidsAsFaces && !body_.lumps.empty() && hasClosedShells(body_);
-        if (keepsSolids) {
-            made_.edges = body_.edges;
-            made_.vertices = body_.vertices;
-        } else {
+        if (!keepsSolids_) {
             // Faces made anew have an edge and a vertex for each coedge, but where a seam cuts them.
             std::size_t coedges = 0;
             forEachShell(body_, [&](const Shell& shell) {
@@ -120,7 +117,7 @@ public:
         for (Lump& lump : body_.lumps)
             for (Shell& shell : lump.shells) {
                 const LoopSense sense = loopSenseOf(body_, shell);
-                if (!keepsSolids) {
+                if (!keepsSolids_) {
                     separateFaces(shell, sense);
                     continue;
                 }
@@ -138,8 +135,10 @@ public:
             inherit(point.attributes, body_.attributes);
         keepWire();
         std::ranges::for_each(made_.edges, cutPeriodicSpline);
-        body_.edges = std::move(made_.edges);
-        body_.vertices = std::move(made_.vertices);
+        if (!keepsSolids_) {
+            body_.edges = std::move(made_.edges);
+            body_.vertices = std::move(made_.vertices);
+        }
     }
 
 private:
@@ -399,7 +398,11 @@ private:
     Body& body_;
     const Preparation& preparation_;
     std::vector<std::string>& losses_;
-    Body made_; ///< Only its edges and vertices are used.
+    /// A solid that stays one keeps its edges and vertices, and those made for it are added to them. No
+    /// edge or vertex that was there is changed until the end, so reading the body reads what it was.
+    const bool keepsSolids_;
+    Body fresh_; ///< Otherwise the edges and vertices made anew; nothing else of it is used.
+    Body& made_; ///< Where the edges and vertices made go.
 };
 
 /// Reading puts one nameless assembly around a file's instances, and writing gives it an instance. Where it
