@@ -64,6 +64,17 @@ public:
                                        const Gk_ImportContext* context);
 
 private:
+    /// What the target's options make of each kind of body, for one context.
+    struct Roads {
+        const Gk_ImportContext* context = nullptr;
+        bool solids = false;
+        bool solidsAsTrim = false;
+        bool solidsAsWire = false;
+        bool wires = false;
+    };
+    /// Those of ImportBodies' context come from the options once for all its bodies.
+    [[nodiscard]] Roads roadsFor(const Gk_ImportContext* context) const;
+
     /// Keeps what was made of a source body for the document, and links the two.
     void keep(const VEXAIdentifier& body, const IGES_BodyTagHandle& made);
     /// The same, and tells the listeners.
@@ -72,6 +83,8 @@ private:
 
     /// The 128s of one ImportBodies, which the faces of all its bodies share.
     std::unique_ptr<iges::WrittenNets> nets_;
+    /// Those of the ImportBodies under way.
+    Roads roads_;
     /// Empty ones too, since an event may have named them.
     VEXADynamicArray<IGES_BodyTagHandle> madeBodies_;
     /// The bodies that gave an entity, and the point bodies left out because free points are switched off.

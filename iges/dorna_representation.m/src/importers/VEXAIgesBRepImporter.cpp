@@ -133,7 +133,11 @@ VEXAResult VEXAIgesBRepImporter::ImportBodies(VEXABRepExporter* source, const Gk
     const Gk_ImportContext own(GetDocument(), source->GetDocument());
     // Once the bodies are made, the entities need no other holder: one that moves them then need not copy.
     nets_ = std::make_unique<iges::WrittenNets>();
-    const vexa::ScopeExit forgetNets([this] { nets_.reset(); });
+    roads_ = roadsFor(context ? context : &own);
+    const vexa::ScopeExit forget([this] {
+        nets_.reset();
+        roads_ = {};
+    });
 
     int count = 0;
     VEXAResult result = source->GetNumberOfBodies(count);
@@ -183,12 +187,12 @@ VEXAResult VEXAIgesBRepImporter::ImportSolidBody(const VEXAIdentifier& body, VEX
     if (counted.IsFailure())
         return counted;
 
-    const Gk_ImportMachine machine = machineFor(context);
-    if (machine.filterForTplgy())
+    const Roads roads = roadsFor(context);
+    if (roads.solids)
         return ImportSolidAsTopology(body, source, context);
-    if (machine.adapterForTplgyToTrim())
+    if (roads.solidsAsTrim)
         return ImportSolidAsTrim(body, source, context);
-    if (machine.adapterForTplgyToWire())
+    if (roads.solidsAsWire)
         return ImportSolidAsWire(body, source, context);
     return VEXAResult::Success;
 }
@@ -262,7 +266,7 @@ VEXAResult VEXAIgesBRepImporter::ImportWireBody(const VEXAIdentifier& body, VEXA
 {
     if (!source || !context)
         return VEXAResult::Failure;
-    if (vexa::countChildren(*source, body, step::wiresOfBody) <= 0 || !machineFor(context).filterForWire())
+    if (vexa::countChildren(*source, body, step::wiresOfBody) <= 0 || !roadsFor(context).wires)
         return VEXAResult::Success;
     if (const VEXAIdentifiers edges = edgesOfWires(*source, body); !edges.empty()) {
         if (const IGES_BodyTagHandle made = makeWireBody(*source, *context, body, edges); !made->isEmpty())
@@ -290,6 +294,18 @@ VEXAResult VEXAIgesBRepImporter::ImportOtherBody(const VEXAIdentifier&, VEXABRep
                                                  const Gk_ImportContext*)
 {
     return VEXAResult::Success;
+}
+
+auto VEXAIgesBRepImporter::roadsFor(const Gk_ImportContext* context) const -> Roads
+{
+    if (context && context == roads_.context)
+        return roads_;
+    const Gk_ImportMachine machine = machineFor(context);
+    return {.context = context,
+            .solids = machine.filterForTplgy(),
+            .solidsAsTrim = machine.adapterForTplgyToTrim(),
+            .solidsAsWire = machine.adapterForTplgyToWire(),
+            .wires = machine.filterForWire()};
 }
 
 void VEXAIgesBRepImporter::keep(const VEXAIdentifier& body, const IGES_BodyTagHandle& made)
