@@ -315,12 +315,11 @@ private:
         const VEXAPoint2D extent = box.maximum() - box.minimum();
         const VEXAPoint2D home = traces.front().start() + result_.winding;
 
-        std::vector<Trace> bridged;
-        bridged.reserve(traces.size());
+        // Most loops close without a gap, and then the traces stay where they are.
+        std::vector<std::pair<std::size_t, Trace>> bridges; ///< Each after the trace that it follows.
         for (std::size_t i = 0; i < traces.size(); ++i) {
             const VEXAPoint2D from = traces[i].end();
             const VEXAPoint2D to = i + 1 < traces.size() ? traces[i + 1].start() : home;
-            bridged.push_back(std::move(traces[i]));
             const auto isWiderThan = [&](double part) {
                 return std::ranges::any_of(kAxes, [&](int axis) {
                     return std::abs(to[axis] - from[axis]) >
@@ -329,7 +328,17 @@ private:
             };
             if (isWiderThan(Gk_Def::FuzzPos) &&
                 (isWiderThan(kLargestGap) || chart_.poleAt(chart_.pointAt(from))))
-                bridged.push_back({straightLine(from, to)});
+                bridges.emplace_back(i, Trace{straightLine(from, to)});
+        }
+        if (bridges.empty())
+            return;
+        std::vector<Trace> bridged;
+        bridged.reserve(traces.size() + bridges.size());
+        auto bridge = bridges.begin();
+        for (std::size_t i = 0; i < traces.size(); ++i) {
+            bridged.push_back(std::move(traces[i]));
+            if (bridge != bridges.end() && bridge->first == i)
+                bridged.push_back(std::move((bridge++)->second));
         }
         traces = std::move(bridged);
     }
