@@ -20,15 +20,18 @@ VEXAIgesWireCreator::VEXAIgesWireCreator(const iges::BRepSource& source, const G
 bool VEXAIgesWireCreator::createWireBody(const VEXAIdentifiers& edges)
 {
     iges::Stage stage("WireEdge", static_cast<int>(edges.size()), 1.0, iges::Stage::Leaf);
+    // Only a polyline and the chaining of edges look at the ends; most wires are a single curve.
+    const bool asPolyline = iges_options::get_iw_wire_as_copious() != 0;
+    const bool needsEnds = asPolyline || edges.size() > 1;
     WrittenEdges written;
     written.reserve(edges.size());
     for (const VEXAIdentifier& edge : edges) {
         const iges_curveHandle curve = source_.importEdgeCurve(edge);
-        written.push_back({edge, curve, curve ? iges::endsOf(curve) : iges::CurveEnds()});
+        written.push_back({edge, curve, curve && needsEnds ? iges::endsOf(curve) : iges::CurveEnds()});
         stage.passed(static_cast<int>(written.size()));
     }
 
-    if (iges_options::get_iw_wire_as_copious() && isOneChain(written) && allEdgesLinear(written))
+    if (asPolyline && isOneChain(written) && allEdgesLinear(written))
         addPolyline(written);
     else
         addCurves(written);
