@@ -218,10 +218,11 @@ private:
         if (!chart_.poles().empty() && chart_.poleAt(path.curve->eval(range.at(0.3))) &&
             chart_.poleAt(path.curve->eval(range.at(0.6))))
             return;
-        const bool follows = !result_.traces.empty();
-        const VEXAPoint2D near = follows ? result_.traces.back().at(0.9) : VEXAPoint2D();
+        // A search starts from where the trace before ends.
+        const bool guided = !result_.traces.empty() && chart_.searchesToProject();
+        const VEXAPoint2D near = guided ? result_.traces.back().at(0.9) : VEXAPoint2D();
         result_.traces.push_back(
-            {chart_.project(*path.curve, range, follows ? &near : nullptr), path.curve, path.edge});
+            {chart_.project(*path.curve, range, guided ? &near : nullptr), path.curve, path.edge});
     }
 
     /// The pole at which the trace starts, if a loop can leave it in any period.

@@ -191,7 +191,7 @@ VEXAPoint2D SurfaceChart::stretchAlong(const std::vector<Sample>& samples) const
 VEXABSplineDef2D SurfaceChart::project(const VEXABaseCurve3D& curve, const Gk_Domain& range,
                                        const VEXAPoint2D* near) const
 {
-    if (surface_->GetGkSurfaceType3() == Gk_SurfaceType3::Plane)
+    if (!searchesToProject())
         return projectOntoPlane(*surface_, curve, range);
 
     const std::vector<Sample> samples = sample(curve, range, near);

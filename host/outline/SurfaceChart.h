@@ -71,8 +71,13 @@ public:
         return surface_->eval(surface_->invertNewton(point, wrapped(uv))).DistanceTo(point);
     }
 
+    /// True unless the surface is a plane, onto which a curve projects without a search.
+    [[nodiscard]] bool searchesToProject() const
+    {
+        return surface_->GetGkSurfaceType3() != Gk_SurfaceType3::Plane;
+    }
     /// The continuous image of a curve, over the same range. The curve may end at a pole but not pass
-    /// through one. `near` is a place to start searching from, or null.
+    /// through one. `near` is a place to start searching from, or null; only a search uses it.
     [[nodiscard]] VEXABSplineDef2D project(const VEXABaseCurve3D& curve, const Gk_Domain& range,
                                            const VEXAPoint2D* near) const;
 
