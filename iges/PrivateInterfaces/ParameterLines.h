@@ -1,11 +1,30 @@
 #pragma once
 
+#include "PrivateInterfaces/ByteSearch.h"
+#include "file/iges_scan.h"
+#include "toolkit/base/EightCharacters.h"
+
+#include <bit>
 #include <string>
 #include <string_view>
 
-class iges_scan;
-
 // The lines of the Parameter section, which are numbered from 1.
+
+namespace iges {
+
+/// The number of characters of data on a line of columns 1 to 72 that is ordinary, as nearly every
+/// line is: no blank in column 1, no string, and nothing but blanks then the back pointer after
+/// column 64. Its data run to its last character that is not blank. 0 for any other line.
+[[nodiscard]] inline std::size_t ordinaryDataLength(std::string_view line)
+{
+    constexpr std::size_t dataWidth = kSearchWidth;
+    const bool isOrdinary =
+        line.size() == iges_scan::textWidth && line.front() != ' ' && line[dataWidth] == ' ' &&
+        vexa::EightCharacters(&line[dataWidth]).areBlanksThenDigits() && positionsOf('H', line.data()) == 0;
+    return isOrdinary ? std::bit_width(~positionsOf(' ', line.data())) : 0;
+}
+
+} // namespace iges
 
 /// Replaces `text` by the data of a record's lines, as far as its record delimiter. It is empty
 /// unless all the lines lie in the section. With `lenient`, a line that does not end with a

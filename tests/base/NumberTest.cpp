@@ -8,18 +8,66 @@
 
 namespace {
 
+/// What vexastrtodInBuffer makes of `text`, with digits and points in the bytes before it.
+std::pair<double, std::size_t> convertedInBuffer(const std::string& text)
+{
+    std::string buffer;
+    for (std::size_t i = 0; i < VEXAFloatUtil::bufferReach; ++i)
+        buffer += "9."[i % 2];
+    buffer += text;
+    std::size_t length = 99;
+    const double value = VEXAFloatUtil::vexastrtodInBuffer(
+        std::string_view(buffer).substr(VEXAFloatUtil::bufferReach), &length);
+    return {value, length};
+}
+
 TEST(Numbers, DecimalsOfEveryLengthAreRoundedAsTheStandardLibraryRoundsThem)
 {
     std::mt19937_64 random;
     for (int i = 0; i < 100'000; ++i) {
         std::string text = std::to_string(random() >> random() % 64);
-        text.insert(random() % (text.size() + 1), ".");
+        if (i % 3 != 0)
+            text.insert(random() % (text.size() + 1), ".");
         text.insert(0, i % 2, '-');
         double expected = 0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
         std::size_t length = 0;
         ASSERT_EQ(VEXAFloatUtil::vexastrtod(text, &length), expected) << text;
         ASSERT_EQ(length, text.size()) << text;
+        ASSERT_EQ(convertedInBuffer(text), std::pair(expected, text.size())) << text;
+    }
+}
+
+TEST(Numbers, TheBytesBeforeANumberInABufferChangeNothing)
+{
+    for (const std::string text : {"",
+                                   "-",
+                                   ".",
+                                   "-.5",
+                                   "5.",
+                                   "-0.",
+                                   "1.2.3",
+                                   "12-3",
+                                   "1.5E3",
+                                   " 7",
+                                   "-.5000000000",
+                                   "12345678901.",
+                                   "-0.0000000001",
+                                   "1.2.3.4.5.6.7",
+                                   "-1234.5678E10",
+                                   "0.1000000D+01",
+                                   "  -12.345678",
+                                   "12345678901-",
+                                   "00000000000000001",
+                                   "9007199254740993",
+                                   "-9007199254740992.",
+                                   "1.2345678901234567",
+                                   "-0.841470984807896",
+                                   "12345678901234567",
+                                   "5.1234567890123456"}) {
+        std::size_t length = 0;
+        const double value = VEXAFloatUtil::vexastrtod(text, &length);
+        EXPECT_EQ(convertedInBuffer(text), std::pair(value, length)) << text;
     }
 }
 

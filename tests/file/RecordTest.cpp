@@ -85,6 +85,31 @@ TEST_F(Record, AStringKeepsItsBlanksAcrossLines)
     EXPECT_THAT(reports.problemIds(), IsEmpty());
 }
 
+TEST_F(Record, AllTheParametersOfManyLinesAreFound)
+{
+    // More than a record holds in itself, on lines that each end with a delimiter, and with the
+    // record delimiter on the last line, or before a comment on a line of its own.
+    std::vector<double> values;
+    for (int i = 0; i < 300; ++i)
+        values.push_back(i % 2 == 0 ? i : -0.5 * i);
+    const std::string text = record(106, 1, 300, values);
+    IgesFile file;
+    file.add(text);
+    const auto lines = static_cast<int>(std::ranges::count_if(file.lines(), [](const std::string& line) {
+        return line[72] == 'P' && line.substr(64, 8) == "       1";
+    }));
+    ASSERT_GT(lines, 10);
+    for (const std::string& comment : {std::string(), std::string("\na comment")}) {
+        const iges_pd_record& in = open(text + comment, lines + !comment.empty());
+        ASSERT_EQ(in.parameterCount(), 302) << comment;
+        EXPECT_EQ(in.getInt(2), 300);
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(in.getReal(i + 3), values[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(in.text(), text.substr(0, text.size() - 1) + ',');
+    }
+    EXPECT_THAT(reports.problemIds(), IsEmpty());
+}
+
 TEST_F(Record, CommentsAndLinesWithoutDataAddNothing)
 {
     EXPECT_EQ(open("406,3HA;B,7; a comment, 5").text(), "406,3HA;B,7,");

@@ -15,4 +15,11 @@ public:
     /// `length` receives the number of characters taken: 0, with a result of 0.0, when no number
     /// stands there.
     [[nodiscard]] static double vexastrtod(std::string_view text, std::size_t* length = nullptr);
+
+    /// How many bytes vexastrtodInBuffer reads, up to the end of its text.
+    static constexpr std::size_t bufferReach = 16;
+    /// vexastrtod for a text in a larger buffer, where the `bufferReach` bytes that end where the
+    /// text ends can all be read, whatever those before the text hold. It gives the same, and converts
+    /// a short number all at once.
+    [[nodiscard]] static double vexastrtodInBuffer(std::string_view text, std::size_t* length = nullptr);
 };

@@ -3,8 +3,10 @@
 #include "file/Export.h"
 #include "toolkit/base/VEXAPoint.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ public:
     ~iges_pd_record();
 
     /// The whole record, with a parameter delimiter in place of its record delimiter.
-    [[nodiscard]] std::string_view text() const { return textFrom(0); }
+    [[nodiscard]] std::string text() const;
     /// The highest valid index.
     [[nodiscard]] int parameterCount() const { return lastIndex_; }
     /// True when `count` is not negative and that many groups of `width` parameters, starting at
@@ -56,12 +58,51 @@ public:
 
 private:
     struct Buffers;
+    /// Where a parameter lies: its first character and the delimiter after it, counted from `base_`.
+    struct Bounds {
+        std::uint32_t start;
+        std::uint32_t end;
+    };
+    /// Room for the parameters of nearly every record, so that it takes none from the heap.
+    static constexpr std::size_t kInlineParameters = 24;
+
+    /// These three find the parameters, and tell whether the record could be read.
+    [[nodiscard]] bool gather(iges_scan& scan, int first, int count, bool lenient);
+    /// None when the record does not lie on ordinary lines.
+    [[nodiscard]] std::optional<bool> findInPlace(iges_scan& scan, int first, int count);
+    [[nodiscard]] bool findInText(iges_scan& scan, int first, int count, bool lenient);
+    void addParameter(std::uint32_t start, std::uint32_t end);
+    void growBounds();
+    Buffers& buffers();
 
     /// Without its delimiter.
-    [[nodiscard]] std::string_view parameter(std::int64_t index) const;
+    [[nodiscard]] std::string_view parameter(std::int64_t index) const
+    {
+        if (index < 0 || index > lastIndex_)
+            return {};
+        const Bounds bounds = bounds_[index];
+        return {base_ + bounds.start, bounds.end - bounds.start};
+    }
     [[nodiscard]] std::string_view textFrom(int index) const;
+    /// Converts a parameter, reading whole words where the record's memory allows.
+    [[nodiscard]] double toReal(std::string_view text, std::size_t* length) const;
+    /// Whether the type number is `type`.
+    [[nodiscard]] bool namesType(int type) const;
 
+    /// The record's first line in the file, or its lines joined in `buffers_`.
+    const char* base_ = nullptr;
+    /// The bytes that may be read around the parameters, so that a short number can be converted by
+    /// whole words.
+    const char* readableStart_ = nullptr;
+    const char* readableEnd_ = nullptr;
+    /// Of the joined text, which ends with a delimiter; 0 while the record is read where it lies.
+    std::size_t joinedSize_ = 0;
+    /// In `inlineBounds_`, or in `buffers_`.
+    Bounds* bounds_ = nullptr;
+    std::size_t boundsCapacity_ = kInlineParameters;
+    std::size_t parametersFound_ = 0;
     std::unique_ptr<Buffers> buffers_;
     int lastIndex_ = -1;
     char delimiter_;
+    std::array<Bounds, kInlineParameters> inlineBounds_;
 };

@@ -1,10 +1,7 @@
 #include "PrivateInterfaces/ParameterLines.h"
 
-#include "PrivateInterfaces/ByteSearch.h"
 #include "PrivateInterfaces/ReadAhead.h"
 #include "PrivateInterfaces/TextFields.h"
-#include "file/iges_scan.h"
-#include "toolkit/base/EightCharacters.h"
 
 using namespace iges;
 
@@ -27,8 +24,11 @@ public:
     /// Takes columns 1 to 72.
     void addLine(std::string_view line, bool isLast)
     {
-        const std::size_t length =
-            !isInString() && isOrdinary(line) ? addOrdinaryLine(line) : addAnyLine(line, isLast);
+        std::size_t length = isInString() ? 0 : ordinaryDataLength(line);
+        if (length > 0)
+            text_.append(line.data(), length);
+        else
+            length = addAnyLine(line, isLast);
         if (lenient_ && length > 0 && !isInString() && !isDelimiter(text_.back()))
             text_ += parameterDelimiter_;
     }
@@ -42,22 +42,7 @@ private:
     [[nodiscard]] bool isDelimiter(char c) const { return c == parameterDelimiter_ || c == recordDelimiter_; }
     [[nodiscard]] bool isInString() const { return stringEnd_ > text_.size(); }
 
-    /// Nearly every line: no string, and nothing but the back pointer after column 64.
-    static bool isOrdinary(std::string_view line)
-    {
-        return line.size() == kLetterColumn && line.front() != ' ' && line[kDataWidth] == ' ' &&
-               vexa::EightCharacters(&line[kDataWidth]).areBlanksThenDigits() &&
-               positionsOf('H', line.data()) == 0;
-    }
-
-    /// This and the next give the length of the line's data.
-    std::size_t addOrdinaryLine(std::string_view line)
-    {
-        const std::size_t length = std::bit_width(~positionsOf(' ', line.data()));
-        text_.append(line.data(), length);
-        return length;
-    }
-
+    /// Gives the length of the line's data.
     std::size_t addAnyLine(std::string_view line, bool isLast)
     {
         const std::size_t start = text_.size();

@@ -2,6 +2,7 @@
 
 #include "PrivateInterfaces/ByteSearch.h"
 #include "PrivateInterfaces/ParameterLines.h"
+#include "PrivateInterfaces/ReadAhead.h"
 #include "PrivateInterfaces/TextFields.h"
 #include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
@@ -9,15 +10,19 @@
 #include "toolkit/base/VEXAFloatUtil.h"
 
 #include <bit>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace iges;
 
 /// Records nest and come by the million, so their buffers are used again.
 struct VEXAIGES_LOCAL iges_pd_record::Buffers {
+    /// The joined lines of a record that cannot be read where it lies, then room to search by blocks.
     std::string text;
-    /// Where each parameter starts, and where one more would. The rest of the vector is spare room.
-    std::vector<std::size_t> starts;
+    /// For the parameters of a record that has more than fit in the record itself.
+    std::vector<Bounds> bounds;
     std::unique_ptr<Buffers> nextSpare;
 
     static std::unique_ptr<Buffers>& spares()
@@ -30,7 +35,10 @@ struct VEXAIGES_LOCAL iges_pd_record::Buffers {
 namespace {
 
 constexpr std::size_t kLongestString = 255;
-constexpr std::size_t kLargestTextKept = 1 << 20;
+constexpr std::size_t kLargestBufferKept = 1 << 20;
+constexpr std::size_t kLetterColumn = iges_scan::textWidth;
+/// The parameters' bounds are counted in 32 bits. No entity holds anything near 4 GiB of them.
+constexpr std::size_t kLargestRecord = std::numeric_limits<std::uint32_t>::max() - kSearchWidth;
 
 /// Cuts off the comment that may follow a record. False when there is no record delimiter.
 bool endAtRecordDelimiter(std::string& text, const iges_scan& scan)
@@ -51,59 +59,61 @@ bool endAtRecordDelimiter(std::string& text, const iges_scan& scan)
     return false;
 }
 
-bool gather(std::string& text, iges_scan& scan, int first, int count, bool lenient)
+/// Nearly every integer is a few bare digits, converted at once where eight characters can be read.
+/// Left to itself, GCC calls it, which costs half as much again.
+[[gnu::always_inline]] inline std::optional<int> bareDigits(std::string_view text, const char* readableEnd)
 {
-    iges_read_pd_lines(first, count, text, scan, lenient);
-    if (endAtRecordDelimiter(text, scan))
-        return true;
-    verev_MesgMgr::PrintMesg(Message::NoRecordDelimiter, first);
-    return false;
+    constexpr std::size_t width = 8;
+    if (text.empty() || text.size() > width || readableEnd - text.data() < static_cast<std::ptrdiff_t>(width))
+        return std::nullopt;
+    const auto number = vexa::EightCharacters(text.data()).leadingNumber(text.size());
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
-/// Fills `starts`, and gives the number of delimiters.
-std::size_t findParameters(std::string& text, char delimiter, std::vector<std::size_t>& starts)
+/// Bits 0 to count - 1.
+std::uint64_t lowBits(std::size_t count)
 {
-    const std::size_t size = text.size();
-    // The search goes by whole blocks.
-    text.append(kSearchWidth, static_cast<char>(~delimiter));
-    std::size_t found = 0;
-    for (std::size_t block = 0; block < size; block += kSearchWidth) {
-        if (starts.size() <= found + kSearchWidth)
-            starts.resize(2 * (found + kSearchWidth));
-        for (std::uint64_t left = positionsOf(delimiter, &text[block]); left != 0; left &= left - 1)
-            starts[++found] = block + std::countr_zero(left) + 1;
-    }
-    text.erase(size);
-    return found;
+    return (std::uint64_t{1} << count) - 1;
 }
 
 } // namespace
 
+// Called for every parameter, so it is defined ahead of its callers, to be inlined.
+inline void iges_pd_record::addParameter(std::uint32_t start, std::uint32_t end)
+{
+    if (parametersFound_ == boundsCapacity_) [[unlikely]]
+        growBounds();
+    bounds_[parametersFound_++] = {start, end};
+}
+
+// A spare vector may be larger than needed already, and is taken as it is.
+void iges_pd_record::growBounds()
+{
+    std::vector<Bounds>& room = buffers().bounds;
+    const bool isInline = bounds_ != room.data();
+    if (room.size() < 2 * parametersFound_)
+        room.resize(2 * parametersFound_);
+    if (isInline)
+        std::copy(bounds_, bounds_ + parametersFound_, room.begin());
+    bounds_ = room.data();
+    boundsCapacity_ = room.size();
+}
+
 iges_pd_record::iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, int de, int* ok, int lenient)
     : delimiter_(scan.param_delimitor())
 {
-    // The address of a thread's own variable costs a call in a shared library, so it is found once.
-    std::unique_ptr<Buffers>& spares = Buffers::spares();
-    if (spares) {
-        buffers_ = std::move(spares);
-        spares = std::move(buffers_->nextSpare);
-    } else {
-        buffers_ = std::make_unique<Buffers>();
-    }
-
-    std::string& text = buffers_->text;
-    bool isOpen = gather(text, scan, pdPointer, lineCount, lenient != 0);
+    bounds_ = inlineBounds_.data();
+    bool isOpen = gather(scan, pdPointer, lineCount, lenient != 0);
     if (!isOpen) {
         const int counted = iges_find_pd_line_count(scan, pdPointer, lineCount, de);
-        isOpen = counted != 0 && counted != lineCount && gather(text, scan, pdPointer, counted, false);
+        isOpen = counted != 0 && counted != lineCount && gather(scan, pdPointer, counted, false);
     }
     if (isOpen) {
-        text.back() = delimiter_;
-        const std::size_t parameters = findParameters(text, delimiter_, buffers_->starts);
-        lastIndex_ = static_cast<int>(std::min<std::size_t>(parameters, std::numeric_limits<int>::max())) - 1;
+        lastIndex_ =
+            static_cast<int>(std::min<std::size_t>(parametersFound_, std::numeric_limits<int>::max())) - 1;
         // An entry whose pointer names the record of another type would take that entity's numbers
         // for its own.
-        if (getReal(0) != static_cast<double>(scan.entryType(de))) {
+        if (!namesType(scan.entryType(de))) {
             isOpen = false;
             lastIndex_ = -1;
         }
@@ -114,25 +124,130 @@ iges_pd_record::iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, in
 
 iges_pd_record::~iges_pd_record()
 {
-    if (buffers_->text.capacity() > kLargestTextKept)
+    if (!buffers_ || buffers_->text.capacity() > kLargestBufferKept ||
+        buffers_->bounds.capacity() * sizeof(Bounds) > kLargestBufferKept)
         return;
     std::unique_ptr<Buffers>& spares = Buffers::spares();
     buffers_->nextSpare = std::move(spares);
     spares = std::move(buffers_);
 }
 
-std::string_view iges_pd_record::parameter(std::int64_t index) const
+bool iges_pd_record::gather(iges_scan& scan, int first, int count, bool lenient)
 {
-    if (index < 0 || index > lastIndex_)
-        return {};
-    const std::size_t* start = buffers_->starts.data() + index;
-    return {buffers_->text.data() + start[0], start[1] - start[0] - 1};
+    const std::optional<bool> inPlace = findInPlace(scan, first, count);
+    if (inPlace ? *inPlace : findInText(scan, first, count, lenient))
+        return true;
+    verev_MesgMgr::PrintMesg(Message::NoRecordDelimiter, first);
+    return false;
+}
+
+// Nearly every record lies on ordinary lines that each end with a delimiter. Joining such lines
+// gives nothing but their data one after another, with no parameter split between two of them; so
+// the parameters are found where they lie, and the record takes the same lines as it would joined.
+std::optional<bool> iges_pd_record::findInPlace(iges_scan& scan, int first, int count)
+{
+    const char recordDelimiter = scan.record_delimitor();
+    if (first < 1 || count < 1 || count - 1 > scan.section_line_count(iges_scan::Parameter) - first ||
+        recordDelimiter == delimiter_)
+        return std::nullopt;
+    parametersFound_ = 0;
+    joinedSize_ = 0;
+    const std::size_t firstLine = scan.lineOffset(iges_scan::Parameter, first);
+    const std::size_t stride = scan.lineStride();
+    std::uint32_t start = 0;
+    for (std::size_t line = 0, offset = 0; line < static_cast<std::size_t>(count); ++line, offset += stride) {
+        if (offset > kLargestRecord - stride)
+            return std::nullopt;
+        readAhead(scan, firstLine + offset);
+        const std::string_view bytes = scan.bytesAt(firstLine + offset, kLetterColumn + 1);
+        const std::size_t length = bytes.size() > kLetterColumn && bytes[kLetterColumn] == 'P'
+                                       ? ordinaryDataLength(bytes.substr(0, kLetterColumn))
+                                       : 0;
+        const char last = length > 0 ? bytes[length - 1] : ' ';
+        if (last != delimiter_ && last != recordDelimiter)
+            return std::nullopt;
+
+        const auto lineStart = static_cast<std::uint32_t>(offset);
+        for (std::uint64_t ends = positionsOf(delimiter_, bytes.data()) & lowBits(length - 1); ends != 0;
+             ends &= ends - 1) {
+            const auto end = lineStart + static_cast<std::uint32_t>(std::countr_zero(ends));
+            addParameter(start, end);
+            start = end + 1;
+        }
+        addParameter(start, lineStart + static_cast<std::uint32_t>(length - 1));
+        start = lineStart + static_cast<std::uint32_t>(stride);
+
+        if (last == recordDelimiter) {
+            for (std::size_t read = 0; read <= line; ++read)
+                if (!scan.admitParameterLine())
+                    return false;
+            base_ = scan.text().data() + firstLine;
+            readableStart_ = scan.text().data();
+            readableEnd_ = scan.text().data() + scan.text().size();
+            return true;
+        }
+    }
+    return std::nullopt;
+}
+
+bool iges_pd_record::findInText(iges_scan& scan, int first, int count, bool lenient)
+{
+    parametersFound_ = 0;
+    joinedSize_ = 0;
+    std::string& text = buffers().text;
+    iges_read_pd_lines(first, count, text, scan, lenient);
+    if (!endAtRecordDelimiter(text, scan) || text.size() > kLargestRecord)
+        return false;
+    text.back() = delimiter_;
+    joinedSize_ = text.size();
+    // The search goes by whole blocks.
+    text.append(kSearchWidth, static_cast<char>(~delimiter_));
+    base_ = text.data();
+    readableStart_ = text.data();
+    readableEnd_ = text.data() + text.size();
+
+    std::uint32_t start = 0;
+    for (std::size_t block = 0; block < joinedSize_; block += kSearchWidth) {
+        for (std::uint64_t left = positionsOf(delimiter_, &text[block]); left != 0; left &= left - 1) {
+            const auto end = static_cast<std::uint32_t>(block + std::countr_zero(left));
+            addParameter(start, end);
+            start = end + 1;
+        }
+    }
+    return true;
+}
+
+iges_pd_record::Buffers& iges_pd_record::buffers()
+{
+    if (!buffers_) {
+        // The address of a thread's own variable costs a call in a shared library, so it is found once.
+        std::unique_ptr<Buffers>& spares = Buffers::spares();
+        if (spares) {
+            buffers_ = std::move(spares);
+            spares = std::move(buffers_->nextSpare);
+        } else {
+            buffers_ = std::make_unique<Buffers>();
+        }
+    }
+    return *buffers_;
+}
+
+std::string iges_pd_record::text() const
+{
+    std::string whole;
+    for (int index = 0; index <= lastIndex_; ++index)
+        whole.append(parameter(index)) += delimiter_;
+    return whole;
 }
 
 std::string_view iges_pd_record::textFrom(int index) const
 {
-    return index < 0 || index > lastIndex_ ? std::string_view()
-                                           : std::string_view(buffers_->text).substr(buffers_->starts[index]);
+    if (index < 0 || index > lastIndex_)
+        return {};
+    // The lines of a record read in place hold no string, which is all that looks past a parameter.
+    if (joinedSize_ == 0)
+        return parameter(index);
+    return {base_ + bounds_[index].start, joinedSize_ - bounds_[index].start};
 }
 
 bool iges_pd_record::holds(std::int64_t first, std::int64_t count, std::int64_t width) const
@@ -147,22 +262,32 @@ bool iges_pd_record::isEmpty(int index) const
     return withoutLeadingBlanks(parameter(index)).empty();
 }
 
+bool iges_pd_record::namesType(int type) const
+{
+    const std::string_view text = parameter(0);
+    const std::optional<int> number = bareDigits(text, readableEnd_);
+    return number ? *number == type : toReal(text, nullptr) == static_cast<double>(type);
+}
+
 int iges_pd_record::getInt(int index) const
 {
     const std::string_view text = parameter(index);
-    // Nearly every integer is a few bare digits, converted at once where eight characters can be read.
-    constexpr std::size_t width = 8;
-    const std::string& record = buffers_->text;
-    if (!text.empty() && text.size() <= width && text.data() + width <= record.data() + record.size()) {
-        if (const auto number = vexa::EightCharacters(text.data()).leadingNumber(text.size()))
-            return static_cast<int>(*number);
-    }
-    return toInteger(text);
+    const std::optional<int> number = bareDigits(text, readableEnd_);
+    return number ? *number : toInteger(text);
 }
 
 double iges_pd_record::getReal(int index) const
 {
-    return VEXAFloatUtil::vexastrtod(parameter(index));
+    return toReal(parameter(index), nullptr);
+}
+
+double iges_pd_record::toReal(std::string_view text, std::size_t* length) const
+{
+    // A parameter lies between the readable bounds, unless it is an empty one of no record.
+    return !text.empty() && std::cmp_greater_equal(text.data() + text.size() - readableStart_,
+                                                   VEXAFloatUtil::bufferReach)
+               ? VEXAFloatUtil::vexastrtodInBuffer(text, length)
+               : VEXAFloatUtil::vexastrtod(text, length);
 }
 
 bool iges_pd_record::getInt(int index, int& value) const
@@ -184,7 +309,7 @@ bool iges_pd_record::getReals(int first, std::span<double> values) const
     for (double& value : values) {
         const std::string_view text = parameter(index);
         std::size_t length = 0;
-        value = VEXAFloatUtil::vexastrtod(text, &length);
+        value = toReal(text, &length);
         if (length == 0) {
             const bool isPresent = index >= 0 && index <= lastIndex_;
             allPass &=
