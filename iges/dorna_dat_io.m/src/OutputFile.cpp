@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace iges {
 namespace {
@@ -81,6 +83,27 @@ void appendDecimals(TextBuffer& text, std::int64_t units)
     text.dropLast(zeros < EightDigits::kCount ? zeros : zeros + first.trailingZeros());
 }
 
+/// Whether a fraction in [0, 1), in units, lies above or below the half unit after `units`; empty when
+/// exactly on it, where the rounding is printf's to decide.
+std::optional<bool> isAboveHalf(double fraction, std::int64_t units)
+{
+    // The fraction is a whole number of 2^-shift, and times 10^14 that needs at most 100 bits: in 128
+    // bits the product is exact. A fraction whose product came out at half a unit is at least 5e-15,
+    // far from the numbers without a hidden bit.
+    constexpr int kMantissaBits = 52;
+    constexpr int kExponentBias = 1023 + kMantissaBits;
+    using Wide = unsigned __int128;
+    const auto bits = std::bit_cast<std::uint64_t>(fraction);
+    const int shift = kExponentBias - static_cast<int>(bits >> kMantissaBits);
+    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kMantissaBits;
+    const std::uint64_t mantissa = (bits & (kHiddenBit - 1)) | kHiddenBit;
+    const Wide product = Wide{mantissa} * static_cast<std::uint64_t>(kUnitsInOne);
+    const Wide half = (Wide{static_cast<std::uint64_t>(units)} << 1 | 1) << (shift - 1);
+    if (product == half)
+        return std::nullopt;
+    return product > half;
+}
+
 /// The same text as appendAnyReal, several times as fast; false for the few values that it cannot do.
 bool appendOrdinaryReal(TextBuffer& text, double value)
 {
@@ -88,13 +111,20 @@ bool appendOrdinaryReal(TextBuffer& text, double value)
     if (!(size < EightDigits::kLimit - 1))
         return false;
     auto whole = static_cast<std::uint32_t>(size);
-    // Only this product is inexact. Its rounding can bring it onto half a unit, but never across.
-    const double scaled = (size - whole) * kUnitsInOne;
+    // Only this product is inexact. Its rounding can bring it onto half a unit, but never across; there,
+    // which happens for a few values in a hundred, the exact product decides.
+    const double fraction = size - whole;
+    const double scaled = fraction * kUnitsInOne;
     auto units = static_cast<std::int64_t>(scaled);
     const double rest = scaled - static_cast<double>(units);
-    if (rest == 0.5)
-        return false;
-    units += rest > 0.5 ? 1 : 0;
+    if (rest == 0.5) {
+        const std::optional<bool> above = isAboveHalf(fraction, units);
+        if (!above)
+            return false;
+        units += *above ? 1 : 0;
+    } else {
+        units += rest > 0.5 ? 1 : 0;
+    }
     if (units == static_cast<std::int64_t>(kUnitsInOne)) {
         units = 0;
         ++whole;
