@@ -357,13 +357,18 @@ double sizeOf(const Body& body, const Face& face)
 {
     VEXABox3D box;
     for (const Loop& loop : face.loops)
-        for (const Coedge& coedge : loop.coedges)
-            for (const double fraction : {0.0, 0.4, 0.8}) {
-                if (const Edge& edge = body.edges[coedge.edge]; hasCurve(edge))
-                    box.extend(edge.curve->eval((edge.forward ? 1 : -1) * edge.domain.at(fraction)));
-                else if (coedge.pcurve.isDefined())
-                    box.extend(face.surface->eval(coedge.pcurve.eval(coedge.pcurve.domain().at(fraction))));
+        for (const Coedge& coedge : loop.coedges) {
+            const Edge& edge = body.edges[coedge.edge];
+            if (hasCurve(edge)) {
+                const double sense = edge.forward ? 1 : -1;
+                for (const double fraction : {0.0, 0.4, 0.8})
+                    box.extend(edge.curve->eval(sense * edge.domain.at(fraction)));
+            } else if (coedge.pcurve.isDefined()) {
+                const Gk_Domain range = coedge.pcurve.domain();
+                for (const double fraction : {0.0, 0.4, 0.8})
+                    box.extend(face.surface->eval(coedge.pcurve.eval(range.at(fraction))));
             }
+        }
     if (face.loops.empty())
         for (const double fraction : {0.0, 0.3, 0.6, 1.0})
             box.extend(face.surface->eval(face.span.at(fraction, fraction)));
