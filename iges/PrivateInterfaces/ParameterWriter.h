@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrivateInterfaces/OutputFile.h"
 #include "entities/iges_entity.h"
 #include "entities/iges_genpoint.h"
 
@@ -45,9 +46,18 @@ public:
     /// False outside the writing of a file, when no writer may be made.
     [[nodiscard]] static bool fileIsOpen();
 
-    ParameterWriter& operator<<(int value);
+    // Inline: an entity has many of these.
+    ParameterWriter& operator<<(int value)
+    {
+        appendInteger(text_ += ',', value);
+        return *this;
+    }
     ParameterWriter& operator<<(std::size_t count) { return *this << static_cast<int>(count); }
-    ParameterWriter& operator<<(double value);
+    ParameterWriter& operator<<(double value)
+    {
+        appendReal(text_ += ',', value);
+        return *this;
+    }
     ParameterWriter& operator<<(std::span<const double> values);
     ParameterWriter& operator<<(const VEXAPoint2D& point) { return *this << point.x() << point.y(); }
     ParameterWriter& operator<<(const VEXAPoint3D& point)
@@ -88,7 +98,8 @@ public:
 private:
     FILE* directory_;
     FILE* parameters_;
-    std::size_t start_; ///< Where this entity's text begins in the shared buffer.
+    TextBuffer& text_;  ///< The shared buffer.
+    std::size_t start_; ///< Where this entity's text begins in it.
     bool failed_ = false;
 };
 

@@ -4,41 +4,21 @@
 #include "file/Diagnostics.h"
 
 namespace iges {
-namespace {
-
-TextBuffer& text()
-{
-    return outputFile().parameterText;
-}
-
-} // namespace
 
 ParameterWriter::ParameterWriter(FILE* directory, FILE* parameters, int type)
-    : directory_(directory), parameters_(parameters), start_(text().size())
+    : directory_(directory), parameters_(parameters), text_(outputFile().parameterText), start_(text_.size())
 {
-    appendInteger(text(), type);
+    appendInteger(text_, type);
 }
 
 ParameterWriter::~ParameterWriter()
 {
-    text().dropLast(text().size() - start_);
+    text_.dropLast(text_.size() - start_);
 }
 
 bool ParameterWriter::fileIsOpen()
 {
     return outputFile().takesEntities;
-}
-
-ParameterWriter& ParameterWriter::operator<<(int value)
-{
-    appendInteger(text() += ',', value);
-    return *this;
-}
-
-ParameterWriter& ParameterWriter::operator<<(double value)
-{
-    appendReal(text() += ',', value);
-    return *this;
 }
 
 ParameterWriter& ParameterWriter::operator<<(std::span<const double> values)
@@ -50,7 +30,7 @@ ParameterWriter& ParameterWriter::operator<<(std::span<const double> values)
 
 ParameterWriter& ParameterWriter::operator<<(std::string_view string)
 {
-    appendString(text() += ',', string);
+    appendString(text_ += ',', string);
     return *this;
 }
 
@@ -71,7 +51,7 @@ ParameterWriter& ParameterWriter::operator<<(const std::vector<int>& pointers)
 
 ParameterWriter& ParameterWriter::verbatim(std::string_view parameter)
 {
-    (text() += ',') += parameter;
+    (text_ += ',') += parameter;
     return *this;
 }
 
@@ -96,8 +76,8 @@ bool ParameterWriter::finish(int& pdPointer, int& lineCount)
 {
     if (failed_)
         return false;
-    text() += ';';
-    writeParameterLines(text().view().substr(start_), parameters_, pdPointer, lineCount);
+    text_ += ';';
+    writeParameterLines(text_.view().substr(start_), parameters_, pdPointer, lineCount);
     return true;
 }
 
