@@ -132,8 +132,15 @@ bool appendOrdinaryReal(TextBuffer& text, double value)
 
     if (value < -kSmallestWritten)
         text += '-';
-    appendWhole(text, whole);
-    text += '.';
+    // Directions, matrices and parameters mostly have a single digit before the point.
+    if (whole < 10) {
+        char* const digitAndPoint = text.extend(2);
+        digitAndPoint[0] = static_cast<char>('0' + whole);
+        digitAndPoint[1] = '.';
+    } else {
+        appendWhole(text, whole);
+        text += '.';
+    }
     if (units > 0)
         appendDecimals(text, units);
     return true;
