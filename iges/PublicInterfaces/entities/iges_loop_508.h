@@ -2,6 +2,7 @@
 
 #include "entities/iges_edgelist_504.h"
 
+#include <algorithm>
 #include <vector>
 
 class iges_loop_508;
@@ -34,6 +35,12 @@ public:
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
 
+    /// Makes room for that many edges, or for a thousand of a count that may not be true.
+    void reserveEdges(int count)
+    {
+        constexpr int kMostReserved = 1'000;
+        edges_.reserve(static_cast<std::size_t>(std::clamp(count, 0, kMostReserved)));
+    }
     /// `index` counts from 1.
     void addEdge(iges_edgelist_504Handle list, int index, int orientation);
     [[nodiscard]] const std::vector<iges_508_edge>& edges() const { return edges_; }

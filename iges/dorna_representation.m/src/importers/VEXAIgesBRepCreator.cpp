@@ -184,6 +184,7 @@ iges_face_510Handle VEXAIgesBRepCreator::makeFace(const VEXAIdentifier& face, bo
 iges_loop_508Handle VEXAIgesBRepCreator::makeLoop(const VEXAIdentifier& loop)
 {
     const auto entity = vexa::make<iges_loop_508>();
+    entity->reserveEdges(vexa::countChildren(source_.exporter(), loop, step::coedgesOfLoop));
     walk(loop, step::coedgesOfLoop, [&](const VEXAIdentifier& coedge) {
         const bool sense = source_.sense(&Source::GetCoedgeSense, coedge);
         if (const VEXAIdentifier partner = source_.get(&Source::GetPartnerCoedge, coedge);
