@@ -72,15 +72,39 @@ void appendWhole(TextBuffer& text, std::uint32_t number)
     appendDigits(text, digits, digits.leadingZeros());
 }
 
-/// All the decimals of a positive fraction, up to the last that is not zero.
-void appendDecimals(TextBuffer& text, std::int64_t units)
+/// The text of a real: a sign, a whole number below kLimit, a point and the decimals of `units` up to
+/// the last that is not zero. Each part is stored at once into room made for the longest text, and
+/// what is left of that room is given back.
+void appendRealText(TextBuffer& text, bool negative, std::uint32_t whole, std::int64_t units)
 {
-    const EightDigits first(static_cast<std::uint32_t>(units / EightDigits::kLimit));
-    const EightDigits last(static_cast<std::uint32_t>(units % EightDigits::kLimit));
-    appendDigits(text, first, 2 * EightDigits::kCount - kDecimals);
-    appendDigits(text, last, 0);
-    const std::size_t zeros = last.trailingZeros();
-    text.dropLast(zeros < EightDigits::kCount ? zeros : zeros + first.trailingZeros());
+    constexpr std::size_t kWholeDigits = EightDigits::kCount;
+    constexpr std::size_t kLongest = 1 + kWholeDigits + 1 + 2 * EightDigits::kCount;
+    char* const start = text.extend(kLongest);
+    char* end = start;
+    if (negative)
+        *end++ = '-';
+    // Directions, matrices and parameters mostly have a single digit before the point.
+    if (whole < 10) {
+        *end++ = static_cast<char>('0' + whole);
+    } else {
+        const EightDigits digits(whole);
+        const std::size_t skipped = digits.leadingZeros();
+        digits.write(end, skipped);
+        end += kWholeDigits - skipped;
+    }
+    *end++ = '.';
+    if (units > 0) {
+        constexpr std::size_t kFirstSkipped = 2 * EightDigits::kCount - kDecimals;
+        const EightDigits first(static_cast<std::uint32_t>(units / EightDigits::kLimit));
+        const EightDigits last(static_cast<std::uint32_t>(units % EightDigits::kLimit));
+        first.write(end, kFirstSkipped);
+        end += EightDigits::kCount - kFirstSkipped;
+        last.write(end);
+        end += EightDigits::kCount;
+        const std::size_t zeros = last.trailingZeros();
+        end -= zeros < EightDigits::kCount ? zeros : zeros + first.trailingZeros();
+    }
+    text.dropLast(kLongest - static_cast<std::size_t>(end - start));
 }
 
 /// Whether a fraction in [0, 1), in units, lies above or below the half unit after `units`; empty when
@@ -130,19 +154,7 @@ bool appendOrdinaryReal(TextBuffer& text, double value)
         ++whole;
     }
 
-    if (value < -kSmallestWritten)
-        text += '-';
-    // Directions, matrices and parameters mostly have a single digit before the point.
-    if (whole < 10) {
-        char* const digitAndPoint = text.extend(2);
-        digitAndPoint[0] = static_cast<char>('0' + whole);
-        digitAndPoint[1] = '.';
-    } else {
-        appendWhole(text, whole);
-        text += '.';
-    }
-    if (units > 0)
-        appendDecimals(text, units);
+    appendRealText(text, value < -kSmallestWritten, whole, units);
     return true;
 }
 
