@@ -105,19 +105,23 @@ private:
     /// True when that did not depend on the loop's direction.
     bool findOuterLoop()
     {
-        std::vector<double> areas(holes_.size());
-        std::ranges::transform(holes_, areas.begin(), &TracedLoop::signedArea);
-        const auto largest = std::ranges::max_element(areas, {}, [](double area) { return std::abs(area); });
-        const auto loop = holes_.begin() + (largest - areas.begin());
+        // The first of the largest, as max_element finds it.
+        auto loop = holes_.begin();
+        double largest = loop->signedArea();
+        for (auto other = std::next(loop); other != holes_.end(); ++other)
+            if (const double area = other->signedArea(); std::abs(largest) < std::abs(area)) {
+                loop = other;
+                largest = area;
+            }
         if (chart_.isBoundless()) {
             const bool isEverything =
-                std::abs(*largest) > (1 - kSeamSlack) * chart_.range(0).length() * chart_.range(1).length();
-            if (isSlit(*loop, *largest) || (*largest < 0 && sense_ != LoopSense::Unknown && !isEverything))
+                std::abs(largest) > (1 - kSeamSlack) * chart_.range(0).length() * chart_.range(1).length();
+            if (isSlit(*loop, largest) || (largest < 0 && sense_ != LoopSense::Unknown && !isEverything))
                 return false;
         }
         outer_ = std::move(*loop);
         holes_.erase(loop);
-        if (*largest < 0)
+        if (largest < 0)
             outer_->reverse();
         return !chart_.isBoundless();
     }
