@@ -26,11 +26,13 @@ void iges_entity::read_links(iges_scan& scan)
 
 bool iges_entity::read_entity(iges_scan& scan, vexa::FunctionRef<bool(iges_pd_record&)> parse)
 {
-    const bool isRead = read_parameters(scan, [&](iges_pd_record& record) {
-        read_links(scan);
-        return parse(record);
-    });
-    if (!isRead)
+    // As read_parameters does, without a second call through a FunctionRef for every entity.
+    int opened = 0;
+    iges_pd_record record(scan, pd_pointer_, pd_line_count_, DE_line(), &opened);
+    if (!opened)
+        return false;
+    read_links(scan);
+    if (!parse(record))
         return false;
     scan.markRead(DE_line());
     setValidity(true);

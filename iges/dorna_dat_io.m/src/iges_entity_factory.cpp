@@ -112,7 +112,7 @@ iges_entityHandle iges_read_entity_by_DE(int de, iges_scan& scan, bool child)
     if (!entity)
         return {};
     entity->SetActualStatus(statusOfRequest(child));
-    return scan.admitUse(de) ? entity : nullptr;
+    return scan.admitUse(de) ? std::move(entity) : nullptr;
 }
 
 iges_curveHandle iges_read_curve_by_DE(int de, iges_scan& scan)
@@ -147,7 +147,7 @@ iges_surfaceHandle iges_read_surface_by_DE(int de, iges_scan& scan, bool child)
         surface->incrSrfInstCount();
     }
     surface->SetActualStatus(statusOfRequest(child));
-    return scan.admitUse(de) ? surface : nullptr;
+    return scan.admitUse(de) ? std::move(surface) : nullptr;
 }
 
 iges_surfaceHandle iges_read_plane_by_DE(int de, iges_scan& scan)

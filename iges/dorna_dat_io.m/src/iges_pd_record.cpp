@@ -91,7 +91,7 @@ void iges_pd_record::growBounds()
 {
     std::vector<Bounds>& room = buffers().bounds;
     const bool isInline = bounds_ != room.data();
-    if (room.size() < 2 * parametersFound_)
+    if (room.size() <= parametersFound_)
         room.resize(2 * parametersFound_);
     if (isInline)
         std::copy(bounds_, bounds_ + parametersFound_, room.begin());
@@ -264,14 +264,19 @@ bool iges_pd_record::isEmpty(int index) const
 
 bool iges_pd_record::namesType(int type) const
 {
+    // Every type number has three digits, and nearly every record writes them bare.
     const std::string_view text = parameter(0);
-    const std::optional<int> number = bareDigits(text, readableEnd_);
-    return number ? *number == type : toReal(text, nullptr) == static_cast<double>(type);
+    if (text.size() == 3 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2]))
+        return 100 * (text[0] - '0') + 10 * (text[1] - '0') + (text[2] - '0') == type;
+    return toReal(text, nullptr) == static_cast<double>(type);
 }
 
 int iges_pd_record::getInt(int index) const
 {
     const std::string_view text = parameter(index);
+    // Flags, forms and most counts are one digit.
+    if (text.size() == 1 && isDigit(text.front()))
+        return text.front() - '0';
     const std::optional<int> number = bareDigits(text, readableEnd_);
     return number ? *number : toInteger(text);
 }
