@@ -150,6 +150,8 @@ public:
     /// Counts one parameter line as read. False once the section has been read many times over, as
     /// when a small hostile file points thousands of entries at one huge record.
     [[nodiscard]] bool admitParameterLine();
+    /// admitParameterLine for `count` lines in turn: false once one of them is refused.
+    [[nodiscard]] bool admitParameterLines(int count);
     /// Tells whether the entity being read may hold that of the entry `de`, which has been read.
     /// What is shared is read once, but moved and built once for each use, so a small file could ask
     /// for endless work. False, with a report, when repeats or nesting go far beyond any real model.

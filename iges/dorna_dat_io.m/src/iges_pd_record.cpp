@@ -178,9 +178,8 @@ std::optional<bool> iges_pd_record::findInPlace(iges_scan& scan, int first, int 
         start = lineStart + static_cast<std::uint32_t>(stride);
 
         if (last == recordDelimiter) {
-            for (std::size_t read = 0; read <= line; ++read)
-                if (!scan.admitParameterLine())
-                    return false;
+            if (!scan.admitParameterLines(static_cast<int>(line + 1)))
+                return false;
             base_ = scan.text().data() + firstLine;
             readableStart_ = scan.text().data();
             readableEnd_ = scan.text().data() + scan.text().size();
