@@ -40,41 +40,43 @@ struct DirectoryField {
     return toInteger(text);
 }
 
-/// Two neighbouring fields, the 16 characters at `text`, as two `EightCharacters::blankPaddedNumber`.
-/// An entity needs eight numbers of its entry, which lie in pairs; where the processor has 16-byte
-/// vectors, both of a pair cost about what one costs alone.
-[[nodiscard, gnu::always_inline]] inline std::array<std::optional<std::uint32_t>, 2>
-blankPaddedNumberPair(const char* text)
+/// Two neighbouring fields, the 16 characters at `text`, as two `EightCharacters::blankPaddedNumber`;
+/// nothing unless both are such numbers. An entity needs eight numbers of its entry, which lie in
+/// pairs; where the processor has 16-byte vectors, both of a pair cost about what one costs alone.
+[[nodiscard, gnu::always_inline]] inline std::optional<std::array<int, 2>>
+blankPaddedNumbers(const char* text)
 {
 #ifdef __SSE2__
     __m128i bytes;
     std::memcpy(&bytes, text, sizeof bytes);
-    const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                                          _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
+    // A digit less '0' is at most 9; any other character, less '0', wraps round to more.
+    const __m128i aboveNine = _mm_subs_epu8(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), _mm_set1_epi8(9));
+    const auto digits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(aboveNine, _mm_setzero_si128())));
     const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-    // Digit by digit, then in pairs, fours and eights, the first the most significant; the low
-    // 32 bits of the result hold the first field's number, the next 32 the second's.
-    const __m128i values = _mm_and_si128(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), isDigit);
+    // As in blankPaddedNumber: each character a blank or a digit, and the blanks of a field, if any,
+    // before its digits. Bit i stands for character i; the shift must not carry from one field to the next.
+    constexpr unsigned everyCharacter = 0xffff;
+    constexpr unsigned withinFields = 0xfefe;
+    if ((digits | blanks) != everyCharacter || ((digits << 1) & blanks & withinFields) != 0)
+        return std::nullopt;
+    // Blanks, less '0', stop at 0. Digit by digit, then in pairs, fours and eights, the first the
+    // most significant; the low 32 bits of the result hold the first field's number, the next 32 the
+    // second's.
+    const __m128i values = _mm_subs_epu8(bytes, _mm_set1_epi8('0'));
     const __m128i tens = _mm_set1_epi32(0x0001'000a);
     const __m128i pairs =
         _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(values, _mm_setzero_si128()), tens),
                         _mm_madd_epi16(_mm_unpackhi_epi8(values, _mm_setzero_si128()), tens));
     const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x0001'0064));
     const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x0001'2710));
-    constexpr unsigned fieldBits = 0xff;
-    // As in blankPaddedNumber: blanks, if any, take the low bits of a field and digits the rest.
-    const auto number = [&](unsigned shift, __m128i value) -> std::optional<std::uint32_t> {
-        const unsigned fieldDigits = (digits >> shift) & fieldBits;
-        const unsigned fieldBlanks = (blanks >> shift) & fieldBits;
-        if ((fieldDigits | fieldBlanks) != fieldBits || (fieldBlanks & (fieldBlanks + 1)) != 0)
-            return std::nullopt;
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(value));
-    };
-    return {number(0, eights), number(kDirectoryFieldWidth, _mm_srli_si128(eights, 4))};
+    return std::array{_mm_cvtsi128_si32(eights), _mm_cvtsi128_si32(_mm_srli_si128(eights, 4))};
 #else
-    return {vexa::EightCharacters(text).blankPaddedNumber(),
-            vexa::EightCharacters(text + kDirectoryFieldWidth).blankPaddedNumber()};
+    const auto first = vexa::EightCharacters(text).blankPaddedNumber();
+    const auto second = vexa::EightCharacters(text + kDirectoryFieldWidth).blankPaddedNumber();
+    if (!first || !second)
+        return std::nullopt;
+    return std::array{static_cast<int>(*first), static_cast<int>(*second)};
 #endif
 }
 
@@ -116,8 +118,8 @@ public:
     {
         const auto second = static_cast<DirectoryField::Number>(first + 1);
         if (lines_[0]) [[likely]] {
-            if (const auto [one, two] = blankPaddedNumberPair(start(first)); one && two) [[likely]]
-                return {static_cast<int>(*one), static_cast<int>(*two)};
+            if (const auto both = blankPaddedNumbers(start(first))) [[likely]]
+                return *both;
         }
         return {number(first), number(second)};
     }

@@ -122,6 +122,40 @@ TEST_F(Factory, AMatrixThatCannotBeFollowedIsALossOfWhatItWouldHavePlaced)
                                                  " could not be read. DE: " + std::to_string(users[0])));
 }
 
+TEST_F(Factory, ADirectoryNumberIsTheIntegerAtItsStartWhateverFollows)
+{
+    IgesFile file;
+    const int de = file.add(kLine);
+    const auto directoryLine = [&](std::vector<std::string>& lines, int number) -> std::string& {
+        return *std::ranges::find_if(lines, [&](const std::string& line) {
+            return line[72] == 'D' && std::stoi(line.substr(73)) == number;
+        });
+    };
+    // The level is the second of a pair of fields and the weight the first, next to a blank colour.
+    for (const auto& [text, number] : {std::pair{"       7", 7},
+                                       {"12345678", 12345678},
+                                       {"        ", 0},
+                                       {"      -3", -3},
+                                       {"  +5    ", 5},
+                                       {"   12 34", 12},
+                                       {"1       ", 1},
+                                       {"     1/2", 1},
+                                       {"      9:", 9},
+                                       {"0000000A", 0},
+                                       {"   :   4", 0},
+                                       {"\x80      6", 0}}) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> lines = file.lines();
+        directoryLine(lines, de).replace(32, 8, text);
+        directoryLine(lines, de + 1).replace(8, 16, std::string(text) + "        ");
+        ScannedFile in(joinLines(lines));
+        const iges_entityHandle line = in.read(de);
+        ASSERT_TRUE(line);
+        EXPECT_THAT(std::tuple(line->level(), line->line_weight(), line->color()),
+                    FieldsAre(number, number, 0));
+    }
+}
+
 TEST_F(Factory, DecodesTheDirectoryEntry)
 {
     IgesFile file;
