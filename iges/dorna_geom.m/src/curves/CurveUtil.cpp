@@ -166,9 +166,13 @@ iges_curveHandle curveToBSpline(const iges_curveHandle& curve, const iges_point_
 
 void flattenCompositeCurve(const iges_curveHandle& curve, VEXADynamicArray<iges_curveHandle>& curves)
 {
-    if (const auto* composite = entityAs<iges_compcur_102>(curve))
+    if (const auto* composite = entityAs<iges_compcur_102>(curve)) {
+        // Only into an empty list: a caller that appends many composites to one list leaves its growth to
+        // the vector, and nested members go beyond this anyway.
+        if (curves.empty())
+            curves.reserve(composite->members().size());
         appendMembers(*composite, curves);
-    else if (curve && curve->entity_id() != iges::EntityType::CopiousData)
+    } else if (curve && curve->entity_id() != iges::EntityType::CopiousData)
         curves.push_back(curve);
     else if (iges_curveHandle polyline = copiousToBSpline(curve))
         curves.push_back(std::move(polyline));

@@ -142,8 +142,14 @@ Gk_SpunSurface3Def IGES_SurfaceTag::getSpunSurface(VEXACurveCallback3D*)
     const iges::Profile generatrix(revolution->get_directrix());
     if (!generatrix.curve)
         return {};
-    const VEXAPoint3D axisStart = curveStartPoint(revolution->get_axis()).coordinates();
-    const VEXAPoint3D axisEnd = curveEndPoint(revolution->get_axis()).coordinates();
+    // One conversion of the axis gives both its ends, at the fractions curveStartPoint and curveEndPoint
+    // take.
+    const iges::Profile axis(revolution->get_axis());
+    const auto axisAt = [&](double fraction) {
+        return axis.curve ? axis.curve->eval(axis.domain.at(fraction)) : VEXAPoint3D();
+    };
+    const VEXAPoint3D axisStart = axisAt(0);
+    const VEXAPoint3D axisEnd = axisAt(1);
     span_.extend(Gk_Span(generatrix.domain, Gk_Domain::fullTurn()));
     return placed(Gk_SpunSurface3Def(generatrix.curve, axisStart, axisEnd - axisStart, {}, generatrix.domain),
                   *revolution);

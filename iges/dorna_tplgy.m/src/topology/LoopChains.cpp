@@ -171,14 +171,19 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
     if (curves.empty())
         return false;
     gap = -1.0;
+    // The end of a curve that the joint before has found already.
+    const IGES_CurveTag* endFoundOf = nullptr;
+    VEXAPoint3D foundEnd;
     forEachJoint<IGES_CurveTag>(curves, [&](const IGES_CurveTag& curve, const IGES_CurveTag& next) {
-        const VEXAPoint3D end = endOf(curve);
+        const VEXAPoint3D end = &curve == endFoundOf ? foundEnd : endOf(curve);
         const double toStart = end.DistanceTo(startOf(next));
         gap = std::max(gap, toStart);
         if (toStart == 0 || curves.size() == 1)
             return;
+        foundEnd = endOf(next);
+        endFoundOf = &next;
         // One flag serves the whole chain: a later tie sets it again.
-        if (const double toEnd = end.DistanceTo(endOf(next)); toStart > toEnd)
+        if (const double toEnd = end.DistanceTo(foundEnd); toStart > toEnd)
             senseGood = Gk_Func::equal(toStart, toEnd);
     });
     return Gk_Func::lesseq(gap, tolerance);

@@ -7,6 +7,9 @@
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_VertexTag.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace iges {
 namespace {
 
@@ -61,6 +64,13 @@ bool runsAlong(const IGES_CurveTag& curve, const Trace& trace)
     return (start > middle) + (middle > late) + (late > start) < 2;
 }
 
+/// Equal to the last bit, so that a point of the surface found at one is the point at the other.
+bool isSameParameter(const VEXAPoint2D& a, const VEXAPoint2D& b)
+{
+    return std::bit_cast<std::uint64_t>(a.x()) == std::bit_cast<std::uint64_t>(b.x()) &&
+           std::bit_cast<std::uint64_t>(a.y()) == std::bit_cast<std::uint64_t>(b.y());
+}
+
 const VEXAPoint3D* pointOf(const IGES_VertexTagHandle& vertex)
 {
     return vertex && vertex->getPoint() ? &*vertex->getPoint() : nullptr;
@@ -74,6 +84,14 @@ Tracer::Tracer(const IGES_SurfaceTag* surface, double tolerance) : surface_(surf
         return;
     const Gk_Span bounds = parameterMapOf(*surface).apply(parameterBoundsOf(*surface));
     range_ = {widened(bounds.u(), surface->getUMap()), widened(bounds.v(), surface->getVMap())};
+}
+
+VEXAPoint3D Tracer::onSurface(const VEXAPoint2D& uv) const
+{
+    for (const std::optional<KnownPoint>* known : {&lastEnd_, &firstStart_})
+        if (*known && isSameParameter((*known)->uv, uv))
+            return (*known)->point;
+    return surface_->eval(uv);
 }
 
 Trace Tracer::trace(const IGES_PCurveTag* curve) const
@@ -94,7 +112,10 @@ Trace Tracer::trace(const IGES_PCurveTag* curve) const
         !range_.isInside(ahead))
         return {};
 
-    result = {Trace::Open, surface_->eval(start), surface_->eval(end), surface_->eval(middle), {}};
+    result = {Trace::Open, onSurface(start), onSurface(end), surface_->eval(middle), {}};
+    if (!firstStart_)
+        firstStart_ = KnownPoint{start, result.start};
+    lastEnd_ = KnownPoint{end, result.end};
     if (near(result.start, result.end)) {
         result.late = surface_->eval(curve->eval(domain.at(0.75)));
         // The middle of a figure of eight is its start too.

@@ -41,14 +41,25 @@ public:
     [[nodiscard]] Fit fit(const Trace& trace, const IGES_EdgeTag* edge) const;
 
 private:
+    /// A point of the surface that one trace has found already.
+    struct KnownPoint {
+        VEXAPoint2D uv;
+        VEXAPoint3D point;
+    };
+
     [[nodiscard]] bool near(const VEXAPoint3D& a, const VEXAPoint3D& b) const
     {
         return a.IsWithinTolerance(b, tolerance_);
     }
+    [[nodiscard]] VEXAPoint3D onSurface(const VEXAPoint2D& uv) const;
 
     const IGES_SurfaceTag* surface_;
     double tolerance_;
     Gk_Span range_;
+    // The trimming curves of a loop are traced in turn, and one most often starts, bit for bit, where the
+    // one before it ended, and the last ends where the first began. A tracer serves one loop at a time.
+    mutable std::optional<KnownPoint> firstStart_;
+    mutable std::optional<KnownPoint> lastEnd_;
 };
 
 /// Whether a coedge of this sense must flip to agree with a fit.
