@@ -192,5 +192,5 @@ IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3Handle& 
 void IGES_BodyTag::ClearVertexMap()
 {
     if (vertexMap_)
-        *vertexMap_ = {};
+        vertexMap_->clear();
 }

@@ -4,12 +4,36 @@
 #include "toolkit/base/VEXAHashMap.h"
 #include "topology/Handles.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
+#include <memory_resource>
 
 /// The vertices made so far in one scope of a body.
 class IGES_BodyVertexMap {
 public:
+    // Provided, so that making the map does not first clear its inline bytes.
+    IGES_BodyVertexMap() {}
+    IGES_BodyVertexMap(const IGES_BodyVertexMap&) = delete;
+    IGES_BodyVertexMap& operator=(const IGES_BodyVertexMap&) = delete;
+
+    /// Forgets every vertex, and gives the arena back for the next scope.
+    void clear()
+    {
+        byObject = {};
+        byPosition.clear();
+        arena_.release();
+    }
+
+private:
+    // A scope is most often one face, of a handful of vertices: their nodes fit in the map itself. Nodes
+    // are only ever added, until the whole scope is cleared, so an arena loses nothing to them.
+    static constexpr std::size_t kInlineBytes = 512;
+    alignas(std::max_align_t) std::array<std::byte, kInlineBytes> inline_;
+    std::pmr::monotonic_buffer_resource arena_{inline_.data(), inline_.size()};
+
+public:
     VEXAHashMap<iges_genpoint3Handle, IGES_VertexTagHandle> byObject;
     /// Points within 1e-6 of each other are one key. That order is not transitive, which a tree bears.
-    std::map<iges_genpoint3, IGES_VertexTagHandle> byPosition;
+    std::pmr::map<iges_genpoint3, IGES_VertexTagHandle> byPosition{&arena_};
 };
