@@ -27,10 +27,12 @@ public:
     /// From entities; either may be null.
     IGES_CoedgeTag(iges_curve* modelCurve, iges_curve* trimmingCurve, const IGES_LoopTagHandle& loop,
                    const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body, bool sense, bool makeG1);
-    /// Shares a curve tag and a trimming-curve tag; either may be null.
+    /// Shares a curve tag and a trimming-curve tag; either may be null. `modelEnds`, when given, are the
+    /// start and end that the curve tag evaluates to, found already.
     IGES_CoedgeTag(VEXASequenceBaseCurveHandle modelCurve, VEXASequenceBaseCurveHandle trimmingCurve,
                    const IGES_LoopTagHandle& loop, const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body,
-                   bool sense, bool makeG1);
+                   bool sense, bool makeG1,
+                   const std::optional<std::pair<VEXAPoint3D, VEXAPoint3D>>& modelEnds = std::nullopt);
     /// Shares a curve tag; the trimming curve is an entity. Either may be null.
     IGES_CoedgeTag(VEXASequenceBaseCurveHandle modelCurve, const iges_curveHandle& trimmingCurve,
                    const IGES_LoopTagHandle& loop, const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body,

@@ -7,6 +7,8 @@
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
 #include "topology/Handles.h"
 
+#include <utility>
+
 class IGES_CurveTag;
 
 /// A 3D curve between two vertices, used by one or more coedges. See Handles.h for ownership.
@@ -31,6 +33,9 @@ public:
     IGES_EdgeTag(iges_curve* curve, const IGES_CoedgeTagHandle& coedge, bool makeG1);
     /// Shares the curve tag. One without a toolkit curve leaves the edge without curve and vertices.
     IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeTagHandle& coedge, bool = false);
+    /// As the one above, with the start and end that the curve tag evaluates to, found already.
+    IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeTagHandle& coedge,
+                 const std::pair<VEXAPoint3D, VEXAPoint3D>& ends);
     IGES_EdgeTag(const IGES_EdgeTag&) = delete;
     IGES_EdgeTag& operator=(const IGES_EdgeTag&) = delete;
 

@@ -7,6 +7,9 @@
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
 #include "topology/Handles.h"
 
+#include <utility>
+#include <vector>
+
 class IGES_SurfaceTag;
 
 /// One boundary of a face: a ring of coedges. See Handles.h for ownership.
@@ -17,6 +20,8 @@ class VEXAIGES_API IGES_LoopTag final : public IGES_EntityTag {
 public:
     /// All curve tags, or all trimming-curve tags. The tests pass over a null one.
     using Curves = VEXADynamicArray<VEXASequenceBaseCurveHandle>;
+    /// The start and the end of each curve of a chain, in the chain's order, as the curves evaluate them.
+    using CurveEnds = std::vector<std::pair<VEXAPoint3D, VEXAPoint3D>>;
 
     /// Whether a coedge whose two curves disagree loses the one that is not preferred.
     static bool reject2D_or_3D_curves;
@@ -61,8 +66,10 @@ public:
     /// \name Tests of the two chains, before the trimming curves are mapped
     /// \{
     /// `gap` is the widest joint, -1 when none was measured. `senseGood` is false when some curve's end
-    /// is nearer to the next one's end than to its start.
-    bool is3dLoopClosed(const Curves& curves, double tolerance, double& gap, bool& senseGood) const;
+    /// is nearer to the next one's end than to its start. `ends`, when given, gets the ends of the curves,
+    /// or nothing when some curve has no tag.
+    bool is3dLoopClosed(const Curves& curves, double tolerance, double& gap, bool& senseGood,
+                        CurveEnds* ends = nullptr) const;
     /// Joints that do not meet in (u, v) are measured on the surface, so a chain may close over a seam.
     bool is2dLoopClosed(const Curves& curves, double tolerance, double& gap) const;
     /// Whether every curve stays in the surface's parameter range; false for no curves.
@@ -70,7 +77,9 @@ public:
     /// Whether the chain runs back on itself: along one line, or along a seam.
     [[nodiscard]] bool is2DLoopContainsOverlappingCurve(const Curves& curves) const;
     /// Both give the curves, ordered and turned anew where that helps, and say whether they now close.
-    [[nodiscard]] Curves correctThreeDCurveSequence(Curves curves, bool& good, double& gap) const;
+    /// `ends`, when given, gets the ends of the curves if they are given back as they came, else nothing.
+    [[nodiscard]] Curves correctThreeDCurveSequence(Curves curves, bool& good, double& gap,
+                                                    CurveEnds* ends = nullptr) const;
     [[nodiscard]] Curves correctTwoDCurveSequence(Curves curves, bool& good) const;
     /// Sets the preference from the chains' health, the entity, the options and the sending system.
     void findTrCrvPreference(bool parameterGood, bool modelGood);
@@ -104,7 +113,7 @@ private:
     bool setMSBOCoedgeTagVector();
     void makeTrimLoop(const Entities& modelCurves, const Entities& parameterCurves,
                       const VEXADynamicArray<int>& senses);
-    bool checkModelChain(Curves& curves) const;
+    bool checkModelChain(Curves& curves, CurveEnds& ends) const;
     bool checkParameterChain(Curves& curves) const;
     void distrustLinesOnTwistedPatch(const Entities& modelCurves);
     [[nodiscard]] bool DoThreeDCrvsLieOnSurf(const Entities& curves) const;

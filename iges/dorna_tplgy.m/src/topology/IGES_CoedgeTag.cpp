@@ -62,11 +62,14 @@ IGES_CoedgeTag::IGES_CoedgeTag(iges_curve* modelCurve, iges_curve* trimmingCurve
 
 IGES_CoedgeTag::IGES_CoedgeTag(VEXASequenceBaseCurveHandle modelCurve,
                                VEXASequenceBaseCurveHandle trimmingCurve, const IGES_LoopTagHandle& loop,
-                               const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body, bool sense, bool)
+                               const IGES_CoedgeTagHandle& previous, IGES_BodyTag* body, bool sense, bool,
+                               const std::optional<std::pair<VEXAPoint3D, VEXAPoint3D>>& modelEnds)
     : sense_(sense), loop_(loop), pcurve_(std::move(trimmingCurve)), body_(body)
 {
     construct(previous, [&] {
-        if (modelCurve)
+        if (modelCurve && modelEnds)
+            edge_ = vexa::make<IGES_EdgeTag>(std::move(modelCurve), this, *modelEnds);
+        else if (modelCurve)
             edge_ = vexa::make<IGES_EdgeTag>(std::move(modelCurve), this);
     });
 }

@@ -104,6 +104,14 @@ IGES_EdgeTag::IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeT
     takeVerticesOfCurve();
 }
 
+IGES_EdgeTag::IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeTagHandle& coedge,
+                           const std::pair<VEXAPoint3D, VEXAPoint3D>& ends)
+    : coedge_(coedge), curve_(std::move(curve))
+{
+    if (curveTag())
+        takeVertices(iges_genpoint3(ends.first), iges_genpoint3(ends.second));
+}
+
 iges_entityHandle IGES_EdgeTag::getIGESEntity() const
 {
     const IGES_CurveTag* tag = IGES_CurveTag::getTagPointer(curve_);

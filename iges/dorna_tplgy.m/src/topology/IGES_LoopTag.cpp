@@ -146,7 +146,9 @@ void IGES_LoopTag::makeTrimLoop(const Entities& modelCurves, const Entities& par
     for (const auto& curve : parameterCurves)
         addTag<IGES_PCurveTag>(curve, parameter);
 
-    const bool modelGood = checkModelChain(model);
+    // The chain's test finds the ends of its curves, which are the ends of their edges too.
+    CurveEnds ends;
+    const bool modelGood = checkModelChain(model, ends);
     const bool parameterGood = checkParameterChain(parameter);
 
     IGES_BodyTag* body = iges::bodyOf(face_.get());
@@ -154,8 +156,9 @@ void IGES_LoopTag::makeTrimLoop(const Entities& modelCurves, const Entities& par
     const std::size_t count = std::max(model.size(), parameter.size());
     coedges_.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        coedges_.push_back(vexa::make<IGES_CoedgeTag>(takeAt(model, i), takeAt(parameter, i), self, nullptr,
-                                                      body, true, false));
+        coedges_.push_back(
+            vexa::make<IGES_CoedgeTag>(takeAt(model, i), takeAt(parameter, i), self, nullptr, body, true,
+                                       false, i < ends.size() ? std::optional(ends[i]) : std::nullopt));
     linkRing();
     // Curves that all failed are the file's fault, and no impossible state: the face reports the loop.
     built_ = !coedges_.empty();

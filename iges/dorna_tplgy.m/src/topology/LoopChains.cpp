@@ -143,16 +143,17 @@ bool holdsControlPoints(const VEXABox2D& box, const VEXABSplineDef2D& spline)
 
 } // namespace
 
-bool IGES_LoopTag::checkModelChain(Curves& curves) const
+bool IGES_LoopTag::checkModelChain(Curves& curves, CurveEnds& ends) const
 {
     bool good = true;
     double gap = kUnmeasuredGap;
+    ends.clear();
     if (curves.size() == 1) {
         if (IGES_CurveTag* curve = IGES_CurveTag::getTagPointer(curves.front()))
             curve->ensureClosed(Gk_Def::FuzzSnap, gap);
         good = gap <= kWidestGapOfSingleCurve;
     } else if (!curves.empty()) {
-        curves = correctThreeDCurveSequence(std::move(curves), good, gap);
+        curves = correctThreeDCurveSequence(std::move(curves), good, gap, &ends);
     }
     return good;
 }
@@ -165,27 +166,46 @@ bool IGES_LoopTag::checkParameterChain(Curves& curves) const
     return good;
 }
 
-bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double& gap, bool& senseGood) const
+bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double& gap, bool& senseGood,
+                                  CurveEnds* ends) const
 {
     senseGood = true;
+    if (ends)
+        ends->clear();
     if (curves.empty())
         return false;
     gap = -1.0;
+    const std::size_t count = curves.size();
+    CurveEnds found(ends ? count : 0);
+    std::size_t joints = 0;
     // The end of a curve that the joint before has found already.
     const IGES_CurveTag* endFoundOf = nullptr;
     VEXAPoint3D foundEnd;
-    forEachJoint<IGES_CurveTag>(curves, [&](const IGES_CurveTag& curve, const IGES_CurveTag& next) {
-        const VEXAPoint3D end = &curve == endFoundOf ? foundEnd : endOf(curve);
-        const double toStart = end.DistanceTo(startOf(next));
+    for (std::size_t i = 0; i < count; ++i) {
+        const IGES_CurveTag* curve = IGES_CurveTag::getTagPointer(curves[i]);
+        const IGES_CurveTag* next = IGES_CurveTag::getTagPointer(curves[(i + 1) % count]);
+        if (!curve || !next)
+            continue;
+        const VEXAPoint3D end = curve == endFoundOf ? foundEnd : endOf(*curve);
+        const VEXAPoint3D start = startOf(*next);
+        if (ends) {
+            found[i].second = end;
+            found[(i + 1) % count].first = start;
+            ++joints;
+        }
+        const double toStart = end.DistanceTo(start);
         gap = std::max(gap, toStart);
-        if (toStart == 0 || curves.size() == 1)
-            return;
-        foundEnd = endOf(next);
-        endFoundOf = &next;
+        if (toStart == 0 || count == 1)
+            continue;
+        foundEnd = endOf(*next);
+        endFoundOf = next;
         // One flag serves the whole chain: a later tie sets it again.
         if (const double toEnd = end.DistanceTo(foundEnd); toStart > toEnd)
             senseGood = Gk_Func::equal(toStart, toEnd);
-    });
+    }
+    // Only a chain of tags all round has met every start and every end.
+    if (ends && joints == count)
+        *ends = std::move(found);
     return Gk_Func::lesseq(gap, tolerance);
 }
 
@@ -251,15 +271,20 @@ bool IGES_LoopTag::is2DLoopContainsOverlappingCurve(const Curves& curves) const
            });
 }
 
-Curves IGES_LoopTag::correctThreeDCurveSequence(Curves curves, bool& good, double& gap) const
+Curves IGES_LoopTag::correctThreeDCurveSequence(Curves curves, bool& good, double& gap, CurveEnds* ends) const
 {
     const double tolerance = closureTolerance();
     const double reach = kSequencingFactor * tolerance;
     bool senseGood = true;
-    const bool closed = good && is3dLoopClosed(curves, tolerance, gap, senseGood);
+    if (ends)
+        ends->clear();
+    const bool closed = good && is3dLoopClosed(curves, tolerance, gap, senseGood, ends);
     good = (closed || gap <= reach) && senseGood;
     if (good)
         return curves;
+    // The sequencer may turn curves, even where it gives the order back.
+    if (ends)
+        ends->clear();
 
     VEXACurveSequencer sequencer(curves, reach);
     const int chains = sequencer.order();
