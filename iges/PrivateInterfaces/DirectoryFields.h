@@ -84,11 +84,15 @@ blankPaddedNumbers(const char* text)
 /// whose two lines are whole, as nearly all are, has its bounds checked once.
 class DirectoryEntry {
 public:
-    DirectoryEntry(const iges_scan& scan, int de) : scan_(scan), de_(de)
+    DirectoryEntry(const iges_scan& scan, int de)
+        : DirectoryEntry(scan, de, scan.lineOffset(iges_scan::Directory, de))
+    {}
+
+    /// For a caller that knows where the entry's first line starts in `scan.text()`.
+    DirectoryEntry(const iges_scan& scan, int de, std::size_t offset) : scan_(scan), de_(de)
     {
         const std::size_t stride = scan.lineStride();
         if (de >= 1 && de < scan.section_line_count(iges_scan::Directory)) {
-            const std::size_t offset = scan.lineOffset(iges_scan::Directory, de);
             if (const std::string_view lines = scan.bytesAt(offset, stride + iges_scan::lineWidth);
                 lines.size() == stride + iges_scan::lineWidth) {
                 lines_[0] = lines.data();

@@ -230,14 +230,17 @@ private:
     std::string sectionText(Section section) const;
     /// Whether both lines of the entry that starts at this offset of `text()` end alike.
     bool hasMatchingLineEnds(std::size_t entryOffset) const;
-    /// `hasMasks` tells whether any entry or type is masked at all.
-    bool indexEntry(int de, DirectoryIndex& index, bool hasMasks) const;
+    /// Of the entry whose first line starts at `offset` in `text()`. `hasMasks` tells whether any
+    /// entry or type is masked at all.
+    bool indexEntry(int de, std::size_t offset, DirectoryIndex& index, bool hasMasks) const;
     std::shared_ptr<const DirectoryIndex> indexDirectory(bool hasMasks) const;
     /// Reports again what indexing found wrong with the file.
     void reportIndexed(const DirectoryIndex& index) const;
     TypeCounts& countsOf(int type);
     void reportMissingEnd() const;
-    const char* objectionToUse(int userDE, int usedDE) const;
+    /// Why the entity being read, of type `userType`, may not hold the one read for `used`, whose
+    /// lines count `cost` for this use; null when it may.
+    const char* objectionToUse(int userType, const Entry& user, const Entry& used, int cost) const;
 
     File file_;
     VEXAFilePath path_;

@@ -96,12 +96,12 @@ bool iges_scan::admitUse(int de)
         ++user.unfoldedLines;
         return true;
     }
-    if (const char* objection = objectionToUse(currentDE_, de)) {
+    const int cost = linesToCount(usedType, used.unfoldedLines, section_line_count(Parameter));
+    if (const char* objection = objectionToUse(entryType(currentDE_), user, used, cost)) {
         if (!std::exchange(user.hasRefusedUse, true))
             reportLostGeometry(currentDE_, objection);
         return false;
     }
-    const int cost = linesToCount(usedType, used.unfoldedLines, section_line_count(Parameter));
     if (std::exchange(used.isUsed, true))
         repeatedLines_ += cost;
     user.unfoldedLines += cost;
@@ -109,10 +109,8 @@ bool iges_scan::admitUse(int de)
     return true;
 }
 
-const char* iges_scan::objectionToUse(int userDE, int usedDE) const
+const char* iges_scan::objectionToUse(int userType, const Entry& user, const Entry& used, int cost) const
 {
-    const Entry& user = entry(userDE);
-    const Entry& used = entry(usedDE);
     // The guard does not see a chain that is read from the inside out, one link at a time.
     if (used.height >= kDeepestNesting)
         return kNestedTooDeeply;
@@ -120,8 +118,6 @@ const char* iges_scan::objectionToUse(int userDE, int usedDE) const
         return nullptr;
 
     const std::int64_t lines = section_line_count(Parameter);
-    const int cost = linesToCount(entryType(usedDE), used.unfoldedLines, section_line_count(Parameter));
-    const int userType = entryType(userDE);
     const bool isOneShape =
         userType != EntityType::SubfigureDefinition && userType != EntityType::Associativity;
     const bool outgrowsTheFile = isOneShape && user.unfoldedLines + cost > lineWidth * lines;

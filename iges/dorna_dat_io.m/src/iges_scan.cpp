@@ -325,7 +325,7 @@ std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool 
         if (!hasMatchingLineEnds(entryOffset)) {
             index->damagedDEs.push_back(de);
             reportLostGeometry(de, "Directory entry is damaged.");
-        } else if (!indexEntry(de, *index, hasMasks)) {
+        } else if (!indexEntry(de, entryOffset, *index, hasMasks)) {
             index->isReadable = false;
             return index;
         }
@@ -357,9 +357,9 @@ bool iges_scan::hasMatchingLineEnds(std::size_t entryOffset) const
     return first == file_.text[secondEnd] && (first == '\n' || first == '\r');
 }
 
-bool iges_scan::indexEntry(int de, DirectoryIndex& index, bool hasMasks) const
+bool iges_scan::indexEntry(int de, std::size_t offset, DirectoryIndex& index, bool hasMasks) const
 {
-    const DirectoryEntry fields(*this, de);
+    const DirectoryEntry fields(*this, de, offset);
     const int type = fields.number(DirectoryField::Type);
     if (type == 0 && !leadingInteger(fields.field(DirectoryField::Type)))
         return false;
