@@ -157,6 +157,10 @@ public:
     void AddVertexToMap(const iges_genpoint3Handle& point, const IGES_VertexTagHandle& vertex);
     [[nodiscard]] IGES_VertexTagHandle GetVertexFromMap(const iges_genpoint3& position) const;
     [[nodiscard]] IGES_VertexTagHandle GetVertexFromMap(const iges_genpoint3Handle& point) const;
+    /// The entry of a position or a point object, made null where there was none: one search serves
+    /// both the look-up and the insertion. Fill it at once; a later insertion may move it.
+    [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3& position);
+    [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3Handle& point);
     void ClearVertexMap();
     /// \}
 

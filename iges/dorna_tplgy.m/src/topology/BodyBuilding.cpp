@@ -189,6 +189,16 @@ IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3Handle& 
     return found ? *found : nullptr;
 }
 
+IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const iges_genpoint3& position)
+{
+    return ensureVertexMap().byPosition[position];
+}
+
+IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const iges_genpoint3Handle& point)
+{
+    return ensureVertexMap().byObject[point];
+}
+
 void IGES_BodyTag::ClearVertexMap()
 {
     if (vertexMap_)

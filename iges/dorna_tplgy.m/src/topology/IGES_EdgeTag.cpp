@@ -35,15 +35,14 @@ template <class Point>
 IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
 {
     IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
-    IGES_VertexTagHandle vertex = body ? body->GetVertexFromMap(point) : nullptr;
+    IGES_VertexTagHandle unmapped;
+    // Nothing else touches the map before the entry is filled.
+    IGES_VertexTagHandle& vertex = body ? body->VertexEntryInMap(point) : unmapped;
     if (!vertex ||
-        (std::is_same_v<Point, iges_genpoint3> && vertex->getNumberOfEdges() >= kMostEdgesByPosition)) {
+        (std::is_same_v<Point, iges_genpoint3> && vertex->getNumberOfEdges() >= kMostEdgesByPosition))
         vertex = vexa::make<IGES_VertexTag>(this, point);
-        if (body)
-            body->AddVertexToMap(point, vertex);
-    } else if (vertex != start_) {
+    else if (vertex != start_)
         vertex->edges_.emplace_back(this);
-    }
     return vertex;
 }
 
