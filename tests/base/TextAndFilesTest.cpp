@@ -96,6 +96,43 @@ TEST(EventBus, CallsAListenerForItsEventsUntilItsSubscriptionIsDropped)
     EXPECT_THAT(heard, ElementsAre("DE 1", "DE 2"));
 }
 
+struct StageEvent : VEXCEvent {};
+struct FinerStageEvent : StageEvent {};
+struct OtherEvent : VEXCEvent {};
+/// Holds the event's base twice, once out of the public's sight: which of the two is fired decides
+/// what a listener hears.
+struct StageWithOtherInsideEvent : StageEvent, protected OtherEvent {
+    [[nodiscard]] const VEXCEvent& asOther() const { return static_cast<const OtherEvent&>(*this); }
+};
+
+TEST(EventBus, DeliversInOrderOfSubscriptionByClassAndBaseObject)
+{
+    auto& bus = VEXCEventBus::GetEventBus();
+    std::string heard;
+    VEXCEventBus::Subscription late;
+    const auto every = bus.Subscribe([&](const VEXCEvent&) {
+        heard += 'e';
+        if (!late)
+            late = bus.Subscribe([&](const VEXCEvent&) { heard += 'l'; });
+    });
+    const auto stages = bus.SubscribeTo<StageEvent>([&](const StageEvent&) { heard += 's'; });
+    const auto others = bus.SubscribeTo<OtherEvent>([&](const OtherEvent&) { heard += 'o'; });
+
+    const StageWithOtherInsideEvent both;
+    const std::pair<const VEXCEvent*, const char*> cases[] = {
+        {nullptr, "es"}, // a listener subscribed while firing hears only the next event
+        {nullptr, "esl"},
+        {&static_cast<const StageEvent&>(both), "esl"},
+        {&both.asOther(), "eol"},
+    };
+    const FinerStageEvent finer;
+    for (const auto& [event, expected] : cases) {
+        heard.clear();
+        VEXCEventBus::Fire(event ? *event : finer);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(TemporaryFile, NeverShowsInItsFolder)
 {
     const ScratchFolder folder;
