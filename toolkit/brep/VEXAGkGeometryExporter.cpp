@@ -48,11 +48,16 @@ std::optional<VEXAEllipseDef3D> throughMap(VEXAEllipseDef3D ellipse, const Gk_Li
 }
 
 template <class Definition>
-std::optional<Definition> curveAs(const VEXAIdentifier& identifier)
+std::optional<Definition> curveAs(const VEXABaseCurve<3>::Geometry& geometry)
 {
-    const auto geometry = geometryOf<3>(identifier);
     const Definition* definition = geometry.curve ? definitionOf<Definition>(*geometry.curve) : nullptr;
     return definition ? throughMap(*definition, geometry.map) : std::nullopt;
+}
+
+template <class Definition>
+std::optional<Definition> curveAs(const VEXAIdentifier& identifier)
+{
+    return curveAs<Definition>(geometryOf<3>(identifier));
 }
 
 template <class Definition, class Describe>
@@ -243,11 +248,12 @@ VEXAResult lendSpline(const VEXAIdentifier& curve, int& degree, int& pointCount,
 
 VEXAResult VEXAGkGeometryExporter::GetCurveType(const VEXAIdentifier& curve, VEXA3DCurveType& type)
 {
-    if (!geometryOf<3>(curve).curve)
+    const auto geometry = geometryOf<3>(curve);
+    if (!geometry.curve)
         return VEXAResult::Failure;
-    if (curveAs<VEXALineDef3D>(curve))
+    if (curveAs<VEXALineDef3D>(geometry))
         type = VEXA3DCurveType::Line;
-    else if (const auto ellipse = curveAs<VEXAEllipseDef3D>(curve))
+    else if (const auto ellipse = curveAs<VEXAEllipseDef3D>(geometry))
         type = isRound(*ellipse) ? VEXA3DCurveType::Circle : VEXA3DCurveType::Ellipse;
     else
         type = VEXA3DCurveType::Nurbs;
