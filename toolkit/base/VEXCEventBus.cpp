@@ -12,11 +12,6 @@ class VEXCEventBus::Routes {
 public:
     using Wanting = std::shared_ptr<const std::vector<std::weak_ptr<const Listener>>>;
 
-    Routes() = default;
-    Routes(const Routes&) = delete;
-    Routes& operator=(const Routes&) = delete;
-    ~Routes() { areGone = true; }
-
     void deliver(VEXCEventBus& bus, const VEXCEvent& event)
     {
         const Wanting& wanting = this->wanting(bus, event);
@@ -29,9 +24,6 @@ public:
                 (*listener)(event);
         }
     }
-
-    /// Set on a thread once its own routes are destroyed, as it exits.
-    static inline thread_local bool areGone = false;
 
 private:
     /// The listeners that want the event, in the order they subscribed; null when none does.
@@ -88,16 +80,44 @@ VEXCEventBus& VEXCEventBus::GetEventBus()
     return bus;
 }
 
+namespace {
+
+/// A thread's routes, made when it first fires and owned by its RoutesOwner. Plain data, so that
+/// reaching them costs one look-up of thread-local storage and no check that they are constructed.
+struct ThreadRoutes {
+    VEXCEventBus::Routes* routes = nullptr;
+    bool areGone = false; ///< Once the thread, exiting, has destroyed them.
+};
+constinit thread_local ThreadRoutes threadRoutes;
+
+/// Destroys a thread's routes as it exits.
+struct RoutesOwner {
+    RoutesOwner() = default;
+    RoutesOwner(const RoutesOwner&) = delete;
+    RoutesOwner& operator=(const RoutesOwner&) = delete;
+    ~RoutesOwner()
+    {
+        delete threadRoutes.routes;
+        threadRoutes = {nullptr, true};
+    }
+};
+
+} // namespace
+
 void VEXCEventBus::Fire(const VEXCEvent& event)
 {
-    // A thread that has begun to exit has no routes left; its last events are sorted afresh.
-    if (Routes::areGone) {
-        Routes fresh;
-        fresh.deliver(GetEventBus(), event);
-        return;
+    ThreadRoutes& mine = threadRoutes;
+    if (!mine.routes) {
+        if (mine.areGone) {
+            // Its last events are sorted afresh.
+            Routes fresh;
+            fresh.deliver(GetEventBus(), event);
+            return;
+        }
+        thread_local const RoutesOwner owner;
+        mine.routes = new Routes;
     }
-    thread_local Routes routes;
-    routes.deliver(GetEventBus(), event);
+    mine.routes->deliver(GetEventBus(), event);
 }
 
 VEXCEventBus::Subscription VEXCEventBus::subscribe(Listener listener, Filter filter)

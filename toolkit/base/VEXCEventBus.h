@@ -53,6 +53,9 @@ public:
             [](const VEXCEvent& event) { return dynamic_cast<const Event*>(&event) != nullptr; });
     }
 
+    /// A thread's listeners sorted by event class; known only to the bus's own source.
+    class Routes;
+
 private:
     /// Whether a listener wants an event. Its answer may depend only on the event's class (and on
     /// which of its base objects is fired), so that it is asked once for each class.
@@ -62,7 +65,6 @@ private:
         Filter filter; ///< Null for a listener that hears every event.
     };
     using Listeners = std::vector<Entry>;
-    class Routes;
 
     VEXCEventBus() = default;
     [[nodiscard]] Subscription subscribe(Listener listener, Filter filter);
