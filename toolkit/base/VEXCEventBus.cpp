@@ -42,7 +42,8 @@ private:
         for (const Route& route : routes_)
             if (route.type == type && route.offset == offset)
                 return route.wanting;
-        return routes_.emplace_back(type, offset, sort(event)).wanting;
+        routes_.push_back({type, offset, sort(event)});
+        return routes_.back().wanting;
     }
 
     struct Route {
