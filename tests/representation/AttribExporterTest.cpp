@@ -173,9 +173,10 @@ TEST_F(AttribExporter, AllAttributesAtOnceAreTheAnswersOfTheQueriesOneByOne)
         iges::writeHeader().SetLineWeight(0);
         const VEXAItemAttributes face = attributes->GetAttributes(sheetFaceOf(de));
         EXPECT_EQ(iges::writeHeader().GetLineWeight(), gradations) << "DE " << de;
-        if (de == rich)
+        if (de == rich) {
             EXPECT_EQ(std::tuple(face.label, face.layer, face.lineWeight, face.lineFont),
                       std::tuple("SURFACE1", 7, 3, Font::Dotted));
+        }
     }
 }
 
