@@ -58,20 +58,25 @@ std::vector<SpanShape> spanShapes(const SplineView<3>& rows)
 /// a long ruling across a short, sharply bent span of a wavy rail makes a cell that holds a second
 /// minimum, at which every start settles. Each span is cut only as finely as it needs itself, as a
 /// net that is bent or long in a few spans would otherwise have many times the cells it needs.
+/// The whole parts that `wanted` rounds up to, at most 64. A control point far out can make a span's
+/// length infinite, and a ratio of two such lengths not a number: that asks for no parts.
+int cappedParts(double wanted)
+{
+    constexpr double kMostParts = 64;
+    return wanted > 0 ? static_cast<int>(std::ceil(std::min(wanted, kMostParts))) : 0;
+}
+
 std::array<std::vector<int>, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
 {
     constexpr double kMostTurn = 1;
     constexpr double kLongestSide = 4;
-    constexpr double kMostParts = 64;
     const VEXABSplineNetDef3D transposed = net.transposed();
     const std::array<SplineView<3>, 2> rows{rowsOf(net), rowsOf(transposed)};
     const std::array<std::vector<SpanShape>, 2> shapes{spanShapes(rows[0]), spanShapes(rows[1])};
     std::array<std::vector<int>, 2> parts;
     for (const int axis : {0, 1})
         for (const SpanShape& shape : shapes[axis]) {
-            const double forTurn = std::ceil(shape.turn / kMostTurn);
-            parts[axis].push_back(
-                std::max(partsOfSpan(rows[axis]), static_cast<int>(std::min(forTurn, kMostParts))));
+            parts[axis].push_back(std::max(partsOfSpan(rows[axis]), cappedParts(shape.turn / kMostTurn)));
         }
     for (const int axis : {0, 1}) {
         // The width across the rows of a cell of a mean span cut as finely as the most bent one: a
@@ -87,8 +92,8 @@ std::array<std::vector<int>, 2> partsOfSpans(const VEXABSplineNetDef3D& net)
         if (!(width > 0))
             continue;
         for (std::size_t span = 0; span < shapes[axis].size(); ++span) {
-            const double forShape = std::ceil(shapes[axis][span].length / (kLongestSide * width));
-            parts[axis][span] = std::max(parts[axis][span], static_cast<int>(std::min(forShape, kMostParts)));
+            const int forShape = cappedParts(shapes[axis][span].length / (kLongestSide * width));
+            parts[axis][span] = std::max(parts[axis][span], forShape);
         }
     }
     return parts;
