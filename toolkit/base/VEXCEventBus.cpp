@@ -14,11 +14,11 @@ public:
 
     void deliver(VEXCEventBus& bus, const VEXCEvent& event)
     {
-        const Wanting& wanting = this->wanting(bus, event);
-        if (!wanting)
+        const Wanting* wanting = this->wanting(bus, event);
+        if (!wanting || !*wanting)
             return;
         // Held, as a listener that subscribes and fires sorts this thread's listeners afresh.
-        const Wanting held = wanting;
+        const Wanting held = *wanting;
         for (const auto& entry : *held) {
             if (const Subscription listener = entry.lock())
                 (*listener)(event);
@@ -26,13 +26,14 @@ public:
     }
 
 private:
-    /// The listeners that want the event, in the order they subscribed; null when none does.
-    [[nodiscard]] const Wanting& wanting(VEXCEventBus& bus, const VEXCEvent& event)
+    /// The listeners that want the event, in the order they subscribed; null, or a null list, when
+    /// none does.
+    [[nodiscard]] const Wanting* wanting(VEXCEventBus& bus, const VEXCEvent& event)
     {
         if (generation_ != bus.generation_.load(std::memory_order_acquire))
             refresh(bus);
         if (listeners_->empty())
-            return none_;
+            return nullptr;
         // A cast from the event answers alike for every object of one class fired through the
         // same base object, which its offset in the whole object tells apart (a class may hold
         // the event's base more than once).
@@ -41,9 +42,9 @@ private:
                                       static_cast<const char*>(static_cast<const void*>(&event));
         for (const Route& route : routes_)
             if (route.type == type && route.offset == offset)
-                return route.wanting;
+                return &route.wanting;
         routes_.push_back({type, offset, sort(event)});
-        return routes_.back().wanting;
+        return &routes_.back().wanting;
     }
 
     struct Route {
@@ -72,7 +73,6 @@ private:
     std::uint64_t generation_ = 0;
     std::shared_ptr<const Listeners> listeners_ = std::make_shared<Listeners>();
     std::vector<Route> routes_;
-    static inline const Wanting none_;
 };
 
 VEXCEventBus& VEXCEventBus::GetEventBus()
