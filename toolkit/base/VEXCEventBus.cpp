@@ -108,7 +108,8 @@ struct RoutesOwner {
 void VEXCEventBus::Fire(const VEXCEvent& event)
 {
     ThreadRoutes& mine = threadRoutes;
-    if (!mine.routes) {
+    Routes* routes = mine.routes;
+    if (!routes) {
         if (mine.areGone) {
             // Its last events are sorted afresh.
             Routes fresh;
@@ -116,9 +117,12 @@ void VEXCEventBus::Fire(const VEXCEvent& event)
             return;
         }
         thread_local const RoutesOwner owner;
-        mine.routes = new Routes;
+        routes = mine.routes = new Routes;
     }
-    mine.routes->deliver(GetEventBus(), event);
+    // The owner frees the routes only as the thread exits, never while it fires; the analyser takes
+    // its destructor for one that may run at the end of this call.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
+    routes->deliver(GetEventBus(), event);
 }
 
 VEXCEventBus::Subscription VEXCEventBus::subscribe(Listener listener, Filter filter)

@@ -67,7 +67,7 @@ char* copyZeroFields(TextBuffer& lines)
 {
     constexpr std::string_view zeros =
         "       0       0       0       0       0       0       0       0       0";
-    static_assert(zeros.size() == 9 * kDirectoryFieldWidth);
+    static_assert(zeros.size() == std::size_t{9} * kDirectoryFieldWidth);
     char* const line = lines.extend(zeros.size());
     zeros.copy(line, zeros.size());
     return line;

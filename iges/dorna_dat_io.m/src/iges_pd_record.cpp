@@ -163,7 +163,9 @@ std::optional<bool> iges_pd_record::findInPlace(iges_scan& scan, int first, int 
         const std::size_t length = bytes.size() > kLetterColumn && bytes[kLetterColumn] == 'P'
                                        ? ordinaryDataLength(bytes.substr(0, kLetterColumn))
                                        : 0;
-        const char last = length > 0 ? bytes[length - 1] : ' ';
+        if (length == 0)
+            return std::nullopt;
+        const char last = bytes[length - 1];
         if (last != delimiter_ && last != recordDelimiter)
             return std::nullopt;
 

@@ -136,7 +136,8 @@ iges_scan::iges_scan(FILE* stream)
 
 iges_scan& iges_scan::operator=(const iges_scan& other)
 {
-    file_ = other.file_;
+    if (this != &other)
+        file_ = other.file_;
     return *this;
 }
 
