@@ -124,6 +124,7 @@ TEST_F(Scanner, ReadsEverythingDespiteAFaultyFrame)
         {"no Start section", [](Lines& l) { l.erase(l.begin()); }, ElementsAre(856)},
         {"sequence number", [](Lines& l) { l[1].back() = '9'; }, ElementsAre(853)},
     };
+    const ScratchFolder folder;
     for (const auto& [name, damage, messages] : cases) {
         SCOPED_TRACE(name);
         reports.clear();
@@ -132,6 +133,12 @@ TEST_F(Scanner, ReadsEverythingDespiteAFaultyFrame)
         EXPECT_THAT(desOf(readEntities(joinLines(lines))), ElementsAre(1, 3, 5));
         EXPECT_THAT(reports.problemIds(), messages);
         EXPECT_THAT(reports.lostDEs, IsEmpty());
+
+        // Reading only the header checks the frame once too, and so reports each fault once.
+        reports.clear();
+        VEXAIgesHeaderInfo header;
+        EXPECT_EQ(api_iges_read_header_and_type(folder.write("damaged.igs", joinLines(lines)), &header), 1);
+        EXPECT_THAT(reports.problemIds(), messages);
     }
 }
 

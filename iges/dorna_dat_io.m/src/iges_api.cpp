@@ -194,8 +194,6 @@ int api_iges_read_header_and_type(const VEXAFilePath& path, VEXAIgesHeaderInfo* 
     return asReadCall([&] {
         const vexa::OwnedFile file = path.OpenFile("rb");
         iges_scan scan(file.get());
-        if (const int result = scan.file_check(); result != ReadResult::Success)
-            return result;
         iges_scan_infoHandle list;
         int independent = 0;
         const int result = scan.check_and_scan_file(list, independent, header);
