@@ -159,7 +159,7 @@ public:
     [[nodiscard]] IGES_VertexTagHandle GetVertexFromMap(const iges_genpoint3Handle& point) const;
     /// The entry of a position or a point object, made null where there was none: one search serves
     /// both the look-up and the insertion. Fill it at once; a later insertion may move it.
-    [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3& position);
+    [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const VEXAPoint3D& position);
     [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3Handle& point);
     void ClearVertexMap();
     /// \}

@@ -20,6 +20,7 @@ class VEXAIGES_API IGES_VertexTag final : public IGES_EntityTag {
 public:
     IGES_VertexTag() = default;
     /// Copies the point and lists the edge, even a null one: a dot vertex lists one null edge.
+    IGES_VertexTag(const IGES_EdgeTagHandle& edge, const VEXAPoint3D& point);
     IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3& point);
     IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3Handle& point);
     /// Has no point and no edge. Keeps the entity when it is a point 116, to reach its attributes.

@@ -167,7 +167,7 @@ IGES_BodyVertexMap& IGES_BodyTag::ensureVertexMap()
 
 void IGES_BodyTag::AddVertexToMap(const iges_genpoint3& position, const IGES_VertexTagHandle& vertex)
 {
-    ensureVertexMap().byPosition[position] = vertex;
+    ensureVertexMap().byPosition[position.coordinates()] = vertex;
 }
 
 void IGES_BodyTag::AddVertexToMap(const iges_genpoint3Handle& point, const IGES_VertexTagHandle& vertex)
@@ -179,7 +179,7 @@ IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3& positi
 {
     if (!vertexMap_)
         return {};
-    const auto found = vertexMap_->byPosition.find(position);
+    const auto found = vertexMap_->byPosition.find(position.coordinates());
     return found == vertexMap_->byPosition.end() ? nullptr : found->second;
 }
 
@@ -189,7 +189,7 @@ IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3Handle& 
     return found ? *found : nullptr;
 }
 
-IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const iges_genpoint3& position)
+IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const VEXAPoint3D& position)
 {
     return ensureVertexMap().byPosition[position];
 }

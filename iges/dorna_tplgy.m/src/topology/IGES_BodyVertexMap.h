@@ -1,13 +1,27 @@
 #pragma once
 
 #include "entities/iges_genpoint.h"
+#include "toolkit/base/Gk_Def.h"
 #include "toolkit/base/VEXAHashMap.h"
+#include "toolkit/base/VEXAPoint.h"
 #include "topology/Handles.h"
 
 #include <array>
 #include <cstddef>
 #include <map>
 #include <memory_resource>
+
+/// The order of iges_genpoint3's `<`, on plain coordinates: by the first coordinate that differs by
+/// 1e-6 or more. Kept inline, since every end of every edge searches with it.
+struct IGES_PositionOrder {
+    bool operator()(const VEXAPoint3D& a, const VEXAPoint3D& b) const
+    {
+        for (int axis = 0; axis < 3; ++axis)
+            if (const double difference = a[axis] - b[axis]; !(std::abs(difference) < Gk_Def::FuzzPos))
+                return difference < 0;
+        return false;
+    }
+};
 
 /// The vertices made so far in one scope of a body.
 class IGES_BodyVertexMap {
@@ -35,5 +49,5 @@ private:
 public:
     VEXAHashMap<iges_genpoint3Handle, IGES_VertexTagHandle> byObject;
     /// Points within 1e-6 of each other are one key. That order is not transitive, which a tree bears.
-    std::pmr::map<iges_genpoint3, IGES_VertexTagHandle> byPosition{&arena_};
+    std::pmr::map<VEXAPoint3D, IGES_VertexTagHandle, IGES_PositionOrder> byPosition{&arena_};
 };

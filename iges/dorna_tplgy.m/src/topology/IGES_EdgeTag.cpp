@@ -29,17 +29,28 @@ VEXASequenceBaseCurveHandle tagOf(const iges_curveHandle& curve, bool makeG1 = f
     return IGES_CurveTag::create(VEXACurve3D::Create(vexa::make<VEXABSCurve3D>(std::move(merged))), domain);
 }
 
+VEXAPoint3D coordinatesOf(const VEXAPoint3D& point)
+{
+    return point;
+}
+
+VEXAPoint3D coordinatesOf(const iges_genpoint3Handle& point)
+{
+    return iges_genpoint3(point).coordinates();
+}
+
 } // namespace
 
+/// A position, or a point object.
 template <class Point>
 IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
 {
+    constexpr bool byPosition = std::is_same_v<Point, VEXAPoint3D>;
     IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
     IGES_VertexTagHandle unmapped;
     // Nothing else touches the map before the entry is filled.
     IGES_VertexTagHandle& vertex = body ? body->VertexEntryInMap(point) : unmapped;
-    if (!vertex ||
-        (std::is_same_v<Point, iges_genpoint3> && vertex->getNumberOfEdges() >= kMostEdgesByPosition))
+    if (!vertex || (byPosition && vertex->getNumberOfEdges() >= kMostEdgesByPosition))
         vertex = vexa::make<IGES_VertexTag>(this, point);
     else if (vertex != start_)
         vertex->edges_.emplace_back(this);
@@ -50,8 +61,7 @@ template <class Point>
 void IGES_EdgeTag::takeVertices(const Point& start, const Point& end)
 {
     // Beyond this no distance can be measured, and a mere turn may overflow a coordinate.
-    if (!std::isfinite(iges_genpoint3(start).coordinates().SquaredLength() +
-                       iges_genpoint3(end).coordinates().SquaredLength()))
+    if (!std::isfinite(coordinatesOf(start).SquaredLength() + coordinatesOf(end).SquaredLength()))
         Gk_ErrMgr::raise("an edge ends too far away");
     start_ = get_IGES_VertexTag(start);
     iges::undoOnFailure([&] { end_ = get_IGES_VertexTag(end); }, [this] { leaveVertices(); });
@@ -61,7 +71,7 @@ void IGES_EdgeTag::takeVerticesOfCurve()
 {
     if (const IGES_CurveTag* curve = curveTag()) {
         const Gk_Domain domain = curve->getDomain();
-        takeVertices(iges_genpoint3(curve->eval(domain.low())), iges_genpoint3(curve->eval(domain.high())));
+        takeVertices(curve->eval(domain.low()), curve->eval(domain.high()));
     }
 }
 
@@ -77,7 +87,7 @@ IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveH
                            const iges_genpoint3& start, const iges_genpoint3& end)
     : coedge_(coedge), curve_(tagOf(curve))
 {
-    takeVertices(start, end);
+    takeVertices(start.coordinates(), end.coordinates());
 }
 
 IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
@@ -108,7 +118,7 @@ IGES_EdgeTag::IGES_EdgeTag(VEXASequenceBaseCurveHandle curve, const IGES_CoedgeT
     : coedge_(coedge), curve_(std::move(curve))
 {
     if (curveTag())
-        takeVertices(iges_genpoint3(ends.first), iges_genpoint3(ends.second));
+        takeVertices(ends.first, ends.second);
 }
 
 iges_entityHandle IGES_EdgeTag::getIGESEntity() const
@@ -186,7 +196,7 @@ void IGES_EdgeTag::setCurve(const VEXASequenceBaseCurveHandle& curve)
     if (curveTag())
         takeVerticesOfCurve();
     else if (const auto ends = coedge_ ? coedge_->endsOfTrimmingCurve() : std::nullopt)
-        takeVertices(iges_genpoint3(ends->first), iges_genpoint3(ends->second));
+        takeVertices(ends->first, ends->second);
 }
 
 void IGES_EdgeTag::replaceCurve(VEXASequenceBaseCurveHandle curve)

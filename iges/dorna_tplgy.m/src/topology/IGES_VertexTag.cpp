@@ -4,13 +4,16 @@
 #include "entities/iges_genpoint.h"
 #include "topology/IGES_EdgeTag.h"
 
-IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3& point)
-    : point_(point.coordinates())
+IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const VEXAPoint3D& point) : point_(point)
 {
     // Room for the edges of an ordinary corner.
     edges_.reserve(3);
     edges_.push_back(edge);
 }
+
+IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3& point)
+    : IGES_VertexTag(edge, point.coordinates())
+{}
 
 IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3Handle& point)
     : IGES_VertexTag(edge, iges_genpoint3(point))
