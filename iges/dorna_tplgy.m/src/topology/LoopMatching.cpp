@@ -261,6 +261,9 @@ void dropOtherCurve(IGES_CoedgeTag& coedge, bool modelPreferred)
 
 bool IGES_LoopTag::correctCoedgeEdgeMatch()
 {
+    // Without trimming curves nothing can be paired wrongly, and no trace is needed.
+    if (std::ranges::none_of(coedges_, [](const auto& coedge) { return coedge->getPCurve().IsValid(); }))
+        return true;
     double tolerance = IGES_Def::tolerance;
     if (IGES_Def::sending_system_id == IGES_Def::Kelda)
         HasEdgeLessThanTolerance(tolerance);
