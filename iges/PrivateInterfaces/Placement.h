@@ -49,6 +49,11 @@ public:
         if (scale() != 1.0)
             scaling().move(child);
     }
+    void rescale(std::span<VEXAPoint3D> points)
+    {
+        if (scale() != 1.0)
+            scaling().move(points);
+    }
     /// The placement's scale alone.
     [[nodiscard]] Placement& scaling();
 

@@ -122,6 +122,24 @@ TEST_F(LinesAndArcs, ApplyMovesTheCurveOnceAndNothingThatSharedWithIt)
     }
 }
 
+TEST_F(LinesAndArcs, ALineMadeOfSharedPointsMovesItsOwnEndsAndNeedsBoth)
+{
+    const auto start = vexa::make<iges_genpoint3>(1, 2, 3);
+    const auto end = vexa::make<iges_genpoint3>(4, 5, 6);
+    const auto line = vexa::make<iges_line_110>(start, end);
+    EXPECT_TRUE(line->is_Valid());
+    iges_xform_124 shiftAndGrow(VEXAMorph3D::shift({10, 0, 0}));
+    shiftAndGrow.setScale(2);
+    line->apply(shiftAndGrow);
+    EXPECT_THAT(placedStart(*line), IsNear(12, 4, 6));
+    EXPECT_THAT(placedEnd(*line), IsNear(18, 10, 12));
+    EXPECT_THAT(*start, IsNear(1, 2, 3));
+    EXPECT_THAT(*end, IsNear(4, 5, 6));
+
+    EXPECT_FALSE(iges_line_110(start, iges_genpoint3Handle()).is_Valid());
+    EXPECT_FALSE(iges_line_110(iges_genpoint3Handle(), end).is_Valid());
+}
+
 TEST_F(LinesAndArcs, AReversedArcStaysInPlaceAndRunsBackwards)
 {
     IgesFile file;

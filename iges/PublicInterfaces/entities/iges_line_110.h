@@ -14,8 +14,9 @@ public:
     /// Invalid when the line has no length, or a coordinate beyond +-2147483647.
     iges_line_110(int de, iges_scan& scan);
     iges_line_110(const iges_genpoint3& start, const iges_genpoint3& end, iges_xform_124Handle matrix = {});
-    /// Shares the two point objects.
-    iges_line_110(iges_genpoint3Handle start, iges_genpoint3Handle end, iges_xform_124Handle matrix = {});
+    /// Copies the two points; invalid when either is null.
+    iges_line_110(const iges_genpoint3Handle& start, const iges_genpoint3Handle& end,
+                  iges_xform_124Handle matrix = {});
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
 
@@ -29,6 +30,7 @@ public:
 private:
     void place(iges::Placement& placement) override;
 
-    iges_genpoint3Handle start_;
-    iges_genpoint3Handle end_;
+    // By value: a line is read often and its ends are read with it, so they live in the same memory.
+    VEXAPoint3D start_{iges_genpoint::kUnset, iges_genpoint::kUnset, iges_genpoint::kUnset};
+    VEXAPoint3D end_{iges_genpoint::kUnset, iges_genpoint::kUnset, iges_genpoint::kUnset};
 };
