@@ -29,6 +29,28 @@ TEST(Spline, EvaluatesUnclampedKnotsAndWrapsOnlyOutsideItsDomain)
     EXPECT_THAT(spline.eval(8), IsNear(-3, 2, 0)) << "straight on along the end tangent";
 }
 
+TEST(Spline, APolylinesPointIsTheSameToTheBitWhetherOrNotItsDerivativesAreAsked)
+{
+    // Written curves are compared byte for byte, so a point may not depend on the road to it.
+    const std::vector<VEXAPoint3D> corners{{0.1, -0.0, 3}, {1.7, 0.3, -2.9}, {-4.4, 1e-9, 0.7}, {0, 0, 0}};
+    const std::vector<std::pair<const char*, VEXABSplineDef3D>> cases{
+        {"plain", splineOf(1, {0, 0, 0.3, 1.1, 1.1}, {corners.begin(), corners.end() - 1})},
+        {"rational", splineOf(1, {-2, -2, 0.1, 0.7, 5, 5}, corners, {1, 0.3, 2.9, 1.7})},
+        {"unclamped", splineOf(1, {0, 1, 2, 3, 4, 5}, corners)},
+    };
+    for (const auto& [name, spline] : cases) {
+        SCOPED_TRACE(name);
+        const Gk_Domain domain = spline.domain();
+        for (const double t : across(Gk_Domain(domain.at(-0.1), domain.at(1.1)), 37)) {
+            VEXACurveDerivatives3D derivatives(1);
+            const VEXAPoint3D withDerivatives = spline.eval(t, &derivatives);
+            EXPECT_EQ(spline.eval(t), withDerivatives) << "at " << t;
+            EXPECT_EQ(derivatives.location, withDerivatives);
+        }
+    }
+    EXPECT_THAT(splineOf(1, {0, 0, 1, 3, 3}, {kX, kY, kZ}).eval(2), IsNear(0, 0.5, 0.5));
+}
+
 TEST(Spline, DataThatDescribeNoCurveLeaveItUndefinedAndHarmless)
 {
     const std::vector<VEXAPoint3D> two{kX, kY};

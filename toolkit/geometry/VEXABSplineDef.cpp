@@ -138,6 +138,25 @@ std::vector<double> unitedKnots(const Gk_Partition& own, const Gk_Partition& oth
     return united;
 }
 
+/// A point of a polyline inside its domain; nothing for a curve of a higher degree or a parameter outside.
+/// The two control points of the span are blended as Basis and combine blend them, step for step, so that
+/// the point is the same to the last bit: Basis raises the factor 1 of degree 0, and 1 u is u and
+/// 0 + (1 - u) is 1 - u exactly.
+template <int N>
+std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAPolygonWeight<N>& points,
+                                          double t)
+{
+    const std::span<const double> list = knots.knotList();
+    if (knots.degree() != 1 || !(t >= list[1] && t <= list[list.size() - 2]))
+        return std::nullopt;
+    const int span = findSpan(list, 1, t);
+    const double low = list[span];
+    const double upper = (t - low) / (list[span + 1] - low);
+    VEXAWeightPoint<N> sum = (1 - upper) * points[span - 1];
+    sum += upper * points[span];
+    return sum.GetCoords();
+}
+
 } // namespace
 
 template <int N>
@@ -210,6 +229,13 @@ auto VEXABSplineDef<N>::eval(double t, VEXACurveDerivatives<N>* derivatives) con
     }
 
     VEXACurveDerivatives<N> result(derivatives ? derivatives->order : 0);
+    if (const std::optional<Point> point =
+            data_ && result.order == 0 ? polylinePoint<N>(data_->knots, data_->points, t) : std::nullopt) {
+        result.location = *point;
+        if (derivatives)
+            *derivatives = result;
+        return result.location;
+    }
     if (data_) {
         const Basis basis(data_->knots, periodic_, t, result.order);
         const auto sum = [&](const SpanFactors& factors) {
