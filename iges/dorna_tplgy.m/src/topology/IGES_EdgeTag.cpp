@@ -36,7 +36,7 @@ VEXAPoint3D coordinatesOf(const VEXAPoint3D& point)
 
 VEXAPoint3D coordinatesOf(const iges_genpoint3Handle& point)
 {
-    return iges_genpoint3(point).coordinates();
+    return point ? point->coordinates() : iges_genpoint3().coordinates();
 }
 
 } // namespace

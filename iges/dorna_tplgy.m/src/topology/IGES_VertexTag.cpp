@@ -16,7 +16,7 @@ IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoi
 {}
 
 IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const iges_genpoint3Handle& point)
-    : IGES_VertexTag(edge, iges_genpoint3(point))
+    : IGES_VertexTag(edge, point ? point->coordinates() : iges_genpoint3().coordinates())
 {}
 
 IGES_VertexTag::IGES_VertexTag(const iges_entityHandle& entity)
