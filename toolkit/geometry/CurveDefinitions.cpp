@@ -101,6 +101,7 @@ std::vector<double> VEXAEllipseDef3D::breaks(const Gk_Domain& range) const
 {
     const int parts = partsOfArc(range, Gk_Def::VEXAPI / 4);
     std::vector<double> result;
+    result.reserve(parts + 1);
     for (int part = 0; part <= parts; ++part)
         result.push_back(Gk_Domain(range.low(), range.high()).at(static_cast<double>(part) / parts));
     return result;
@@ -188,7 +189,10 @@ void VEXAEllipseDef3D::apply(const VEXAMorph3D& morph)
 template <int N>
 std::vector<double> VEXABSCurveDef<N>::breaks(const Gk_Domain& range) const
 {
-    std::vector<double> result{range.low()};
+    std::vector<double> result;
+    // Enough for an open spline; a periodic one over several periods may need more.
+    result.reserve(spline_.knots().knotList().size() + 2);
+    result.push_back(range.low());
     const double last = range.high() - range.fuzz();
     for (const vexa::DomainPieces::Piece& piece : vexa::DomainPieces(spline_.domain(), isPeriodic(), range)) {
         for (const double knot : spline_.knots().knotList()) {

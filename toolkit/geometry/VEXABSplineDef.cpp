@@ -149,7 +149,8 @@ std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAP
     const std::span<const double> list = knots.knotList();
     if (knots.degree() != 1 || !(t >= list[1] && t <= list[list.size() - 2]))
         return std::nullopt;
-    const int span = findSpan(list, 1, t);
+    // A single segment has one span of length, which findSpan would find.
+    const int span = list.size() == 4 ? 1 : findSpan(list, 1, t);
     const double low = list[span];
     const double upper = (t - low) / (list[span + 1] - low);
     VEXAWeightPoint<N> sum = (1 - upper) * points[span - 1];
