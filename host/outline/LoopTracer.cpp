@@ -1,12 +1,22 @@
 #include "host/outline/LoopTracer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
 
 namespace host {
 namespace {
 
 /// A gap of more than this part of a face is a missing edge, not an inaccuracy.
 constexpr double kLargestGap = 1e-2;
+
+/// A parameter of a curve, and the curve's point there.
+struct CurvePoint {
+    double t;
+    VEXAPoint3D point;
+};
 
 /// A piece of a curve in space that runs along the loop.
 struct Path {
@@ -15,19 +25,39 @@ struct Path {
     int edge;
 
     [[nodiscard]] VEXAPoint3D at(double fraction) const { return curve->eval(range.at(fraction)); }
+    [[nodiscard]] CurvePoint pointAt(double t) const { return {t, curve->eval(t)}; }
     /// The guess if that is within the tolerance of the point, else the nearest parameter. The whole range is
     /// searched only when no such place lies downhill from the guess.
-    [[nodiscard]] double locate(const VEXAPoint3D& point, double guess, double tolerance) const
+    [[nodiscard]] CurvePoint locate(const VEXAPoint3D& point, double guess, double tolerance) const
     {
-        const auto reaches = [&](double t) { return curve->eval(t).DistanceTo(point) <= tolerance; };
-        if (reaches(guess))
-            return guess;
+        const auto reaches = [&](const CurvePoint& found) {
+            return found.point.DistanceTo(point) <= tolerance;
+        };
+        if (const CurvePoint found = pointAt(guess); reaches(found))
+            return found;
         WorkAllowance::spend(SurfaceChart::kSearch);
-        const double downhill = range.clamp(curve->invertNewton(point, guess));
-        return reaches(downhill) ? downhill : curve->invertWithin(point, range);
+        const CurvePoint downhill = pointAt(range.clamp(curve->invertNewton(point, guess)));
+        return reaches(downhill) ? downhill : pointAt(curve->invertWithin(point, range));
     }
     void reverse() { *this = {curve->reversed(), range.negated(), edge}; }
 };
+
+/// A point of the surface, kept for a later question about the same parameters.
+struct SurfacePoint {
+    VEXAPoint2D uv;
+    VEXAPoint3D point;
+
+    /// True for the very same parameters, down to the sign of a zero, which alone give the very same point.
+    [[nodiscard]] bool isAt(const VEXAPoint2D& other) const
+    {
+        return std::ranges::all_of(kAxes, [&](int axis) {
+            return std::bit_cast<std::uint64_t>(uv[axis]) == std::bit_cast<std::uint64_t>(other[axis]);
+        });
+    }
+};
+
+/// The surface's points at the start and the end of a trace, where they are known.
+using TraceEnds = std::array<std::optional<SurfacePoint>, 2>;
 
 bool hasCurve(const Edge& edge)
 {
@@ -118,21 +148,36 @@ private:
                (!isGap(distance) && distance <= 2 * (tolerance + chart_.gapNear(uv, onEdge)));
     }
 
-    /// True when the path is the pcurve's image, in the same direction.
-    [[nodiscard]] bool follows(const Path& path, const Trace& trace, double tolerance) const
+    /// True when the path is the pcurve's image, in the same direction. Keeps the surface's points at the
+    /// pcurve's ends that it finds.
+    [[nodiscard]] bool follows(const Path& path, const Trace& trace, double tolerance, TraceEnds& ends) const
     {
         double last = path.range.low();
         for (const double fraction : {0.0, 0.35, 0.7, 1.0}) {
             const VEXAPoint2D uv = trace.at(fraction);
             const VEXAPoint3D point = chart_.pointAt(uv);
-            double t = path.range.at(fraction);
-            if (fraction > 0 && fraction < 1)
-                t = path.locate(point, t, tolerance);
-            if (t < last || !standsFor(uv, point, path.curve->eval(t), tolerance))
+            const bool isEnd = fraction == 0 || fraction == 1;
+            if (isEnd)
+                ends[fraction == 1] = SurfacePoint{uv, point};
+            const double guess = path.range.at(fraction);
+            const CurvePoint onEdge = isEnd ? path.pointAt(guess) : path.locate(point, guess, tolerance);
+            if (onEdge.t < last || !standsFor(uv, point, onEdge.point, tolerance))
                 return false;
-            last = t;
+            last = onEdge.t;
         }
         return true;
+    }
+
+    /// The surface's point at the start (fraction 0) or the end (1) of a trace of `ends_`. Following the
+    /// trace's edge found it already, unless fitting the pcurve to the edge has moved its ends.
+    [[nodiscard]] VEXAPoint3D endOf(const Trace& trace, double fraction) const
+    {
+        const VEXAPoint2D uv = trace.at(fraction);
+        const std::optional<SurfacePoint>& known = ends_[&trace - result_.traces.data()][fraction == 1];
+        if (!known || !known->isAt(uv))
+            return chart_.pointAt(uv);
+        WorkAllowance::spend(); // What the evaluation would have cost.
+        return known->point;
     }
 
     /// Takes the file's own pcurves, unless the edges are to be believed and say otherwise.
@@ -148,8 +193,11 @@ private:
             if (!coedge.pcurve.isDefined())
                 continue;
             Trace& trace = result_.traces.emplace_back(Trace{coedge.pcurve, {}, coedge.edge});
+            if (ends_.empty())
+                ends_.reserve(loop.coedges.size());
+            TraceEnds& ends = ends_.emplace_back();
             if (const std::optional<Path> path = pathOf(body_, coedge);
-                path && follows(*path, trace, tolerance)) {
+                path && follows(*path, trace, tolerance, ends)) {
                 trace.curve = path->curve;
                 trace.pcurve.reparametrize(path->range);
             } else if (path) {
@@ -161,7 +209,7 @@ private:
         if (result_.traces.empty())
             return false;
         const double gap =
-            widestGap(result_.traces, [this](const Trace& t, double f) { return pointOf(t, f); });
+            widestGap(result_.traces, [this](const Trace& t, double f) { return endOf(t, f); });
         const bool complete = result_.traces.size() == loop.coedges.size();
         if (preferred ? complete || !isGap(gap) : agree && (complete || gap <= tolerance))
             return true;
@@ -349,6 +397,8 @@ private:
     const SurfaceChart& chart_;
     LoopSense sense_;
     TracedLoop result_;
+    /// While the given pcurves are taken, the ends of each of the result's traces.
+    std::vector<TraceEnds> ends_;
 };
 
 } // namespace
