@@ -41,6 +41,8 @@ TEST_F(BodyImport, LumpsAndVoidsShareOneVertexListAndOneEdgeList)
     EXPECT_EQ(loop.text.substr(0, 6), "508,3,");
     EXPECT_EQ((Ints{loop.integer(4), loop.integer(5), loop.integer(9), loop.integer(10)}),
               (Ints{3, 0, 4, 1}));
+    EXPECT_EQ(reports.diagnostics(), "");
+    EXPECT_THAT(reports.warnings, IsEmpty());
 }
 
 TEST_F(BodyImport, EachSubLumpIsASolid)

@@ -2,7 +2,9 @@
 
 #include "ImportSupport.h"
 #include "PrivateInterfaces/Representations.h"
+#include "PrivateInterfaces/SolidVerdict.h"
 #include "PrivateInterfaces/SurfaceWriting.h"
+#include "PrivateInterfaces/TagConversion.h"
 #include "VEXAIgesAcornCreator.h"
 #include "VEXAIgesBRepCreator.h"
 #include "VEXAIgesSheetCreator.h"
@@ -28,6 +30,19 @@ Gk_ImportMachine machineFor(const Gk_ImportContext* context)
 {
     return {VEXADocumentUtils::GetXType(context ? context->targetDocument() : nullptr),
             VEXADocumentUtils::GetXType(context ? context->sourceDocument() : nullptr)};
+}
+
+/// Says what building the topology of the body's first solid would say. The tags would be dropped
+/// unread, so where the entities tell the verdict, they are not built.
+void judge(IGES_BodyTag& body)
+{
+    const VEXADynamicArray<iges_entityHandle> solids = body.getElements();
+    const auto* first = solids.empty() ? nullptr : iges::entityAs<iges_msbo_186>(solids.front());
+    switch (first ? iges::verdictWithoutTopology(*first) : iges::SolidVerdict::Unknown) {
+    case iges::SolidVerdict::Sound: return;
+    case iges::SolidVerdict::Unsound: VEXAWarningEvent::Fire(IGES_BodyTag::kUnstitchingWarning); return;
+    case iges::SolidVerdict::Unknown: (void)body.Preprocess(); return;
+    }
 }
 
 /// From here on, tags leave their entities' data alone and move the entities along with themselves.
@@ -206,7 +221,7 @@ VEXAResult VEXAIgesBRepImporter::ImportSolidAsTopology(const VEXAIdentifier& bod
     VEXAIgesBRepCreator creator(brep);
     creator.createSolidBody(body);
     if (creator.isClosed()) {
-        creator.getBody()->Preprocess();
+        judge(*creator.getBody());
         keep(body, creator.getBody());
         return VEXAResult::Success;
     }

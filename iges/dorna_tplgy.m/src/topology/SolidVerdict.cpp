@@ -1,0 +1,229 @@
+/// \file
+/// The verdict that building a written solid's topology would give, found from its entities.
+///
+/// A solid made from a host's model is built into tags only to learn whether they are sound, and the
+/// tags are dropped unread. For a solid whose every edge is used twice in each shell, once each way,
+/// and whose loops chain their vertices, the building's outcome is known beforehand: each shell's
+/// edge tags pair those two uses as partners, and the vertex tags are shared by point object, so the
+/// checks of Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
+/// is the geometry, whose conversions are run here as the building runs them, face by face and in
+/// each face's loops edge by edge, so that what they report goes out in the same order.
+
+#include "PrivateInterfaces/SolidVerdict.h"
+#include "Building.h"
+#include "PrivateInterfaces/TagConversion.h"
+#include "entities/iges_edgelist_504.h"
+#include "entities/iges_msbo_186.h"
+#include "entities/iges_shell_514.h"
+#include "file/Diagnostics.h"
+#include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_SurfaceTag.h"
+#include "toolkit/base/VEXAHashMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace iges {
+namespace {
+
+/// Converted without a step that could raise an error, once the matrix has a place (hasPlace); a
+/// surface of revolution is left out because its face subsets it by its first edge.
+bool isPlainSurfaceType(int type)
+{
+    switch (type) {
+    case EntityType::Plane:
+    case EntityType::PlaneSurface:
+    case EntityType::CylindricalSurface:
+    case EntityType::ConicalSurface:
+    case EntityType::SphericalSurface:
+    case EntityType::ToroidalSurface:
+    case EntityType::BSplineSurface: return true;
+    default: return false;
+    }
+}
+
+/// Lines, arcs and B-splines convert by themselves; a composite would become one merged B-spline.
+bool isPlainCurveType(int type)
+{
+    return type == EntityType::Line || type == EntityType::CircularArc || type == EntityType::BSplineCurve;
+}
+
+/// Whether the entity's matrix, if any, leaves space whole: the conversion raises an error otherwise.
+bool hasPlace(const iges_entity& entity)
+{
+    return !entity.get_xform() || morphOf(entity).has_value();
+}
+
+bool isFinite(const iges_genpoint3Handle& point)
+{
+    return std::isfinite(point->coordinates().SquaredLength());
+}
+
+/// How one shell's loops use one edge of a list.
+struct EdgeUses {
+    int forward = 0;
+    int backward = 0;
+    /// Whether a face that converts has used the edge yet: the building makes the edge's tag, and
+    /// converts its curve, at that first use.
+    bool made = false;
+    /// Whether a use lies in a face that does not convert.
+    bool inLostFace = false;
+    bool inKeptFace = false;
+};
+
+/// The uses of the edges of each list that one shell's loops name.
+class EdgeTable {
+public:
+    /// Null for an index beyond the list.
+    [[nodiscard]] EdgeUses* find(const iges_508_edge& use)
+    {
+        if (!use.list || use.index < 1 || use.index > use.list->count())
+            return nullptr;
+        if (use.list.get() != lastList_) {
+            std::vector<EdgeUses>* uses = tables_.find(use.list.get());
+            if (!uses) {
+                tables_.insert(use.list.get(),
+                               std::vector<EdgeUses>(static_cast<std::size_t>(use.list->count())));
+                uses = tables_.find(use.list.get());
+            }
+            lastList_ = use.list.get();
+            // The span outlives moves of the vector, which keep its storage.
+            last_ = *uses;
+        }
+        return &last_[static_cast<std::size_t>(use.index - 1)];
+    }
+
+    template <class Visit>
+    [[nodiscard]] bool allOf(Visit visit) const
+    {
+        return std::ranges::all_of(tables_, [&](const auto& table) {
+            return std::ranges::all_of(table.second, [&](const EdgeUses& uses) {
+                return (uses.forward == 0 && uses.backward == 0) || visit(uses);
+            });
+        });
+    }
+
+private:
+    VEXAHashMap<const iges_edgelist_504*, std::vector<EdgeUses>> tables_;
+    const iges_edgelist_504* lastList_ = nullptr;
+    std::span<EdgeUses> last_;
+};
+
+/// The loop's uses all name an edge whose ends and curve are there, and each ends where the next starts.
+bool isPlainLoop(const iges_loop_508& loop, EdgeTable& edges)
+{
+    const iges_genpoint3* firstStart = nullptr;
+    const iges_genpoint3* lastEnd = nullptr;
+    for (const iges_508_edge& use : loop.edges()) {
+        EdgeUses* counted = edges.find(use);
+        if (!counted)
+            return false;
+        const iges_genpoint3Handle start = use.list->get_start_vert(use.index);
+        const iges_genpoint3Handle end = use.list->get_end_vert(use.index);
+        const iges_curveHandle curve = use.list->get_curve(use.index);
+        if (!start || !end || !isFinite(start) || !isFinite(end) || !curve ||
+            !isPlainCurveType(curve->entity_id()) || !hasPlace(*curve))
+            return false;
+        ++(use.orientation != 0 ? counted->forward : counted->backward);
+        // The vertex tags are shared by point object, so the same object is the same vertex.
+        const bool forward = use.orientation != 0;
+        const iges_genpoint3* from = (forward ? start : end).get();
+        if (lastEnd && lastEnd != from)
+            return false;
+        if (!firstStart)
+            firstStart = from;
+        lastEnd = (forward ? end : start).get();
+    }
+    return lastEnd && lastEnd == firstStart;
+}
+
+bool isPlainFace(const iges_face_510* face, EdgeTable& edges)
+{
+    if (!face || face->loops().empty())
+        return false;
+    const iges_surfaceHandle& surface = face->get_surface();
+    if (!surface || !surface->is_Valid() || !isPlainSurfaceType(surface->entity_id()) || !hasPlace(*surface))
+        return false;
+    return std::ranges::all_of(
+        face->loops(), [&](const iges_loop_508Handle& loop) { return loop && isPlainLoop(*loop, edges); });
+}
+
+/// Each edge is used once each way, so that no loop is turned round and the uses pair off as partners.
+bool isPlainShell(const iges_shell_514* shell, EdgeTable& edges)
+{
+    return shell &&
+           std::ranges::all_of(
+               shell->faces(),
+               [&](const iges_514_data& use) { return isPlainFace(use.face.get(), edges); }) &&
+           edges.allOf([](const EdgeUses& uses) { return uses.forward == 1 && uses.backward == 1; });
+}
+
+/// Converts as IGES_FaceTag::createSurface does, within the attempt of iges::buildFace.
+bool surfaceConverts(const iges_face_510& face)
+{
+    bool defined = false;
+    return vexa::attempt([&] { defined = IGES_SurfaceTag(face.get_surface(), true).isDefined(); }) && defined;
+}
+
+/// Converts as the tag of an edge's curve does. A line's toolkit curve would be made only to be dropped,
+/// and it has one exactly when its definition is defined.
+bool curveConverts(const iges_curveHandle& curve)
+{
+    if (curve->entity_id() == EntityType::Line)
+        return IGES_CurveTag::lineOf(curve).isDefined();
+    return IGES_CurveTag(curve).getGkCurve().IsValid();
+}
+
+/// Converts each surface, and each edge's curve at its first use in a face that converts, reporting what
+/// the building reports. False when a curve's conversion raises an error.
+bool convertGeometry(const iges_shell_514& shell, EdgeTable& edges)
+{
+    for (const iges_514_data& use : shell.faces()) {
+        Gk_ErrMgr::checkAbort();
+        const iges_face_510& face = *use.face;
+        const bool kept = surfaceConverts(face);
+        if (!kept)
+            reportFailedEntity(use.face);
+        for (const iges_loop_508Handle& loop : face.loops()) {
+            for (const iges_508_edge& edge : loop->edges()) {
+                EdgeUses& uses = *edges.find(edge);
+                (kept ? uses.inKeptFace : uses.inLostFace) = true;
+                if (!kept || std::exchange(uses.made, true))
+                    continue;
+                const iges_curveHandle curve = edge.list->get_curve(edge.index);
+                bool converted = false;
+                if (!vexa::attempt([&] { converted = curveConverts(curve); }))
+                    return false;
+                if (!converted)
+                    reportLostGeometry(curve->DE_line());
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SolidVerdict verdictWithoutTopology(const iges_msbo_186& solid)
+{
+    std::vector<const iges_shell_514*> shells{solid.GetShell().get()};
+    for (int i = 0; i < solid.GetNoOfVoidShells(); ++i)
+        shells.push_back(solid.GetVoidShell(i).get());
+    std::vector<EdgeTable> edges(shells.size());
+    for (std::size_t i = 0; i < shells.size(); ++i)
+        if (!isPlainShell(shells[i], edges[i]))
+            return SolidVerdict::Unknown;
+
+    for (std::size_t i = 0; i < shells.size(); ++i)
+        if (!convertGeometry(*shells[i], edges[i]))
+            return SolidVerdict::Unknown;
+    // A face that fails takes away the partners of the uses of its edges in the faces that remain.
+    const bool sound = std::ranges::all_of(edges, [](const EdgeTable& table) {
+        return table.allOf([](const EdgeUses& uses) { return !(uses.inKeptFace && uses.inLostFace); });
+    });
+    return sound ? SolidVerdict::Sound : SolidVerdict::Unsound;
+}
+
+} // namespace iges
