@@ -126,20 +126,20 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
         set_line_weight(1);
         return;
     }
-    readAhead(scan, scan.lineOffset(iges_scan::Directory, de));
-    readAhead(scan, scan.lineOffset(iges_scan::Directory, de + 1));
-    const DirectoryEntry entry(scan, de);
+    const std::size_t offset = scan.lineOffset(iges_scan::Directory, de);
+    readAhead(scan, offset);
+    readAhead(scan, offset + scan.lineStride());
+    const DirectoryEntry entry(scan, de, offset);
     set_DE(de);
-    const auto [font, level] = entry.numbers(DirectoryField::LineFont);
+    pd_pointer_ = entry.number(DirectoryField::ParameterData);
+    const auto [font, level, view, matrix] = entry.fourNumbers(DirectoryField::LineFont);
     set_line_font(font);
     set_level(level);
-    const auto [weight, color] = entry.numbers(DirectoryField::LineWeight);
+    xform_pointer_ = matrix;
+    const auto [weight, color, lineCount, form] = entry.fourNumbers(DirectoryField::LineWeight);
     set_line_weight(weight);
-    const auto [lineCount, form] = entry.numbers(DirectoryField::ParameterLineCount);
-    set_form(form);
     pd_line_count_ = lineCount;
-    pd_pointer_ = entry.number(DirectoryField::ParameterData);
-    xform_pointer_ = entry.numbers(DirectoryField::View)[1];
+    set_form(form);
 
     color_pointer_ = std::min(color, 0);
     set_color(color < 0 ? kColorByDefinition : color <= kLastColorNumber ? color : 0);
