@@ -134,6 +134,33 @@ VEXABSplineNetDef3D IGES_SurfaceTag::getRuledSurface(VEXACurveCallback3D*)
     return net;
 }
 
+namespace {
+
+/// The ends of an axis, at the fractions curveStartPoint and curveEndPoint take; the origin for both
+/// where the axis has no geometry.
+std::pair<VEXAPoint3D, VEXAPoint3D> axisEndsOf(const iges_curveHandle& entity)
+{
+    // The axis is most often a line. Its profile would be the clamped spline whose two control points are
+    // the line's points at 0 and 1, which it gives back unchanged at the ends of its domain [0, 1], and
+    // none where a coordinate is not finite: so the line alone gives the same points.
+    if (entityAs<iges_line_110>(entity)) {
+        const VEXALineDef3D line = IGES_CurveTag::lineOf(entity);
+        const VEXAPoint3D start = line.eval(0);
+        const VEXAPoint3D end = line.eval(1);
+        if (!line.isDefined() || !start.IsFinite() || !end.IsFinite())
+            return {};
+        return {start, end};
+    }
+    // One conversion of any other axis gives both its ends.
+    const iges::Profile axis(entity);
+    const auto axisAt = [&](double fraction) {
+        return axis.curve ? axis.curve->eval(axis.domain.at(fraction)) : VEXAPoint3D();
+    };
+    return {axisAt(0), axisAt(1)};
+}
+
+} // namespace
+
 Gk_SpunSurface3Def IGES_SurfaceTag::getSpunSurface(VEXACurveCallback3D*)
 {
     const auto* revolution = entityAs<iges_revsurf_120>(entity_);
@@ -142,14 +169,7 @@ Gk_SpunSurface3Def IGES_SurfaceTag::getSpunSurface(VEXACurveCallback3D*)
     const iges::Profile generatrix(revolution->get_directrix());
     if (!generatrix.curve)
         return {};
-    // One conversion of the axis gives both its ends, at the fractions curveStartPoint and curveEndPoint
-    // take.
-    const iges::Profile axis(revolution->get_axis());
-    const auto axisAt = [&](double fraction) {
-        return axis.curve ? axis.curve->eval(axis.domain.at(fraction)) : VEXAPoint3D();
-    };
-    const VEXAPoint3D axisStart = axisAt(0);
-    const VEXAPoint3D axisEnd = axisAt(1);
+    const auto [axisStart, axisEnd] = axisEndsOf(revolution->get_axis());
     span_.extend(Gk_Span(generatrix.domain, Gk_Domain::fullTurn()));
     return placed(Gk_SpunSurface3Def(generatrix.curve, axisStart, axisEnd - axisStart, {}, generatrix.domain),
                   *revolution);
