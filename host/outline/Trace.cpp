@@ -47,7 +47,7 @@ VEXABaseCurve3DHandle withoutLongRest(const VEXABaseCurve3DHandle& curve, const 
 {
     constexpr std::size_t mostRepeatedBreaks = 64;
     if (curve->GetVEXACurveType() != VEXACurveType::BSpline ||
-        curve->breaks(curve->principalRange()).size() <= mostRepeatedBreaks)
+        curve->breakCount(curve->principalRange()) <= mostRepeatedBreaks)
         return curve;
     const VEXABSplineDef3D spline = curve->bspline(part);
     return spline.isDefined() ? VEXABaseCurve3DHandle(vexa::make<VEXABSCurve3D>(spline)) : curve;

@@ -16,7 +16,7 @@ thread_local WorkAllowance* current = nullptr;
 
 std::int64_t piecesOf(const VEXABaseCurve3DHandle& curve)
 {
-    return curve ? static_cast<std::int64_t>(curve->breaks(curve->principalRange()).size()) : 0;
+    return curve ? static_cast<std::int64_t>(curve->breakCount(curve->principalRange())) : 0;
 }
 
 std::int64_t piecesOf(const Body& body, const Face& face)

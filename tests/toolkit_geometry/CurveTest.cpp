@@ -82,6 +82,7 @@ TEST(Curve, ItsSplineBoxLengthReverseAndMovedCopiesDescribeTheSamePoints)
         SCOPED_TRACE(name);
         const VEXABSplineDef3D spline = curve->bspline(range);
         EXPECT_TRUE(spline.domain().isSame(range));
+        EXPECT_EQ(curve->breakCount(range), curve->breaks(range).size());
         for (const double t : across(range)) {
             const double exact = curve->invertWithin(spline.eval(t), range);
             EXPECT_NEAR(exact, t, 2.5e-4);
@@ -138,6 +139,7 @@ TEST(Curve, HostileRangesGiveNothingRatherThanNaNOrEndlessWork)
             const VEXABSplineDef3D spline = c.curve->bspline(range);
             EXPECT_TRUE(spline.eval(1e308).IsFinite());
             EXPECT_LE(c.curve->breaks(range).size(), 1000u);
+            EXPECT_EQ(c.curve->breakCount(range), c.curve->breaks(range).size());
             VEXABox3D box;
             EXPECT_TRUE(c.curve->GetBoundingBox(range, box).IsFailure() || std::isfinite(box.diagonal()));
         }

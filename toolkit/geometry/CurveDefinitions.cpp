@@ -7,6 +7,8 @@ namespace {
 
 /// An arc of more turns than this comes from bad data.
 constexpr double kMostTurns = 64;
+/// An ellipse's breaks are its eighths of a turn.
+constexpr double kLongestSmoothArc = Gk_Def::VEXAPI / 4;
 
 /// How many equal parts of at most that angle make up the range.
 int partsOfArc(const Gk_Domain& range, double longestPart)
@@ -99,12 +101,17 @@ VEXAPoint2D VEXAEllipseDef3D::coordinatesOf(const VEXAPoint3D& point) const
 
 std::vector<double> VEXAEllipseDef3D::breaks(const Gk_Domain& range) const
 {
-    const int parts = partsOfArc(range, Gk_Def::VEXAPI / 4);
+    const std::size_t parts = breakCount(range) - 1;
     std::vector<double> result;
     result.reserve(parts + 1);
-    for (int part = 0; part <= parts; ++part)
+    for (std::size_t part = 0; part <= parts; ++part)
         result.push_back(Gk_Domain(range.low(), range.high()).at(static_cast<double>(part) / parts));
     return result;
+}
+
+std::size_t VEXAEllipseDef3D::breakCount(const Gk_Domain& range) const
+{
+    return static_cast<std::size_t>(partsOfArc(range, kLongestSmoothArc)) + 1;
 }
 
 VEXAPoint3D VEXAEllipseDef3D::eval(double t, VEXACurveDerivatives3D* derivatives) const

@@ -24,6 +24,7 @@ public:
     {
         return {range.low(), range.high()};
     }
+    [[nodiscard]] std::size_t breakCount(const Gk_Domain&) const { return 2; }
     VEXAPoint3D eval(double t, VEXACurveDerivatives3D* derivatives = nullptr) const;
     [[nodiscard]] double invert(const VEXAPoint3D& point, const Gk_Domain& range = {}) const;
     [[nodiscard]] VEXABox3D boundingBox(const Gk_Domain& range) const;
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] bool isPeriodic() const { return true; }
     [[nodiscard]] Gk_Domain principalRange() const { return Gk_Domain::fullTurn(); }
     [[nodiscard]] std::vector<double> breaks(const Gk_Domain& range) const;
+    [[nodiscard]] std::size_t breakCount(const Gk_Domain& range) const;
     VEXAPoint3D eval(double t, VEXACurveDerivatives3D* derivatives = nullptr) const;
     /// Over an unbounded range the angle lies in [0, 2 pi), as Gk_Func::atan2 gives it.
     [[nodiscard]] double invert(const VEXAPoint3D& point, const Gk_Domain& range = {}) const;

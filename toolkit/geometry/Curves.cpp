@@ -25,6 +25,15 @@ std::vector<double> DefinedCurve<Definition>::breaks(const Gk_Domain& range) con
 }
 
 template <class Definition>
+std::size_t DefinedCurve<Definition>::breakCount(const Gk_Domain& range) const
+{
+    if constexpr (requires { definition_.breakCount(range); })
+        return definition_.breakCount(range);
+    else
+        return definition_.breaks(range).size();
+}
+
+template <class Definition>
 double DefinedCurve<Definition>::invert(const Point& point, Derivatives* derivatives) const
 {
     const double t = definition_.invert(point);

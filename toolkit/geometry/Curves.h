@@ -29,6 +29,7 @@ public:
     [[nodiscard]] Gk_Domain principalRange() const override { return definition_.principalRange(); }
     [[nodiscard]] bool isPeriodic() const override { return definition_.isPeriodic(); }
     [[nodiscard]] std::vector<double> breaks(const Gk_Domain& range) const override;
+    [[nodiscard]] std::size_t breakCount(const Gk_Domain& range) const override;
     Point eval(double t, Derivatives* derivatives = nullptr) const override
     {
         return definition_.eval(t, derivatives);

@@ -118,6 +118,12 @@ std::vector<double> VEXABaseCurve<N>::breaks(const Gk_Domain& range) const
 }
 
 template <int N>
+std::size_t VEXABaseCurve<N>::breakCount(const Gk_Domain& range) const
+{
+    return breaks(range).size();
+}
+
+template <int N>
 double VEXABaseCurve<N>::invertWithin(const Point& point, const Gk_Domain& range) const
 {
     return direct()->invertWithin(point, range);

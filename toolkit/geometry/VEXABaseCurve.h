@@ -55,6 +55,8 @@ public:
     /// Rising parameters, from the low end of the finite range to its high end, between which the
     /// curve is smooth and simple: a spline's breaks, an ellipse's eighths of a turn.
     [[nodiscard]] virtual std::vector<double> breaks(const Gk_Domain& range) const;
+    /// How many parameters `breaks` gives, without listing them.
+    [[nodiscard]] virtual std::size_t breakCount(const Gk_Domain& range) const;
 
     virtual Point eval(double t, Derivatives* derivatives = nullptr) const = 0;
     /// The parameter, in the principal range, of the nearest point. `derivatives` is filled there.

@@ -57,6 +57,12 @@ std::vector<double> VEXACurve<N>::breaks(const Gk_Domain& range) const
 }
 
 template <int N>
+std::size_t VEXACurve<N>::breakCount(const Gk_Domain& range) const
+{
+    return base_->breakCount(range.mapped(map_));
+}
+
+template <int N>
 void VEXACurve<N>::chain(Derivatives* derivatives) const
 {
     if (!derivatives)

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] Gk_Domain principalRange() const override;
     [[nodiscard]] bool isPeriodic() const override { return base_->isPeriodic(); }
     [[nodiscard]] std::vector<double> breaks(const Gk_Domain& range) const override;
+    [[nodiscard]] std::size_t breakCount(const Gk_Domain& range) const override;
     Point eval(double t, Derivatives* derivatives = nullptr) const override;
     double invert(const Point& point, Derivatives* derivatives = nullptr) const override;
     [[nodiscard]] double invertWithin(const Point& point, const Gk_Domain& range) const override;
