@@ -1,6 +1,7 @@
 #include "host/outline/SeamCutter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace host {
@@ -75,6 +76,52 @@ private:
         return count;
     }
 
+    struct Sample {
+        double fraction; ///< Of the trace's domain.
+        double x;        ///< In units of the cell.
+    };
+
+    /// Visits samples of the trace in order: a few to each control point, and more wherever two neighbours
+    /// lie more than a cell apart, since a cut is found only between samples in neighbouring cells.
+    template <class Visit>
+    void sample(const Trace& trace, int axis, Visit&& visit) const
+    {
+        const auto at = [&](double fraction) { return Sample{fraction, relative(trace.at(fraction), axis)}; };
+        const int count = sampleCount(trace);
+        Sample last = at(0);
+        visit(last);
+        for (int i = 1; i <= count; ++i) {
+            const Sample next = at(static_cast<double>(i) / count);
+            sampleBetween(at, last, next, visit);
+            visit(next);
+            last = next;
+        }
+    }
+
+    /// Two samples to each cell that the step passes over. A trace wound round the surface many times
+    /// is a piece to cut, project and fit for each turn, so the samples that its turns call for are
+    /// counted before any is taken: a few numbers in a file can ask for billions.
+    template <class At, class Visit>
+    void sampleBetween(const At& at, const Sample& from, const Sample& to, Visit& visit, int depth = 0) const
+    {
+        constexpr int kDeepest = 8;
+        constexpr double kBeyondAnyAllowance = 0x1p62;
+        const double cells = std::abs(to.x - from.x);
+        if (!(cells > 1) || depth == kDeepest)
+            return;
+        const auto count = static_cast<std::int64_t>(std::min(std::ceil(2 * cells) - 1, kBeyondAnyAllowance));
+        WorkAllowance::spend(count);
+        Sample last = from;
+        for (std::int64_t i = 1; i <= count; ++i) {
+            const double share = static_cast<double>(i) / static_cast<double>(count + 1);
+            const Sample next = at(from.fraction + share * (to.fraction - from.fraction));
+            sampleBetween(at, last, next, visit, depth + 1);
+            visit(next);
+            last = next;
+        }
+        sampleBetween(at, last, to, visit, depth + 1);
+    }
+
     /// The parameter, between two others, at which the trace reaches the level.
     [[nodiscard]] double crossing(const Trace& trace, int axis, double level, double from, double to) const
     {
@@ -96,23 +143,37 @@ private:
             const Gk_Domain whole = trace.pcurve.domain();
             double start = whole.low();
             std::optional<std::pair<double, double>> last; // Fraction and cell of the last sample off a seam.
-            const int count = sampleCount(trace);
-            for (int i = 0; i <= count; ++i) {
-                const double fraction = static_cast<double>(i) / count;
-                const double x = relative(trace.at(fraction), axis);
-                if (distanceToSeam(x) <= kOnSeam)
-                    continue;
-                if (last && last->second != std::floor(x)) {
+            sample(trace, axis, [&](const Sample& here) {
+                if (distanceToSeam(here.x) <= kOnSeam)
+                    return;
+                const double cell = std::floor(here.x);
+                if (last && last->second != cell) {
                     const double t =
-                        crossing(trace, axis, std::max(last->second, std::floor(x)), last->first, fraction);
+                        crossing(trace, axis, std::max(last->second, cell), last->first, here.fraction);
                     pieces.push_back(trace.part({std::exchange(start, t), t}, chart_));
                 }
-                last = {fraction, std::floor(x)};
-            }
+                last = {here.fraction, cell};
+            });
             pieces.push_back(start == whole.low() ? trace : trace.part({start, whole.high()}, chart_));
         }
         std::erase_if(pieces, [](const Trace& piece) { return !piece.pcurve.isDefined(); });
         return pieces;
+    }
+
+    /// A piece that runs along a seam for most of its domain may leave it in a span too short for any of
+    /// the even samples, as a thread's side does where it rises from its foot. The middle of each span
+    /// finds that; otherwise x.
+    [[nodiscard]] double offSeamInSomeSpan(const Trace& piece, int axis, double x) const
+    {
+        const std::vector<double>& knots = piece.pcurve.knots().knotList();
+        const Gk_Domain domain = piece.pcurve.domain();
+        WorkAllowance::spend(std::ssize(knots));
+        for (std::size_t i = 1; i < knots.size(); ++i)
+            if (domain.low() <= knots[i - 1] && knots[i - 1] < knots[i] && knots[i] <= domain.high())
+                if (const double here = relative(piece.pcurve.eval((knots[i - 1] + knots[i]) / 2), axis);
+                    distanceToSeam(here) > distanceToSeam(x))
+                    x = here;
+        return x;
     }
 
     /// From the cell to the one that holds the piece. A piece on a seam belongs to the cell on its left.
@@ -128,6 +189,8 @@ private:
                 if (const double here = relative(piece.at(static_cast<double>(i) / count), axis);
                     distanceToSeam(here) >= distanceToSeam(x))
                     x = here;
+            if (distanceToSeam(x) <= kOnSeam)
+                x = offSeamInSomeSpan(piece, axis, x);
             if (distanceToSeam(x) <= kOnSeam) {
                 const VEXAPoint2D along = piece.end() - piece.start();
                 x += std::copysign(0.5, axis == 0 ? -along.y() : along.x());

@@ -45,9 +45,12 @@ void WorkAllowance::spend(std::int64_t queries)
 {
     if (!current)
         return;
-    current->left_ -= queries;
-    if (current->left_ < 0)
+    // Compared first, so that no count, however large, can wrap the balance round.
+    if (queries > current->left_) {
+        current->left_ = -1;
         Gk_ErrMgr::raise("The work on a face outgrew its allowance.");
+    }
+    current->left_ -= queries;
 }
 
 } // namespace host

@@ -9,9 +9,10 @@ namespace host {
 
 /// The work that preparing one face may take, counted in queries: a point of a surface or curve evaluated
 /// or found, a sample taken, a piece cut off. Preparing a sound face costs work in proportion to its
-/// curves, but a few numbers in a file can ask for far more, as does a pcurve wound fifty times round a
-/// sphere: every turn is cut at the seam, fitted and projected anew. So each face gets an allowance that
-/// grows with what the file gave it, and is left out once that is used up.
+/// curves, but a few numbers in a file can ask for far more, as does a pcurve wound a billion times round a
+/// surface: every turn is cut at the seam, fitted and projected anew. So each face gets an allowance that
+/// grows with what the file gave it, and is left out once that is used up. Work is counted before it is
+/// done wherever its amount is known beforehand, so that a face asking for far too much ends at once.
 ///
 /// While an allowance lives, `spend` counts against it on this thread, and throws a Gk_Exception once it
 /// is used up; a caller that catches that and goes on finds every later `spend` throwing as well. Where

@@ -364,6 +364,28 @@ TEST(Preparation, FindsAFaceWhosePcurvesCountTheMeridiansAngleFromAnotherTurn)
     EXPECT_NEAR(measure(model).area, 2 * std::sin(1), 1e-4);
 }
 
+// A pcurve of few control points may wind round its surface more often than a sample falls to each turn.
+TEST(Preparation, CutsAThreadGivenInParametersAtEveryTurn)
+{
+    for (const double turns : {3, 8, 30, 200}) {
+        SCOPED_TRACE(turns);
+        const double rise = 2 * kPi * turns;
+        Model model;
+        Body& body = model.bodies.emplace_back();
+        Face& face = body.sheets.emplace_back().faces.emplace_back();
+        face.surface = vexa::make<Gk_Cone3>(VEXAEllipseDef3D(kO, kX, -kY), 1.0, 0.0, 1.0, true);
+        VEXAPolygonWeight2D corners;
+        for (const VEXAPoint2D corner :
+             {VEXAPoint2D(0, 1), {0.5, 1}, {turns + 0.5, 1 + rise}, {turns, 1 + rise}, {0, 1}})
+            corners.emplace_back(corner);
+        face.loops.emplace_back().coedges.push_back(
+            {0, true, {Gk_Partition(1, {0, 0, 1, 2, 3, 4, 4}), corners}});
+        body.edges.emplace_back();
+        EXPECT_THAT(prepareForWriting(model, {}), testing::IsEmpty());
+        EXPECT_NEAR(measure(model).area, kPi * turns, 1e-4 * turns);
+    }
+}
+
 TEST(Preparation, ReportsAFaceThatHasNoBoundary)
 {
     Model model;

@@ -178,9 +178,10 @@ std::vector<Case> cases()
         {"BoundaryOverManyTurns", trimmed(cylinder(), square(-1e15, 1e15), true), "left out"},
         {"ZigzagAcrossTheAxis", revolved(spline(2000, 1, zigzag))},
         {"HelixAcrossTheSeam", trimmed(cylinder(), spline(801, 1, helix), false)},
-        // Fifty turns as a file rounds them. Each is cut at the seam, and projected again onto the net.
+        // Fifty turns as a file rounds them. Each is cut at the seam, and projected again onto the net: work
+        // in proportion to the turns.
         {"PcurveWoundFiftyTimes", trimmed(sphere(), text(line({0, 0.5, 0}, {314.159265, 0.5, 0})), true),
-         "more work than its curves justify was left out. DE: ", nullptr, "Flavor=3"},
+         nullptr, nullptr, "Flavor=3"},
     };
 }
 
