@@ -118,8 +118,12 @@ void Trace::completeCurve(const SurfaceChart& chart)
     // Interpolating at the ends alone would miss a closed curve altogether.
     if (parameters.size() == 2)
         parameters.insert(parameters.begin() + 1, {pcurve.domain().at(0.3), pcurve.domain().at(0.7)});
+    std::size_t checks = 0;
     const VEXABSplineDef3D fitted = vexa::approximateCurve<3>(
-        [&](double t) { return chart.pointAt(pcurve.eval(t)); }, std::move(parameters), chart.fitTolerance());
+        [&](double t) { return chart.pointAt(pcurve.eval(t)); }, std::move(parameters), chart.fitTolerance(),
+        nullptr, vexa::kMostApproximationPoints, &checks);
+    // Each round measures the whole fit again, which the points that it asks for do not show.
+    WorkAllowance::spend(static_cast<std::int64_t>(checks));
     if (fitted.isDefined())
         curve = vexa::make<VEXABSCurve3D>(fitted);
 }

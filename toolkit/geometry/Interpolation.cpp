@@ -107,7 +107,7 @@ VEXABSplineDef<N> interpolateCubic(const std::vector<VEXAPoint<N>>& points,
 template <int N>
 VEXABSplineDef<N> approximateCurve(const std::function<VEXAPoint<N>(double)>& curve,
                                    std::vector<double> parameters, double tolerance, double* error,
-                                   std::size_t mostPoints)
+                                   std::size_t mostPoints, std::size_t* checks)
 {
     Refinement refinement(std::move(parameters), tolerance, mostPoints);
     VEXABSplineDef<N> spline;
@@ -126,6 +126,8 @@ VEXABSplineDef<N> approximateCurve(const std::function<VEXAPoint<N>(double)>& cu
              refinement.refine([&](double t) { return pointAt(t).DistanceTo(spline.eval(t)); }));
     if (error)
         *error = refinement.error();
+    if (checks)
+        *checks = refinement.checks();
     return spline;
 }
 
@@ -134,9 +136,9 @@ template VEXABSplineDef2D interpolateCubic(const std::vector<VEXAPoint2D>&, cons
 template VEXABSplineDef3D interpolateCubic(const std::vector<VEXAPoint3D>&, const std::vector<double>&,
                                            const VEXAPoint3D*, const VEXAPoint3D*);
 template VEXABSplineDef2D approximateCurve(const std::function<VEXAPoint2D(double)>&, std::vector<double>,
-                                           double, double*, std::size_t);
+                                           double, double*, std::size_t, std::size_t*);
 template VEXABSplineDef3D approximateCurve(const std::function<VEXAPoint3D(double)>&, std::vector<double>,
-                                           double, double*, std::size_t);
+                                           double, double*, std::size_t, std::size_t*);
 
 } // namespace vexa
 

@@ -18,12 +18,13 @@ inline constexpr std::size_t kMostApproximationPoints = 4096;
 
 /// A cubic spline with the parameterisation of `curve`. It interpolates at the given rising
 /// parameters, and at more where it would otherwise stray beyond the tolerance, up to `mostPoints`.
-/// `error` receives the largest deviation found.
+/// `error` receives the largest deviation found, and `checks` the number of places, over all rounds,
+/// at which the spline was evaluated to find it; `curve` is called once for each new parameter.
 template <int N>
 [[nodiscard]] VEXA_TOOLKIT_API VEXABSplineDef<N>
 approximateCurve(const std::function<VEXAPoint<N>(double)>& curve, std::vector<double> parameters,
-                 double tolerance, double* error = nullptr,
-                 std::size_t mostPoints = kMostApproximationPoints);
+                 double tolerance, double* error = nullptr, std::size_t mostPoints = kMostApproximationPoints,
+                 std::size_t* checks = nullptr);
 
 } // namespace vexa
 

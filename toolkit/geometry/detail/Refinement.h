@@ -17,6 +17,8 @@ public:
     [[nodiscard]] const std::vector<double>& parameters() const { return parameters_; }
     /// The largest deviation of the last round.
     [[nodiscard]] double error() const { return error_; }
+    /// How many deviations all rounds have asked for.
+    [[nodiscard]] std::size_t checks() const { return checks_; }
 
     /// Halves every interval in which the approximation strays too far. False when there is none, or
     /// when a limit has been reached: a jump in what is approximated never goes away.
@@ -25,6 +27,7 @@ public:
         constexpr int mostRounds = 20;
         std::vector<double> denser{parameters_.front()};
         error_ = 0;
+        checks_ += 3 * (parameters_.size() - 1);
         for (std::size_t i = 1; i < parameters_.size(); ++i) {
             const Gk_Domain interval(parameters_[i - 1], parameters_[i]);
             // The middle alone would miss a deviation that changes its sign there.
@@ -47,6 +50,7 @@ private:
     double tolerance_;
     std::size_t mostParameters_;
     double error_ = 0;
+    std::size_t checks_ = 0;
     int rounds_ = 0;
 };
 
