@@ -51,12 +51,10 @@ private:
     void derive_radius_and_angles();
     [[nodiscard]] VEXAPoint2D point_at(double angle) const;
 
-    static constexpr VEXAPoint2D kUnsetPoint{iges_genpoint::kUnset, iges_genpoint::kUnset};
-
     double zt_ = 0;
-    VEXAPoint2D center_ = kUnsetPoint;
-    VEXAPoint2D start_ = kUnsetPoint;
-    VEXAPoint2D end_ = kUnsetPoint;
+    VEXAPoint2D center_ = iges_genpoint2::kUnsetPoint;
+    VEXAPoint2D start_ = iges_genpoint2::kUnsetPoint;
+    VEXAPoint2D end_ = iges_genpoint2::kUnsetPoint;
     double radius_ = 0;
     double start_angle_ = 0;
     double end_angle_ = 0;

@@ -23,8 +23,8 @@ public:
     /// The six coefficients A to F.
     [[nodiscard]] const double* getCoeff() const { return coefficients_.data(); }
     [[nodiscard]] double getZT() const { return zt_; }
-    [[nodiscard]] iges_genpoint2 getStart() const { return start_; }
-    [[nodiscard]] iges_genpoint2 getEnd() const { return end_; }
+    [[nodiscard]] iges_genpoint2 getStart() const { return iges_genpoint2(start_); }
+    [[nodiscard]] iges_genpoint2 getEnd() const { return iges_genpoint2(end_); }
 
     [[nodiscard]] iges_genpoint3 getStartPoint() const override { return {start_.x(), start_.y(), zt_}; }
     [[nodiscard]] iges_genpoint3 getEndPoint() const override { return {end_.x(), end_.y(), zt_}; }
@@ -40,6 +40,6 @@ private:
 
     std::array<double, 6> coefficients_{};
     double zt_ = 0;
-    iges_genpoint2 start_;
-    iges_genpoint2 end_;
+    VEXAPoint2D start_ = iges_genpoint2::kUnsetPoint;
+    VEXAPoint2D end_ = iges_genpoint2::kUnsetPoint;
 };

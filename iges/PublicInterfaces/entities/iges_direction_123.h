@@ -18,7 +18,7 @@ public:
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
 
-    [[nodiscard]] iges_genpoint3 getDirection() const { return direction_; }
+    [[nodiscard]] iges_genpoint3 getDirection() const { return iges_genpoint3(direction_); }
     [[nodiscard]] double x() const { return direction_.x(); }
     [[nodiscard]] double y() const { return direction_.y(); }
     [[nodiscard]] double z() const { return direction_.z(); }
@@ -26,5 +26,6 @@ public:
 private:
     void place(iges::Placement& placement) override;
 
-    iges_genpoint3 direction_;
+    // Coordinates alone: a point object would add its own header to every direction entity.
+    VEXAPoint3D direction_ = iges_genpoint3::kUnsetPoint;
 };

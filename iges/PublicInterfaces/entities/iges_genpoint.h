@@ -46,6 +46,9 @@ protected:
 
 class VEXAIGES_API iges_genpoint2 final : public iges_genpoint {
 public:
+    /// The coordinates of a point that was never set, for the classes that keep only coordinates.
+    static constexpr VEXAPoint2D kUnsetPoint{kUnset, kUnset};
+
     iges_genpoint2() = default;
     iges_genpoint2(double x, double y) : iges_genpoint(x, y) {}
     explicit iges_genpoint2(const VEXAPoint2D& point) : iges_genpoint(point.x(), point.y()) {}
@@ -65,6 +68,9 @@ public:
 
 class VEXAIGES_API iges_genpoint3 final : public iges_genpoint {
 public:
+    /// The coordinates of a point that was never set, for the classes that keep only coordinates.
+    static constexpr VEXAPoint3D kUnsetPoint{kUnset, kUnset, kUnset};
+
     iges_genpoint3() = default;
     iges_genpoint3(double x, double y, double z) : iges_genpoint(x, y), z_(z) {}
     explicit iges_genpoint3(const VEXAPoint3D& point) : iges_genpoint3(point.x(), point.y(), point.z()) {}

@@ -31,6 +31,6 @@ private:
     void place(iges::Placement& placement) override;
 
     // By value: a line is read often and its ends are read with it, so they live in the same memory.
-    VEXAPoint3D start_{iges_genpoint::kUnset, iges_genpoint::kUnset, iges_genpoint::kUnset};
-    VEXAPoint3D end_{iges_genpoint::kUnset, iges_genpoint::kUnset, iges_genpoint::kUnset};
+    VEXAPoint3D start_ = iges_genpoint3::kUnsetPoint;
+    VEXAPoint3D end_ = iges_genpoint3::kUnsetPoint;
 };

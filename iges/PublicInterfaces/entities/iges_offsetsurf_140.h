@@ -23,14 +23,14 @@ public:
     void getBounds(double* uMin, double* uMax, double* vMin, double* vMax) const override;
 
     /// A vector towards the side of a positive distance.
-    [[nodiscard]] iges_genpoint3 getOffsetIndicator() const { return indicator_; }
+    [[nodiscard]] iges_genpoint3 getOffsetIndicator() const { return iges_genpoint3(indicator_); }
     [[nodiscard]] double get_distance() const { return distance_; }
     [[nodiscard]] const iges_surfaceHandle& get_orig_surface() const { return base_; }
 
 private:
     void place(iges::Placement& placement) override;
 
-    iges_genpoint3 indicator_;
+    VEXAPoint3D indicator_ = iges_genpoint3::kUnsetPoint;
     double distance_ = 0;
     iges_surfaceHandle base_;
 };

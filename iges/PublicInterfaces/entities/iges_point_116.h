@@ -19,8 +19,8 @@ public:
     [[nodiscard]] iges_entityHandle copy() const override { return twin(); }
 
     /// Before the entity's matrix.
-    [[nodiscard]] iges_genpoint3 getPoint() const { return point_; }
-    void setPoint(const iges_genpoint3& point) { point_ = point; }
+    [[nodiscard]] iges_genpoint3 getPoint() const { return iges_genpoint3(point_); }
+    void setPoint(const iges_genpoint3& point) { point_ = point.coordinates(); }
     [[nodiscard]] double x() const { return point_.x(); }
     [[nodiscard]] double y() const { return point_.y(); }
     [[nodiscard]] double z() const { return point_.z(); }
@@ -28,5 +28,6 @@ public:
 private:
     void place(iges::Placement& placement) override;
 
-    iges_genpoint3 point_;
+    // Coordinates alone: a point object would add its own header to every point entity.
+    VEXAPoint3D point_ = iges_genpoint3::kUnsetPoint;
 };

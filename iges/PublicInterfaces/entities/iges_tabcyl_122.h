@@ -23,11 +23,11 @@ public:
     void getBounds(double* uMin, double* uMax, double* vMin, double* vMax) const override;
 
     [[nodiscard]] const iges_curveHandle& get_directrix() const { return directrix_; }
-    [[nodiscard]] iges_genpoint3 get_term_Pt() const { return terminate_point_; }
+    [[nodiscard]] iges_genpoint3 get_term_Pt() const { return iges_genpoint3(terminate_point_); }
 
 private:
     void place(iges::Placement& placement) override;
 
     iges_curveHandle directrix_;
-    iges_genpoint3 terminate_point_;
+    VEXAPoint3D terminate_point_ = iges_genpoint3::kUnsetPoint;
 };

@@ -12,8 +12,8 @@ iges_conicarc_104::iges_conicarc_104(int de, iges_scan& scan) : EntityOf(de, sca
         for (int i = 0; i < std::ssize(coefficients_); ++i)
             coefficients_[i] = in.getReal(1 + i);
         zt_ = in.getReal(7);
-        start_ = iges_genpoint2(in.getPoint2(8));
-        end_ = iges_genpoint2(in.getPoint2(10));
+        start_ = in.getPoint2(8);
+        end_ = in.getPoint2(10);
         return has_real_points();
     });
 }
@@ -52,7 +52,7 @@ void iges_conicarc_104::reverse()
     auto& [a, b, c, d, e, f] = coefficients_;
     std::swap(a, c);
     std::swap(d, e);
-    const iges_genpoint2 oldStart = std::exchange(start_, {end_.y(), end_.x()});
+    const VEXAPoint2D oldStart = std::exchange(start_, {end_.y(), end_.x()});
     end_ = {oldStart.y(), oldStart.x()};
     zt_ = -zt_;
 }
@@ -64,8 +64,8 @@ void iges_conicarc_104::place(iges::Placement& placement)
     if (scale == 1.0)
         return;
     zt_ *= scale;
-    start_.scale(scale);
-    end_.scale(scale);
+    start_ *= scale;
+    end_ *= scale;
     auto& [a, b, c, d, e, f] = coefficients_;
     for (double* quadratic : {&a, &b, &c})
         *quadratic /= scale * scale;

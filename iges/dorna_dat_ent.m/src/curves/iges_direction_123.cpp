@@ -12,7 +12,7 @@ iges_direction_123::iges_direction_123()
 iges_direction_123::iges_direction_123(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [this](iges_pd_record& in) {
-        direction_ = iges_genpoint3(in.getPoint3(1));
+        direction_ = in.getPoint3(1);
         return true;
     });
 }
@@ -20,7 +20,7 @@ iges_direction_123::iges_direction_123(int de, iges_scan& scan) : EntityOf(de, s
 iges_direction_123::iges_direction_123(const iges_genpoint3& direction, iges_xform_124Handle matrix)
     : iges_direction_123()
 {
-    direction_ = direction;
+    direction_ = direction.coordinates();
     setTransform(std::move(matrix));
     setValidity(true);
 }
@@ -32,5 +32,5 @@ int iges_direction_123::write_to_iges_file(FILE* directory, FILE* parameters)
 
 void iges_direction_123::place(iges::Placement& placement)
 {
-    direction_ = iges_genpoint3(placement.morph().mapVector(direction_.coordinates()));
+    direction_ = placement.morph().mapVector(direction_);
 }

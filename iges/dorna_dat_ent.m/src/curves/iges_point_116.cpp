@@ -7,12 +7,13 @@
 iges_point_116::iges_point_116(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [this](iges_pd_record& in) {
-        point_ = iges_genpoint3(in.getPoint3(1));
+        point_ = in.getPoint3(1);
         return true;
     });
 }
 
-iges_point_116::iges_point_116(const iges_genpoint3& point, iges_xform_124Handle matrix) : point_(point)
+iges_point_116::iges_point_116(const iges_genpoint3& point, iges_xform_124Handle matrix)
+    : point_(point.coordinates())
 {
     setTransform(std::move(matrix));
     setValidity(true);
@@ -26,5 +27,5 @@ int iges_point_116::write_to_iges_file(FILE* directory, FILE* parameters)
 void iges_point_116::place(iges::Placement& placement)
 {
     if (const iges::Placement* rest = placement_of_data(placement))
-        point_.apply(rest->matrix());
+        point_ = rest->morph().mapPoint(point_);
 }

@@ -8,7 +8,7 @@
 iges_offsetsurf_140::iges_offsetsurf_140(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [&](iges_pd_record& in) {
-        indicator_ = iges_genpoint3(in.getPoint3(1));
+        indicator_ = in.getPoint3(1);
         distance_ = in.getReal(4);
         base_ = iges_read_surface_by_DE(in.getInt(5), scan, true);
         return base_ && base_->is_Valid();
@@ -17,7 +17,7 @@ iges_offsetsurf_140::iges_offsetsurf_140(int de, iges_scan& scan) : EntityOf(de,
 
 iges_offsetsurf_140::iges_offsetsurf_140(const iges_genpoint3& indicator, double distance,
                                          iges_surfaceHandle base, iges_xform_124Handle matrix)
-    : indicator_(indicator), distance_(distance), base_(std::move(base))
+    : indicator_(indicator.coordinates()), distance_(distance), base_(std::move(base))
 {
     setTransform(std::move(matrix));
     setValidity(true);
@@ -41,7 +41,7 @@ void iges_offsetsurf_140::place(iges::Placement& placement)
     // The normal of a mirrored base surface points to the other side.
     if (iges::Placement* rest = placement_of_data(placement, placement.morph().isMirror())) {
         rest->move(base_);
-        indicator_ = iges_genpoint3(rest->morph().mapVector(indicator_.coordinates()));
+        indicator_ = rest->morph().mapVector(indicator_);
         distance_ *= rest->scale();
     }
 }

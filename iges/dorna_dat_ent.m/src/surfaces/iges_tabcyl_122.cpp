@@ -16,14 +16,14 @@ iges_tabcyl_122::iges_tabcyl_122(int de, iges_scan& scan) : EntityOf(de, scan)
             verev_MesgMgr::PrintMesg(iges::Message::CompositeDirectrix, kType);
             return false;
         }
-        terminate_point_ = iges_genpoint3(in.getPoint3(2));
+        terminate_point_ = in.getPoint3(2);
         return true;
     });
 }
 
 iges_tabcyl_122::iges_tabcyl_122(iges_curveHandle directrix, const iges_genpoint3& terminatePoint,
                                  iges_xform_124Handle matrix)
-    : directrix_(std::move(directrix)), terminate_point_(terminatePoint)
+    : directrix_(std::move(directrix)), terminate_point_(terminatePoint.coordinates())
 {
     setTransform(std::move(matrix));
     setValidity(true);
@@ -46,6 +46,6 @@ void iges_tabcyl_122::place(iges::Placement& placement)
 {
     if (iges::Placement* rest = placement_of_data(placement)) {
         rest->move(directrix_);
-        terminate_point_.apply(rest->matrix());
+        terminate_point_ = rest->morph().mapPoint(terminate_point_);
     }
 }
