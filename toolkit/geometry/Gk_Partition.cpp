@@ -29,13 +29,6 @@ Gk_Partition::Gk_Partition(int degree, const double* breaks, int breakCount, con
     : Gk_Partition(degree, expand(breaks, multiplicities, std::min(breakCount, multiplicityCount)), fuzz)
 {}
 
-Gk_Domain Gk_Partition::domain() const
-{
-    if (degree_ < 0 || knotCount() / 2 <= degree_)
-        return {};
-    return {knots_[degree_], knots_[knotCount() - degree_ - 1], fuzz_};
-}
-
 std::vector<Gk_Partition::Break> Gk_Partition::breaks() const
 {
     std::vector<Break> result;

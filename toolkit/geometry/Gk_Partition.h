@@ -29,7 +29,12 @@ public:
     double operator[](int knotIndex) const { return knots_[knotIndex]; }
     /// Where a spline over this full vector is defined: from knot `degree` to the same knot counted
     /// from the end. Unbounded when there are too few knots.
-    [[nodiscard]] Gk_Domain domain() const;
+    [[nodiscard]] Gk_Domain domain() const
+    {
+        if (degree_ < 0 || knotCount() / 2 <= degree_)
+            return {};
+        return {knots_[degree_], knots_[knotCount() - degree_ - 1], fuzz_};
+    }
 
     struct Break {
         double value;

@@ -161,13 +161,6 @@ std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAP
 } // namespace
 
 template <int N>
-struct VEXABSplineDef<N>::Data {
-    Gk_Partition knots;
-    Polygon points;
-    bool rational;
-};
-
-template <int N>
 VEXABSplineDef<N>::VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, bool periodic)
 {
     const Weights weights = normalizeWeights<N>(controlPoints);
@@ -188,23 +181,17 @@ VEXABSplineDef<N>::VEXABSplineDef(int degree, int pointCount, const double* coor
 {}
 
 template <int N>
-const Gk_Partition& VEXABSplineDef<N>::knots() const
+const Gk_Partition& VEXABSplineDef<N>::noKnots()
 {
     static const Gk_Partition none;
-    return data_ ? data_->knots : none;
+    return none;
 }
 
 template <int N>
-auto VEXABSplineDef<N>::controlPoints() const -> const Polygon&
+auto VEXABSplineDef<N>::noPoints() -> const Polygon&
 {
     static const Polygon none;
-    return data_ ? data_->points : none;
-}
-
-template <int N>
-bool VEXABSplineDef<N>::isRational() const
-{
-    return data_ && data_->rational;
+    return none;
 }
 
 template <int N>

@@ -39,12 +39,12 @@ public:
 
     [[nodiscard]] bool isDefined() const { return data_ != nullptr; }
     [[nodiscard]] int degree() const { return knots().degree(); }
-    [[nodiscard]] const Gk_Partition& knots() const;
-    [[nodiscard]] const Polygon& controlPoints() const;
+    [[nodiscard]] const Gk_Partition& knots() const { return data_ ? data_->knots : noKnots(); }
+    [[nodiscard]] const Polygon& controlPoints() const { return data_ ? data_->points : noPoints(); }
     [[nodiscard]] Gk_Domain domain() const { return knots().domain(); }
     [[nodiscard]] bool isPeriodic() const { return periodic_; }
     /// True when some weight is not 1.
-    [[nodiscard]] bool isRational() const;
+    [[nodiscard]] bool isRational() const { return data_ && data_->rational; }
     /// True when the curve starts at its first control point and ends at its last.
     [[nodiscard]] bool isClampedEnds() const;
     [[nodiscard]] VEXABSplineDef Copy() const { return *this; }
@@ -90,7 +90,15 @@ public:
     void append(const VEXABSplineDef& next);
 
 private:
-    struct Data;
+    // Defined here so that the accessors above, which evaluation asks all the time, are inline.
+    struct Data {
+        Gk_Partition knots;
+        Polygon points;
+        bool rational;
+    };
+    /// What an undefined spline has.
+    static const Gk_Partition& noKnots();
+    static const Polygon& noPoints();
     Data& edit();
 
     std::shared_ptr<Data> data_;
