@@ -173,6 +173,13 @@ int appendAtCursor(char** cursor, const std::string& more)
     return static_cast<int>(more.size());
 }
 
+/// A negative number, or one too long for EightDigits. Apart, so that the usual numbers need no frame
+/// that holds a string.
+[[gnu::noinline]] void appendAnyInteger(TextBuffer& text, int number)
+{
+    text += std::to_string(number);
+}
+
 std::string realParameter(double value)
 {
     TextBuffer text;
@@ -206,7 +213,7 @@ void appendInteger(TextBuffer& text, int number)
     else if (hasEightDigitsAtMost(number))
         appendWhole(text, number);
     else
-        text += std::to_string(number);
+        appendAnyInteger(text, number);
 }
 
 void appendString(TextBuffer& text, std::string_view string)

@@ -56,11 +56,6 @@ bool hasPlace(const iges_entity& entity)
     return !entity.get_xform() || morphOf(entity).has_value();
 }
 
-bool isFinite(const iges_genpoint3Handle& point)
-{
-    return std::isfinite(point->coordinates().SquaredLength());
-}
-
 /// How one shell's loops use one edge of a list.
 struct EdgeUses {
     int forward = 0;
@@ -71,6 +66,8 @@ struct EdgeUses {
     /// Whether a use lies in a face that does not convert.
     bool inLostFace = false;
     bool inKeptFace = false;
+    /// Found at the first use, so that the other uses need not visit the list's memory for it.
+    const iges_504_edge* edge = nullptr;
 };
 
 /// The uses of the edges of each list that one shell's loops name.
@@ -111,32 +108,56 @@ private:
     std::span<EdgeUses> last_;
 };
 
+/// A vertex that is there, at a finite place: the building raises an error for an edge that ends
+/// elsewhere.
+bool isPlainVertex(const VertexReference& vertex)
+{
+    if (!vertex.list || !vertex.list->has(vertex.index))
+        return false;
+    const iges_genpoint3Handle point = vertex.list->get_vertex(vertex.index);
+    return point && std::isfinite(point->coordinates().SquaredLength());
+}
+
+/// Whether the edge has both vertices and a curve that converts by itself.
+bool isPlainEdge(const iges_504_edge* edge)
+{
+    if (!edge)
+        return false;
+    const iges_curveHandle& curve = edge->get3dCurve();
+    return curve && isPlainCurveType(curve->entity_id()) && hasPlace(*curve) &&
+           isPlainVertex(edge->start()) && isPlainVertex(edge->end());
+}
+
+bool isSameVertex(const VertexReference& a, const VertexReference& b)
+{
+    return a.list == b.list && a.index == b.index;
+}
+
 /// The loop's uses all name an edge whose ends and curve are there, and each ends where the next starts.
 bool isPlainLoop(const iges_loop_508& loop, EdgeTable& edges)
 {
-    const iges_genpoint3* firstStart = nullptr;
-    const iges_genpoint3* lastEnd = nullptr;
+    const VertexReference* firstStart = nullptr;
+    const VertexReference* lastEnd = nullptr;
     for (const iges_508_edge& use : loop.edges()) {
         EdgeUses* counted = edges.find(use);
         if (!counted)
             return false;
-        const iges_genpoint3Handle start = use.list->get_start_vert(use.index);
-        const iges_genpoint3Handle end = use.list->get_end_vert(use.index);
-        const iges_curveHandle curve = use.list->get_curve(use.index);
-        if (!start || !end || !isFinite(start) || !isFinite(end) || !curve ||
-            !isPlainCurveType(curve->entity_id()) || !hasPlace(*curve))
-            return false;
-        ++(use.orientation != 0 ? counted->forward : counted->backward);
-        // The vertex tags are shared by point object, so the same object is the same vertex.
+        if (!counted->edge) {
+            counted->edge = use.list->get_edge(use.index - 1).get();
+            if (!isPlainEdge(counted->edge))
+                return false;
+        }
         const bool forward = use.orientation != 0;
-        const iges_genpoint3* from = (forward ? start : end).get();
-        if (lastEnd && lastEnd != from)
+        ++(forward ? counted->forward : counted->backward);
+        // The vertex tags are shared by point object, and one entry of a list is one object.
+        const VertexReference* from = &(forward ? counted->edge->start() : counted->edge->end());
+        if (lastEnd && !isSameVertex(*lastEnd, *from))
             return false;
         if (!firstStart)
             firstStart = from;
-        lastEnd = (forward ? end : start).get();
+        lastEnd = &(forward ? counted->edge->end() : counted->edge->start());
     }
-    return lastEnd && lastEnd == firstStart;
+    return lastEnd && isSameVertex(*lastEnd, *firstStart);
 }
 
 bool isPlainFace(const iges_face_510* face, EdgeTable& edges)
@@ -192,7 +213,7 @@ bool convertGeometry(const iges_shell_514& shell, EdgeTable& edges)
                 (kept ? uses.inKeptFace : uses.inLostFace) = true;
                 if (!kept || std::exchange(uses.made, true))
                     continue;
-                const iges_curveHandle curve = edge.list->get_curve(edge.index);
+                const iges_curveHandle& curve = uses.edge->get3dCurve();
                 bool converted = false;
                 if (!vexa::attempt([&] { converted = curveConverts(curve); }))
                     return false;
