@@ -317,6 +317,13 @@ Weights normalizeWeights(std::span<VEXAWeightPoint<N>> points)
     const double sign = !points.empty() && points.front().GetWeight() < 0 ? -1 : 1;
     Weights result = Weights::AllOne;
     for (VEXAWeightPoint<N>& point : points) {
+        // A weight of exactly 1, the usual one, leaves nothing to change: the steps below would multiply
+        // the point by 1.
+        if (sign == 1 && point.GetWeight() == 1) {
+            if (!point.weighted().IsFinite())
+                return Weights::Invalid;
+            continue;
+        }
         point = sign * point;
         const VEXAPoint<N> position = point.GetCoords();
         if (!(point.GetWeight() > 0) || !std::isfinite(point.GetWeight()) || !position.IsFinite())
