@@ -20,11 +20,16 @@ VEXAHandle<Geometry> share(const Geometry* geometry)
     return const_cast<Geometry*>(geometry);
 }
 
-/// Gives the face the toolkit surface behind the library's adapter; false when there is none.
-bool takeSurface(const VEXAIdentifier& identifier, Face& face)
+/// The toolkit surface behind the adapter that an identifier names.
+Gk_BaseSurface3::Geometry geometryOf(const VEXAIdentifier& surface)
 {
-    const Gk_BaseSurface3* adapter = Gk_BaseSurface3::Get(identifier);
-    const auto geometry = adapter ? adapter->geometry() : Gk_BaseSurface3::Geometry();
+    const Gk_BaseSurface3* adapter = Gk_BaseSurface3::Get(surface);
+    return adapter ? adapter->geometry() : Gk_BaseSurface3::Geometry();
+}
+
+/// Gives the face the toolkit surface itself, found behind any adapters; false when there is none.
+bool takeSurface(const Gk_BaseSurface3::Geometry& geometry, Face& face)
+{
     if (!geometry.surface || !geometry.surface->isDefined())
         return false;
     VEXA_ASSERT(geometry.map.isIdentity());
@@ -35,10 +40,8 @@ bool takeSurface(const VEXAIdentifier& identifier, Face& face)
 }
 
 /// The same for an edge, whose domain and sense then refer to that curve's own parameter.
-void takeCurve(const VEXAIdentifier& identifier, Edge& edge)
+void takeCurve(const VEXABaseCurve3D::Geometry& geometry, Edge& edge)
 {
-    const VEXABaseCurve3D* adapter = VEXABaseCurve3D::Get(identifier);
-    const auto geometry = adapter ? adapter->geometry() : VEXABaseCurve3D::Geometry();
     if (!geometry.curve || !geometry.curve->isDefined())
         return;
     edge.curve = share(geometry.curve);
@@ -49,10 +52,8 @@ void takeCurve(const VEXAIdentifier& identifier, Edge& edge)
 }
 
 /// The part of a 2D curve over a coedge's domain.
-VEXABSplineDef2D splineOver(const VEXAIdentifier& identifier, const Gk_Domain& domain)
+VEXABSplineDef2D splineOver(const VEXABaseCurve2D::Geometry& geometry, const Gk_Domain& domain)
 {
-    const VEXABaseCurve2D* adapter = VEXABaseCurve2D::Get(identifier);
-    const auto geometry = adapter ? adapter->geometry() : VEXABaseCurve2D::Geometry();
     const auto* definition = geometry.curve ? vexa::definitionOf<VEXABSCurveDef2D>(*geometry.curve) : nullptr;
     if (!definition)
         return {};
@@ -161,7 +162,7 @@ private:
         Face face;
         face.attributes = attributes_.of(identifier);
         face.forward = ask(&Source::GetFaceSense, identifier, true);
-        if (!takeSurface(ask(&Source::GetSurfaceFromFace, identifier), face))
+        if (!takeSurface(source_.GetSurfaceGeometryFromFace(identifier), face))
             return iges::reportLostGeometry(face.attributes.sourceId);
 
         face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
@@ -182,7 +183,7 @@ private:
         each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
                                     ask(&Source::GetCoedgeSense, coedge, true),
-                                    splineOver(ask(&Source::GetPCurveFromCoedge, coedge),
+                                    splineOver(source_.GetPCurveGeometryFromCoedge(coedge),
                                                askDomain(&Source::GetCoedgeDomain, coedge))});
         });
         return loop;
@@ -204,7 +205,7 @@ private:
         // Edges are large to move; nothing below adds to the list, so the new one is filled in place.
         Edge& edge = body_.edges.emplace_back();
         edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
-        takeCurve(ask(&Source::GetCurveFromEdge, identifier), edge);
+        takeCurve(source_.GetCurveGeometryFromEdge(identifier), edge);
         edge.start = vertexIndex(ask(&Source::GetStartVertexFromEdge, identifier));
         edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
         edge.attributes = attributes_.of(identifier);
@@ -299,7 +300,7 @@ std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)
         Face face;
         face.unbounded = true;
         face.attributes = attributes.of(surface);
-        if (takeSurface(surface, face))
+        if (takeSurface(geometryOf(surface), face))
             faces.push_back(std::move(face));
         else
             iges::reportLostGeometry(face.attributes.sourceId);

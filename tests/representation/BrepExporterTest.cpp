@@ -2,6 +2,7 @@
 
 #include "document/IGES_OptionDoc.h"
 #include "file/IGES_Def.h"
+#include "support/Corpus.h"
 #include "topology/IGES_BodyTag.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
@@ -211,6 +212,102 @@ TEST_F(BrepExporter, TheTagSeriesReachesTheSameItems)
 
     EXPECT_TRUE(brep->GetFaceSense(static_cast<IGES_FaceTag*>(nullptr)));
     EXPECT_FALSE(brep->GetCoedgeSense(static_cast<IGES_CoedgeTag*>(nullptr)));
+}
+
+/// The toolkit geometry that the direct queries give and that which the identifiers of the other
+/// queries lead to, as the base class finds it: the same object, map and sense, or nothing in both.
+class DirectGeometry : public BrepExporter {
+protected:
+    void expectSame(const VEXABaseCurve3D::Geometry& direct, const VEXABaseCurve3D::Geometry& named)
+    {
+        EXPECT_EQ(direct.curve, named.curve);
+        EXPECT_EQ(direct.map, named.map);
+        found[0] += direct.curve != nullptr;
+    }
+    void expectSame(const VEXABaseCurve2D::Geometry& direct, const VEXABaseCurve2D::Geometry& named)
+    {
+        EXPECT_EQ(direct.curve, named.curve);
+        EXPECT_EQ(direct.map, named.map);
+        found[1] += direct.curve != nullptr;
+    }
+    void expectSame(const Gk_BaseSurface3::Geometry& direct, const Gk_BaseSurface3::Geometry& named)
+    {
+        EXPECT_EQ(direct.surface, named.surface);
+        EXPECT_EQ(direct.map, named.map);
+        EXPECT_EQ(direct.sense, named.sense);
+        found[2] += direct.surface != nullptr;
+    }
+
+    void expectSameForEdge(const VEXAIdentifier& edge)
+    {
+        expectSame(brep->GetCurveGeometryFromEdge(edge), brep->Source::GetCurveGeometryFromEdge(edge));
+    }
+    void expectSameForFace(const VEXAIdentifier& face)
+    {
+        expectSame(brep->GetSurfaceGeometryFromFace(face), brep->Source::GetSurfaceGeometryFromFace(face));
+        for (const VEXAIdentifier& coedge : below(face, {step::loopsOfFace, step::coedgesOfLoop})) {
+            expectSame(brep->GetPCurveGeometryFromCoedge(coedge),
+                       brep->Source::GetPCurveGeometryFromCoedge(coedge));
+            expectSameForEdge(ask(&Source::GetEdgeFromCoedge, coedge));
+        }
+    }
+    /// Compares every face, coedge and edge of every body, before and after its geometry is released.
+    void expectSameForEveryItem()
+    {
+        for (int index = 0; index < brep->GetNumberOfBodies(); ++index) {
+            VEXAIdentifier body;
+            succeed(brep->GetBodyAt(index, body));
+            succeed(brep->PreProcessBody(body));
+            VEXAIdentifiers faces = below(body, {step::shellsOfBody, step::facesOfShell});
+            for (const VEXAIdentifier& face : below(body, {step::lumpsOfBody, step::subLumpsOfLump,
+                                                           step::shellsOfSubLump, step::facesOfShell}))
+                faces.push_back(face);
+            const VEXAIdentifiers wire = below(body, {step::wiresOfBody, step::edgesOfWire});
+            for (const bool released : {false, true}) {
+                SCOPED_TRACE(released ? "released" : "kept");
+                for (const VEXAIdentifier& face : faces) {
+                    expectSameForFace(face);
+                    if (released)
+                        continue;
+                    for (const VEXAIdentifier& coedge : below(face, {step::loopsOfFace, step::coedgesOfLoop}))
+                        succeed(brep->ReleaseGeometry(ask(&Source::GetEdgeFromCoedge, coedge),
+                                                      VEXAReleaseKind::Edge));
+                    succeed(brep->ReleaseGeometry(face, VEXAReleaseKind::Face));
+                }
+                for (const VEXAIdentifier& edge : wire) {
+                    expectSameForEdge(edge);
+                    if (!released)
+                        succeed(brep->ReleaseGeometry(edge, VEXAReleaseKind::Edge));
+                }
+            }
+        }
+    }
+
+    /// Edge curves, trimming curves and surfaces that were not nothing.
+    std::array<int, 3> found{};
+};
+
+TEST_F(DirectGeometry, IsWhatTheIdentifiersLeadTo)
+{
+    std::vector<std::string> inputs;
+    addTetrahedronFrom(file, {1, 2, 3});
+    addFaceFrom(file, 0, 0, 7);
+    addLineFrom(file, 5, 0, 0);
+    inputs.push_back(file);
+    // Reversed and mapped curves, seams, poles and surfaces of revolution, as real files have them.
+    if (haveCorpus())
+        for (const char* name :
+             {"shapes/cone-solid.igs", "shapes/torus-faces.igs", "shapes/drilled-solid.igs",
+              "shapes/elbow-faces.igs", "standard/144-000.igs", "real/hammer.igs"})
+            inputs.push_back(contentOf(corpusPath(name)));
+    for (const std::string& input : inputs) {
+        const std::array<int, 3> before = found;
+        read(input);
+        expectSameForEveryItem();
+        // Solids have no trimming curves.
+        EXPECT_TRUE(found[0] > before[0] && found[2] > before[2]) << "input " << &input - inputs.data();
+    }
+    EXPECT_GT(found[1], 0);
 }
 
 TEST_F(BrepExporter, ABodyIsBuiltAsForReadingEvenAfterAWrite)

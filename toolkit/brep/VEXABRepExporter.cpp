@@ -2,6 +2,18 @@
 
 #include "toolkit/brep/VEXABRepExporterUtils.h"
 
+namespace {
+
+/// The geometry behind the toolkit curve or surface that a query names; none when it fails.
+template <class Geometry>
+auto geometryNamedBy(VEXAResult found, const VEXAIdentifier& named)
+{
+    const Geometry* geometry = found.IsSuccess() ? Geometry::Get(named) : nullptr;
+    return geometry ? geometry->geometry() : typename Geometry::Geometry();
+}
+
+} // namespace
+
 const char VEXABRepExporter::VEXABRepTypeBody[] = "VEXABRepTypeBody";
 const char VEXABRepExporter::VEXABRepTypeLump[] = "VEXABRepTypeLump";
 const char VEXABRepExporter::VEXABRepTypeShell[] = "VEXABRepTypeShell";
@@ -173,6 +185,13 @@ VEXAResult VEXABRepExporter::GetSurfaceFromFace(const VEXAIdentifier&, VEXAIdent
     return VEXAResult::NotImplemented;
 }
 
+Gk_BaseSurface3::Geometry VEXABRepExporter::GetSurfaceGeometryFromFace(const VEXAIdentifier& face)
+{
+    VEXAIdentifier surface;
+    const VEXAResult found = GetSurfaceFromFace(face, surface);
+    return geometryNamedBy<Gk_BaseSurface3>(found, surface);
+}
+
 VEXAResult VEXABRepExporter::GetFaceSpan(const VEXAIdentifier&, Range, Range)
 {
     return VEXAResult::NotImplemented;
@@ -243,6 +262,13 @@ VEXAResult VEXABRepExporter::GetPCurveFromCoedge(const VEXAIdentifier&, VEXAIden
     return VEXAResult::NotImplemented;
 }
 
+VEXABaseCurve2D::Geometry VEXABRepExporter::GetPCurveGeometryFromCoedge(const VEXAIdentifier& coedge)
+{
+    VEXAIdentifier pcurve;
+    const VEXAResult found = GetPCurveFromCoedge(coedge, pcurve);
+    return geometryNamedBy<VEXABaseCurve2D>(found, pcurve);
+}
+
 VEXAResult VEXABRepExporter::GetCoedgeDomain(const VEXAIdentifier&, Range)
 {
     return VEXAResult::NotImplemented;
@@ -281,6 +307,13 @@ VEXAResult VEXABRepExporter::GetEdgeDomain(const VEXAIdentifier&, Range)
 VEXAResult VEXABRepExporter::GetCurveFromEdge(const VEXAIdentifier&, VEXAIdentifier&)
 {
     return VEXAResult::NotImplemented;
+}
+
+VEXABaseCurve3D::Geometry VEXABRepExporter::GetCurveGeometryFromEdge(const VEXAIdentifier& edge)
+{
+    VEXAIdentifier curve;
+    const VEXAResult found = GetCurveFromEdge(edge, curve);
+    return geometryNamedBy<VEXABaseCurve3D>(found, curve);
 }
 
 VEXAResult VEXABRepExporter::GetEdgeSense(const VEXAIdentifier&, bool&)

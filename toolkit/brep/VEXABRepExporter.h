@@ -3,6 +3,7 @@
 #include "toolkit/base/Export.h"
 #include "toolkit/document/VEXAIdentifier.h"
 #include "toolkit/document/VEXARepresentation.h"
+#include "toolkit/geometry/Gk_BaseSurface3.h"
 
 #include <span>
 
@@ -91,6 +92,10 @@ public:
     /// True when the face's normal is its surface's.
     virtual VEXAResult GetFaceSense(const VEXAIdentifier& face, bool& forward);
     virtual VEXAResult GetSurfaceFromFace(const VEXAIdentifier& face, VEXAIdentifier& surface);
+    /// The toolkit surface behind GetSurfaceFromFace's, as its geometry() gives it, without an
+    /// identifier or an object made for one; null when there is none. It lives as long as the face's
+    /// geometry is not released. By default it asks GetSurfaceFromFace.
+    [[nodiscard]] virtual Gk_BaseSurface3::Geometry GetSurfaceGeometryFromFace(const VEXAIdentifier& face);
     /// A rectangle of the surface's parameters that holds the face, as {start, end} in u and in v.
     virtual VEXAResult GetFaceSpan(const VEXAIdentifier& face, Range u, Range v);
     virtual VEXAResult GetNumberOfLoopsFromFace(const VEXAIdentifier& face, int& count);
@@ -112,6 +117,8 @@ public:
     virtual VEXAResult GetLoopFromCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& loop);
     /// The coedge's curve in the parameters of its face's surface; fails when it has none.
     virtual VEXAResult GetPCurveFromCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& pcurve);
+    /// The same as GetSurfaceGeometryFromFace, for GetPCurveFromCoedge's curve.
+    [[nodiscard]] virtual VEXABaseCurve2D::Geometry GetPCurveGeometryFromCoedge(const VEXAIdentifier& coedge);
     /// The edge's domain [a, b], or [-b, -a] for a coedge that runs against its edge.
     virtual VEXAResult GetCoedgeDomain(const VEXAIdentifier& coedge, Range domain);
     /// The next coedge around the same edge; an invalid identifier when there is none.
@@ -123,6 +130,8 @@ public:
     virtual VEXAResult GetEndVertexFromEdge(const VEXAIdentifier& edge, VEXAIdentifier& vertex);
     virtual VEXAResult GetEdgeDomain(const VEXAIdentifier& edge, Range domain);
     virtual VEXAResult GetCurveFromEdge(const VEXAIdentifier& edge, VEXAIdentifier& curve);
+    /// The same as GetSurfaceGeometryFromFace, for GetCurveFromEdge's curve.
+    [[nodiscard]] virtual VEXABaseCurve3D::Geometry GetCurveGeometryFromEdge(const VEXAIdentifier& edge);
     /// With C the curve as the geometry exporter describes it, the edge's point at t of its domain is
     /// C(t) when the sense is true, and C(-t) when it is false.
     virtual VEXAResult GetEdgeSense(const VEXAIdentifier& edge, bool& forward);

@@ -54,6 +54,12 @@ const char* nameOf(Gk_SurfaceType3::Enum type)
 
 Gk_BaseSurface3::Geometry Gk_BaseSurface3::geometry() const
 {
+    return geometryShownBy([this](Gk_SurfaceCallback3* finder) { traverse(finder); });
+}
+
+Gk_BaseSurface3::Geometry
+Gk_BaseSurface3::geometryShownBy(vexa::FunctionRef<void(Gk_SurfaceCallback3*)> traverse)
+{
     SurfaceFinder finder;
     traverse(&finder);
     return {finder.found, finder.getMap(), finder.getSense()};

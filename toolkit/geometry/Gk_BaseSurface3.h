@@ -115,6 +115,9 @@ public:
         bool sense = true;
     };
     [[nodiscard]] Geometry geometry() const;
+    /// What geometry() answers for anything that shows a surface's definition as `traverse` does,
+    /// such as a format's own record of a surface: `traverse` is given the callback to show it to.
+    [[nodiscard]] static Geometry geometryShownBy(vexa::FunctionRef<void(Gk_SurfaceCallback3*)> traverse);
 
     /// Names the surface to a VEXAGkGeometryExporter, for as long as the surface lives.
     [[nodiscard]] VEXAIdentifier GetIdentifier(VEXARepresentation* owner) const;

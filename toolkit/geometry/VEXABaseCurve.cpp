@@ -53,6 +53,12 @@ double refinedLength(const VEXABaseCurve<N>& curve, const Gk_Domain& part, doubl
 template <int N>
 auto VEXABaseCurve<N>::geometry() const -> Geometry
 {
+    return geometryShownBy([this](VEXACurveCallback<N>* finder) { traverse(finder); });
+}
+
+template <int N>
+auto VEXABaseCurve<N>::geometryShownBy(vexa::FunctionRef<void(VEXACurveCallback<N>*)> traverse) -> Geometry
+{
     CurveFinder<N> finder;
     traverse(&finder);
     return {finder.found, finder.getMap()};

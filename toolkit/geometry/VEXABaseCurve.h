@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/VEXAHandle.h"
 #include "toolkit/base/VEXAResult.h"
 #include "toolkit/geometry/VEXABSplineDef.h"
@@ -95,6 +96,9 @@ public:
         Gk_LinMap map;
     };
     [[nodiscard]] Geometry geometry() const;
+    /// What geometry() answers for anything that shows a curve's definition as `traverse` does, such
+    /// as a format's own record of a curve: `traverse` is given the callback to show it to.
+    [[nodiscard]] static Geometry geometryShownBy(vexa::FunctionRef<void(VEXACurveCallback<N>*)> traverse);
 
     /// Names the curve to a VEXAGkGeometryExporter, for as long as the curve lives.
     [[nodiscard]] VEXAIdentifier GetIdentifier(VEXARepresentation* owner) const;

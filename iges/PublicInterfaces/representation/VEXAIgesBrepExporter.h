@@ -80,6 +80,8 @@ public:
     VEXAResult GetFaceOrientation(const VEXAIdentifier& face, bool& forward) override;
     VEXAResult GetFaceSense(const VEXAIdentifier& face, bool& forward) override;
     VEXAResult GetSurfaceFromFace(const VEXAIdentifier& face, VEXAIdentifier& surface) override;
+    /// These three read the tag's own geometry, and make no adapter for the host.
+    [[nodiscard]] Gk_BaseSurface3::Geometry GetSurfaceGeometryFromFace(const VEXAIdentifier& face) override;
     /// The span of the face's whole surface, not the face's own extent.
     VEXAResult GetFaceSpan(const VEXAIdentifier& face, Range u, Range v) override;
     VEXAResult GetNumberOfLoopsFromFace(const VEXAIdentifier& face, int& count) override;
@@ -98,6 +100,8 @@ public:
     VEXAResult GetEdgeFromCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& edge) override;
     VEXAResult GetLoopFromCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& loop) override;
     VEXAResult GetPCurveFromCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& pcurve) override;
+    [[nodiscard]] VEXABaseCurve2D::Geometry
+    GetPCurveGeometryFromCoedge(const VEXAIdentifier& coedge) override;
     VEXAResult GetCoedgeDomain(const VEXAIdentifier& coedge, Range domain) override;
     VEXAResult GetPartnerCoedge(const VEXAIdentifier& coedge, VEXAIdentifier& partner) override;
 
@@ -107,6 +111,7 @@ public:
     VEXAResult GetEndVertexFromEdge(const VEXAIdentifier& edge, VEXAIdentifier& vertex) override;
     VEXAResult GetEdgeDomain(const VEXAIdentifier& edge, Range domain) override;
     VEXAResult GetCurveFromEdge(const VEXAIdentifier& edge, VEXAIdentifier& curve) override;
+    [[nodiscard]] VEXABaseCurve3D::Geometry GetCurveGeometryFromEdge(const VEXAIdentifier& edge) override;
     VEXAResult GetEdgeSense(const VEXAIdentifier& edge, bool& forward) override;
 
     VEXAResult GetPointFromVertex(const VEXAIdentifier& vertex, VEXAIdentifier& point) override;

@@ -5,6 +5,9 @@
 #include "ExporterSupport.h"
 #include "document/IGES_DocumentTag.h"
 #include "file/Diagnostics.h"
+#include "geometry/IGES_CurveTag.h"
+#include "geometry/IGES_PCurveTag.h"
+#include "geometry/IGES_SurfaceTag.h"
 #include "topology/IGES_BodyTag.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
@@ -86,6 +89,17 @@ VEXAResult askBodyIf(bool (IGES_BodyTag::*isOfKind)() const, const VEXAIdentifie
         return VEXAResult::Failure;
     answer(*tag);
     return VEXAResult::Success;
+}
+
+/// The definition that a curve or surface tag shows; nothing without a tag. The adapters that the
+/// identifiers of the geometry name add no map or sense to the tag, so this is what the base class
+/// finds through them, without making one.
+template <class Toolkit, class Tag>
+typename Toolkit::Geometry geometryShownBy(const Tag* tag)
+{
+    if (!tag)
+        return {};
+    return Toolkit::geometryShownBy([tag](auto* finder) { tag->traverse(finder); });
 }
 
 VEXATrimCurvePreference hostPreference(VEXACurvePreference preference)
@@ -250,6 +264,12 @@ VEXAResult VEXAIgesBrepExporter::GetSurfaceFromFace(const VEXAIdentifier& face, 
     return tag ? identifyGeometry(tag->GetSurface(), geometryExporter(), surface) : VEXAResult::Failure;
 }
 
+Gk_BaseSurface3::Geometry VEXAIgesBrepExporter::GetSurfaceGeometryFromFace(const VEXAIdentifier& face)
+{
+    const auto* tag = tagOf<IGES_FaceTag>(face);
+    return geometryShownBy<Gk_BaseSurface3>(tag ? tag->getSurface().get() : nullptr);
+}
+
 VEXAResult VEXAIgesBrepExporter::GetFaceSpan(const VEXAIdentifier& face, Range u, Range v)
 {
     return ask<IGES_FaceTag>(face, [&](auto& tag) { tag.getSpan().GetDoubles(u.data(), v.data()); });
@@ -325,6 +345,12 @@ VEXAResult VEXAIgesBrepExporter::GetPCurveFromCoedge(const VEXAIdentifier& coedg
     return tag ? identifyGeometry(tag->GetPCurve(), geometryExporter(), pcurve) : VEXAResult::Failure;
 }
 
+VEXABaseCurve2D::Geometry VEXAIgesBrepExporter::GetPCurveGeometryFromCoedge(const VEXAIdentifier& coedge)
+{
+    const auto* tag = tagOf<IGES_CoedgeTag>(coedge);
+    return geometryShownBy<VEXABaseCurve2D>(tag ? tag->pcurveTag() : nullptr);
+}
+
 VEXAResult VEXAIgesBrepExporter::GetCoedgeDomain(const VEXAIdentifier& coedge, Range domain)
 {
     return ask<IGES_CoedgeTag>(coedge, [&](auto& tag) { copyEnds(tag.getDomain(), domain); });
@@ -368,6 +394,12 @@ VEXAResult VEXAIgesBrepExporter::GetCurveFromEdge(const VEXAIdentifier& edge, VE
         return VEXAResult::Failure;
     curve = {};
     return identifyGeometry(tag->GetCurve(), geometryExporter(), curve);
+}
+
+VEXABaseCurve3D::Geometry VEXAIgesBrepExporter::GetCurveGeometryFromEdge(const VEXAIdentifier& edge)
+{
+    const auto* tag = tagOf<IGES_EdgeTag>(edge);
+    return geometryShownBy<VEXABaseCurve3D>(tag ? tag->curveTag() : nullptr);
 }
 
 VEXAResult VEXAIgesBrepExporter::GetEdgeSense(const VEXAIdentifier& edge, bool& forward)
