@@ -113,8 +113,11 @@ private:
     Answer ask(VEXAResult (Source::*query)(const VEXAIdentifier&, Answer&), const VEXAIdentifier& item,
                Answer fallback = {})
     {
+        // The query writes the named result in place, as vexa::childAt does.
         Answer answer = fallback;
-        return (source_.*query)(item, answer).IsSuccess() ? answer : fallback;
+        if ((source_.*query)(item, answer).IsFailure())
+            answer = fallback;
+        return answer;
     }
 
     Gk_Domain askDomain(VEXAResult (Source::*query)(const VEXAIdentifier&, Source::Range),

@@ -40,8 +40,12 @@ inline constexpr BRepStep verticesOfAcorn{&Source::GetNumberOfVerticesFromAcorn,
 [[nodiscard]] inline VEXAIdentifier childAt(VEXABRepExporter& source, const VEXAIdentifier& parent,
                                             const BRepStep& step, int index)
 {
+    // One named result, which the query writes in place: a copy just after the query would wait on its
+    // stores.
     VEXAIdentifier child;
-    return (source.*step.at)(parent, index, child).IsSuccess() ? child : VEXAIdentifier();
+    if ((source.*step.at)(parent, index, child).IsFailure())
+        child = {};
+    return child;
 }
 
 /// Visits an item's children in order. One that the source fails to give is skipped, and makes the
@@ -69,7 +73,9 @@ using Neighbour = VEXAResult (VEXABRepExporter::*)(const VEXAIdentifier&, VEXAId
                                               const VEXAIdentifier& item)
 {
     VEXAIdentifier found;
-    return (source.*query)(item, found).IsSuccess() ? found : VEXAIdentifier();
+    if ((source.*query)(item, found).IsFailure())
+        found = {};
+    return found;
 }
 
 } // namespace vexa
