@@ -12,13 +12,16 @@
 #include "toolkit/document/VEXAConverter.h"
 #include "toolkit/document/VEXADocumentFeatureExporter.h"
 
+#include <span>
+
 namespace host {
 namespace {
 
 using IndexOf = VEXAHashMap<VEXAIdentifier, int>;
 
-/// Appends the bodies that hold anything, and tells where each went.
-IndexOf readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
+/// Fills an empty list with the bodies that hold anything, and gives the identifier of each in the
+/// same order.
+std::vector<VEXAIdentifier> readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
 {
     VEXAGeometryExporter* geometry = nullptr;
     requireMemory(source.GetGeometryExporter(geometry).IsSuccess());
@@ -28,7 +31,8 @@ IndexOf readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
 
     VEXAConversionStageEvent stage("Body", count, 1.0, true);
     VEXCEventBus::Fire(stage);
-    IndexOf indices;
+    std::vector<VEXAIdentifier> identifiers;
+    identifiers.reserve(count);
     bodies.reserve(count);
     for (int index = 0; index < count; ++index) {
         VEXAStartTranslateEntityEvent::Fire("Body", "BRep", index + 1);
@@ -36,13 +40,13 @@ IndexOf readBodies(VEXABRepExporter& source, std::vector<Body>& bodies)
         if (source.GetBodyAt(index, identifier).IsFailure())
             continue;
         if (Body body = readBody(source, identifier); !isEmpty(body)) {
-            indices.insert(identifier, static_cast<int>(bodies.size()));
+            identifiers.push_back(identifier);
             bodies.push_back(std::move(body));
         }
     }
     stage.SetFinished();
     VEXCEventBus::Fire(stage);
-    return indices;
+    return identifiers;
 }
 
 /// The placement that a query gives as twelve values and a scale.
@@ -68,7 +72,8 @@ std::optional<VEXAMorph3D> placementOf(Exporter& source,
 
 class FeatureReader {
 public:
-    FeatureReader(VEXADocumentFeatureExporter& source, const IndexOf& bodies, Model& model)
+    /// The bodies are those of the model, in its order.
+    FeatureReader(VEXADocumentFeatureExporter& source, std::span<const VEXAIdentifier> bodies, Model& model)
         : source_(source), attributes_(source), bodies_(bodies), model_(model)
     {}
 
@@ -76,6 +81,12 @@ public:
     {
         int count = 0;
         (void)source_.GetNumberOfAssociativeGroups(count);
+        // Few files have groups, so only those pay for a look-up of the bodies, and all at once.
+        if (count > 0) {
+            bodyIndices_.reserve(bodies_.size());
+            for (std::size_t index = 0; index < bodies_.size(); ++index)
+                bodyIndices_.insert(bodies_[index], static_cast<int>(index));
+        }
         for (int index = 0; index < count; ++index)
             if (VEXAIdentifier group; source_.GetAssociativeGroupAt(index, group).IsSuccess())
                 readGroup(group);
@@ -111,7 +122,7 @@ private:
                 continue;
             if (source_.IsAssociativeGroup(member))
                 group.groups.push_back(readGroup(member));
-            else if (const int* body = bodies_.find(member))
+            else if (const int* body = bodyIndices_.find(member))
                 group.bodies.push_back(*body);
         }
         model_.groups.push_back(std::move(group));
@@ -120,8 +131,9 @@ private:
 
     VEXADocumentFeatureExporter& source_;
     AttributeReader attributes_;
-    const IndexOf& bodies_;
+    std::span<const VEXAIdentifier> bodies_;
     Model& model_;
+    IndexOf bodyIndices_;
     IndexOf groups_;
 };
 
@@ -234,7 +246,7 @@ VEXAResult readContents(VEXADocument& document, Model& model)
         return result;
 
     (void)document.GetUnit(model.unit);
-    const IndexOf bodies = readBodies(brep, model.bodies);
+    const std::vector<VEXAIdentifier> bodies = readBodies(brep, model.bodies);
     model.freeSurfaces = readFreeSurfaces(brep);
     FeatureReader featureReader(features, bodies, model);
     featureReader.readGroups();
