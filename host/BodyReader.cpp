@@ -75,7 +75,18 @@ TrimPreference modelPreference(VEXATrimCurvePreference preference)
 /// Copies one body, giving each of its edges and vertices one index.
 class BodyWalk {
 public:
-    explicit BodyWalk(Source& source) : source_(source), attributes_(source) {}
+    /// What the scratch held is forgotten.
+    BodyWalk(Source& source, BodyReader::Scratch& scratch)
+        : source_(source), attributes_(source), faces_(scratch.faces), edges_(scratch.edges),
+          vertices_(scratch.vertices)
+    {
+        // The memory of a small body serves the next one; that of a large one is given back.
+        if (faces_.capacity() > kKeptFaces)
+            faces_ = {};
+        faces_.clear();
+        edges_.clearKeepingSmallRoom();
+        vertices_.clearKeepingSmallRoom();
+    }
 
     Body read(const VEXAIdentifier& body)
     {
@@ -102,6 +113,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kKeptFaces = 64;
+
     template <class Visit>
     void each(const VEXAIdentifier& parent, const vexa::BRepStep& step, Visit visit)
     {
@@ -250,9 +263,9 @@ private:
     Source& source_;
     AttributeReader attributes_;
     Body body_;
-    std::vector<VEXAIdentifier> faces_;
-    VEXAHashMap<VEXAIdentifier, int> edges_;
-    VEXAHashList<VEXAIdentifier> vertices_;
+    std::vector<VEXAIdentifier>& faces_;
+    VEXAHashMap<VEXAIdentifier, int>& edges_;
+    VEXAHashList<VEXAIdentifier>& vertices_;
 };
 
 } // namespace
@@ -277,17 +290,22 @@ bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const
     return source_ && source_->GetSurfaceUnboundedness(face, unbounded).IsSuccess() && unbounded;
 }
 
-Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body)
+Body BodyReader::read(const VEXAIdentifier& body)
 {
     stopIfAborted();
-    if (source.PreProcessBody(body).IsFailure())
+    if (source_.PreProcessBody(body).IsFailure())
         return {};
-    BodyWalk walk(source);
+    BodyWalk walk(source_, scratch_);
     Body copy = walk.read(body);
     walk.releaseGeometry();
-    (void)source.PostProcessBody(body);
-    (void)source.ProcessQueuedRequests();
+    (void)source_.PostProcessBody(body);
+    (void)source_.ProcessQueuedRequests();
     return copy;
+}
+
+Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body)
+{
+    return BodyReader(source).read(body);
 }
 
 std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)

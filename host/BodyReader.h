@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Model.h"
+#include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/brep/VEXABRepExporter.h"
 
 // The steps of readModel that walk a B-rep exporter, for a caller that drives the document itself.
@@ -21,9 +22,30 @@ private:
     VEXAAttributeExporter* source_ = nullptr;
 };
 
+/// Reads the bodies of one source, one after another, and keeps what it needs only while it reads one
+/// for the next: a file of many small bodies then spares their allocations.
+class BodyReader {
+public:
+    explicit BodyReader(VEXABRepExporter& source) : source_(source) {}
+
+    /// As readBody.
+    [[nodiscard]] Body read(const VEXAIdentifier& body);
+
+    /// The items whose geometry a walk releases, and the indices it gave the edges and vertices.
+    struct Scratch {
+        std::vector<VEXAIdentifier> faces;
+        VEXAHashMap<VEXAIdentifier, int> edges;
+        VEXAHashList<VEXAIdentifier> vertices;
+    };
+
+private:
+    VEXABRepExporter& source_;
+    Scratch scratch_;
+};
+
 /// Builds a body, copies it, and releases it in the source for good. The source's geometry must be
 /// toolkit objects, and its geometry exporter must have been asked for. Different bodies may be read
-/// on different threads at once.
+/// on different threads at once, each by its own BodyReader.
 [[nodiscard]] Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body);
 
 [[nodiscard]] std::vector<Face> readFreeSurfaces(VEXABRepExporter& source);

@@ -34,12 +34,13 @@ std::vector<VEXAIdentifier> readBodies(VEXABRepExporter& source, std::vector<Bod
     std::vector<VEXAIdentifier> identifiers;
     identifiers.reserve(count);
     bodies.reserve(count);
+    BodyReader reader(source);
     for (int index = 0; index < count; ++index) {
         VEXAStartTranslateEntityEvent::Fire("Body", "BRep", index + 1);
         VEXAIdentifier identifier;
         if (source.GetBodyAt(index, identifier).IsFailure())
             continue;
-        if (Body body = readBody(source, identifier); !isEmpty(body)) {
+        if (Body body = reader.read(identifier); !isEmpty(body)) {
             identifiers.push_back(identifier);
             bodies.push_back(std::move(body));
         }

@@ -55,6 +55,23 @@ TEST(HashMap, KeepsTheOrderOfInsertionWhileItGrowsOrReserves)
     EXPECT_EQ(list.indexOf(1), 999U);
 }
 
+TEST(HashMap, ClearedForReuseItForgetsEveryKeyWhateverItsSize)
+{
+    VEXAHashMap<int, int> map;
+    // Fillings of a small and of a large index, each after one of the other size.
+    for (const int count : {10, 5000, 3, 20}) {
+        SCOPED_TRACE(count);
+        map.clearKeepingSmallRoom();
+        EXPECT_TRUE(map.empty());
+        for (int key = 0; key < count; ++key)
+            EXPECT_TRUE(map.insert(key * 64, count + key));
+        EXPECT_EQ(map.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(*map.find((count - 1) * 64), 2 * count - 1);
+        EXPECT_EQ(map.find(count * 64), nullptr);
+        EXPECT_EQ(map.begin()->second, count);
+    }
+}
+
 TEST(Result, CombiningKeepsTheWorse)
 {
     VEXAResult result = VEXAResult::Warning;

@@ -29,6 +29,16 @@ public:
     [[nodiscard]] auto begin() const { return items_.begin(); }
     [[nodiscard]] auto end() const { return items_.end(); }
     void clear() { *this = {}; }
+    /// The same, but keeps the memory of a small list, for one that is filled anew many times. A large
+    /// one is freed, so that a small filling does not pay to clear its index.
+    void clearKeepingSmallRoom()
+    {
+        constexpr std::size_t kSmallSlots = 256;
+        if (slots_.size() > kSmallSlots)
+            return clear();
+        items_.clear();
+        std::fill(slots_.begin(), slots_.end(), 0);
+    }
     /// Makes room for `count` items, so that adding up to so many allocates and rehashes nothing.
     void reserve(std::size_t count)
     {
