@@ -107,13 +107,6 @@ VEXABSplineDef3D IGES_CurveTag::bsplineOf(const iges_curveHandle& curve)
     }
 }
 
-VEXALineDef3D IGES_CurveTag::lineOf(const iges_curveHandle& curve)
-{
-    IGES_CurveTag tag;
-    tag.entity_ = curve;
-    return tag.getLine();
-}
-
 IGES_CurveTag::CurveType IGES_CurveTag::igesTypeId() const
 {
     switch (entity_ ? entity_->entity_id() : EntityType::Null) {

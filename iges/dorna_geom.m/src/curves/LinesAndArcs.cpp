@@ -26,6 +26,13 @@ VEXALineDef3D lineBetween(const VEXAPoint3D& start, const VEXAPoint3D& end, cons
     return {start, {1, 0, 0}};
 }
 
+/// Over [0, 1], as the file places it.
+inline VEXALineDef3D placedLine(const iges_line_110& line)
+{
+    return placed(lineBetween(line.getStartPoint().coordinates(), line.getEndPoint().coordinates(), line),
+                  line);
+}
+
 /// Counter-clockwise from start to end; a full turn when they coincide.
 Gk_Domain arcDomain(const VEXAEllipseDef3D& ellipse, const VEXAPoint3D& start, const VEXAPoint3D& end)
 {
@@ -117,14 +124,19 @@ VEXABSplineDef3D cubicThrough(const VEXAPolygonWeight3D& points)
 
 } // namespace
 
+VEXALineDef3D IGES_CurveTag::lineOf(const iges_curveHandle& curve)
+{
+    const auto* line = entityAs<iges_line_110>(curve);
+    return line ? placedLine(*line) : VEXALineDef3D();
+}
+
 VEXALineDef3D IGES_CurveTag::getLine()
 {
     const auto* line = entityAs<iges_line_110>(entity_);
     if (!line)
         return {};
     domain_ = {0, 1};
-    return placed(lineBetween(line->getStartPoint().coordinates(), line->getEndPoint().coordinates(), *line),
-                  *line);
+    return placedLine(*line);
 }
 
 VEXAEllipseDef3D IGES_CurveTag::getEllipse()
