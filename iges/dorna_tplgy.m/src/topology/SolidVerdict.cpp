@@ -2,10 +2,11 @@
 /// The verdict that building a written solid's topology would give, found from its entities.
 ///
 /// A solid made from a host's model is built into tags only to learn whether they are sound, and the
-/// tags are dropped unread. For a solid whose every edge is used twice in each shell, once each way,
-/// and whose loops chain their vertices, the building's outcome is known beforehand: each shell's
-/// edge tags pair those two uses as partners, and the vertex tags are shared by point object, so the
-/// checks of Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
+/// tags are dropped unread. For a solid whose every edge is used twice in each shell, once each way (as
+/// read, or once the loops of the reversed faces are turned round, as the building then turns them), and
+/// whose loops chain their vertices, the building's outcome is known beforehand: each shell's edge tags
+/// pair those two uses as partners, and the vertex tags are shared by point object, so the checks of
+/// Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
 /// is the geometry, whose conversions are run here as the building runs them, face by face and in
 /// each face's loops edge by edge, so that what they report goes out in the same order.
 
@@ -60,6 +61,9 @@ bool hasPlace(const iges_entity& entity)
 struct EdgeUses {
     int forward = 0;
     int backward = 0;
+    /// The same, with the loops of the reversed faces turned round.
+    int forwardTurned = 0;
+    int backwardTurned = 0;
     /// Whether a face that converts has used the edge yet: the building makes the edge's tag, and
     /// converts its curve, at that first use.
     bool made = false;
@@ -70,7 +74,8 @@ struct EdgeUses {
     const iges_504_edge* edge = nullptr;
 };
 
-/// The uses of the edges of each list that one shell's loops name.
+/// The uses of the edges of each list that one shell's loops name, and whether the building turns the
+/// loops of the shell's reversed faces round: it does where only that makes the uses pair off.
 class EdgeTable {
 public:
     /// Null for an index beyond the list.
@@ -101,6 +106,8 @@ public:
             });
         });
     }
+
+    bool turnsLoops = false;
 
 private:
     VEXAHashMap<const iges_edgelist_504*, std::vector<EdgeUses>> tables_;
@@ -133,8 +140,9 @@ bool isSameVertex(const VertexReference& a, const VertexReference& b)
     return a.list == b.list && a.index == b.index;
 }
 
-/// The loop's uses all name an edge whose ends and curve are there, and each ends where the next starts.
-bool isPlainLoop(const iges_loop_508& loop, EdgeTable& edges)
+/// The loop's uses all name an edge whose ends and curve are there, and each ends where the next starts;
+/// turned round, the loop chains as well.
+bool isPlainLoop(const iges_loop_508& loop, bool ofReversedFace, EdgeTable& edges)
 {
     const VertexReference* firstStart = nullptr;
     const VertexReference* lastEnd = nullptr;
@@ -149,6 +157,7 @@ bool isPlainLoop(const iges_loop_508& loop, EdgeTable& edges)
         }
         const bool forward = use.orientation != 0;
         ++(forward ? counted->forward : counted->backward);
+        ++(forward != ofReversedFace ? counted->forwardTurned : counted->backwardTurned);
         // The vertex tags are shared by point object, and one entry of a list is one object.
         const VertexReference* from = &(forward ? counted->edge->start() : counted->edge->end());
         if (lastEnd && !isSameVertex(*lastEnd, *from))
@@ -160,25 +169,36 @@ bool isPlainLoop(const iges_loop_508& loop, EdgeTable& edges)
     return lastEnd && isSameVertex(*lastEnd, *firstStart);
 }
 
-bool isPlainFace(const iges_face_510* face, EdgeTable& edges)
+bool isPlainFace(const iges_face_510* face, bool reversed, EdgeTable& edges)
 {
     if (!face || face->loops().empty())
         return false;
     const iges_surfaceHandle& surface = face->get_surface();
     if (!surface || !surface->is_Valid() || !isPlainSurfaceType(surface->entity_id()) || !hasPlace(*surface))
         return false;
-    return std::ranges::all_of(
-        face->loops(), [&](const iges_loop_508Handle& loop) { return loop && isPlainLoop(*loop, edges); });
+    return std::ranges::all_of(face->loops(), [&](const iges_loop_508Handle& loop) {
+        return loop && isPlainLoop(*loop, reversed, edges);
+    });
 }
 
-/// Each edge is used once each way, so that no loop is turned round and the uses pair off as partners.
+/// Each edge is used once each way, as read or with the loops of the reversed faces turned round, so that
+/// the uses pair off as partners.
 bool isPlainShell(const iges_shell_514* shell, EdgeTable& edges)
 {
-    return shell &&
-           std::ranges::all_of(
-               shell->faces(),
-               [&](const iges_514_data& use) { return isPlainFace(use.face.get(), edges); }) &&
-           edges.allOf([](const EdgeUses& uses) { return uses.forward == 1 && uses.backward == 1; });
+    if (!shell)
+        return false;
+    bool allForward = true;
+    for (const iges_514_data& use : shell->faces()) {
+        if (!isPlainFace(use.face.get(), use.orientation == 0, edges))
+            return false;
+        allForward = allForward && use.orientation != 0;
+    }
+    const bool pairAsRead =
+        edges.allOf([](const EdgeUses& uses) { return uses.forward == 1 && uses.backward == 1; });
+    edges.turnsLoops = !allForward && !pairAsRead && edges.allOf([](const EdgeUses& uses) {
+        return uses.forwardTurned == 1 && uses.backwardTurned == 1;
+    });
+    return pairAsRead || edges.turnsLoops;
 }
 
 /// Converts as IGES_FaceTag::createSurface does, within the attempt of iges::buildFace.
@@ -207,8 +227,12 @@ bool convertGeometry(const iges_shell_514& shell, EdgeTable& edges)
         const bool kept = surfaceConverts(face);
         if (!kept)
             reportFailedEntity(use.face);
+        // A turned loop makes its coedges from the last use on.
+        const bool turned = edges.turnsLoops && use.orientation == 0;
         for (const iges_loop_508Handle& loop : face.loops()) {
-            for (const iges_508_edge& edge : loop->edges()) {
+            const std::vector<iges_508_edge>& entries = loop->edges();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const iges_508_edge& edge = entries[turned ? entries.size() - 1 - i : i];
                 EdgeUses& uses = *edges.find(edge);
                 (kept ? uses.inKeptFace : uses.inLostFace) = true;
                 if (!kept || std::exchange(uses.made, true))
