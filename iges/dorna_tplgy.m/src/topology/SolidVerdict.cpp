@@ -16,6 +16,7 @@
 #include "entities/iges_edgelist_504.h"
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_shell_514.h"
+#include "entities/iges_tabcyl_122.h"
 #include "file/Diagnostics.h"
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_SurfaceTag.h"
@@ -29,23 +30,23 @@
 namespace iges {
 namespace {
 
-/// Converted without a step that could raise an error, once the matrix has a place (hasPlace); a
-/// surface of revolution is left out because its face subsets it by its first edge.
-bool isPlainSurfaceType(int type)
+/// A surface whose face does nothing with it, once its loops are built, but map their trimming curves
+/// linearly, of which a solid's face has none anyway. Whatever its conversion does, failure or error,
+/// comes before the loops and is followed as the building follows it. Left out: a surface of revolution,
+/// which its face subsets by its first edge, and surfaces whose parameters follow a general conic, or
+/// might through an offset, since either step can fail once the loops are there.
+bool isPlainSurface(const iges_surfaceHandle& surface)
 {
-    switch (type) {
-    case EntityType::Plane:
-    case EntityType::PlaneSurface:
-    case EntityType::CylindricalSurface:
-    case EntityType::ConicalSurface:
-    case EntityType::SphericalSurface:
-    case EntityType::ToroidalSurface:
-    case EntityType::BSplineSurface: return true;
-    default: return false;
+    if (const auto* sweep = entityAs<iges_tabcyl_122>(surface)) {
+        const iges_curveHandle& directrix = sweep->get_directrix();
+        return !directrix || directrix->entity_id() != EntityType::ConicArc;
     }
+    const int type = surface->entity_id();
+    return type != EntityType::SurfaceOfRevolution && type != EntityType::OffsetSurface;
 }
 
-/// Lines, arcs and B-splines convert by themselves; a composite would become one merged B-spline.
+/// Lines, arcs and B-splines convert by themselves, and raise no error once their matrix has a place
+/// (hasPlace); a composite would become one merged B-spline.
 bool isPlainCurveType(int type)
 {
     return type == EntityType::Line || type == EntityType::CircularArc || type == EntityType::BSplineCurve;
@@ -174,7 +175,7 @@ bool isPlainFace(const iges_face_510* face, bool reversed, EdgeTable& edges)
     if (!face || face->loops().empty())
         return false;
     const iges_surfaceHandle& surface = face->get_surface();
-    if (!surface || !surface->is_Valid() || !isPlainSurfaceType(surface->entity_id()) || !hasPlace(*surface))
+    if (!surface || !surface->is_Valid() || !isPlainSurface(surface))
         return false;
     return std::ranges::all_of(face->loops(), [&](const iges_loop_508Handle& loop) {
         return loop && isPlainLoop(*loop, reversed, edges);
