@@ -2,6 +2,8 @@
 #include "file/iges_options.h"
 #include "representation/VEXAIgesBRepImporter.h"
 #include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Surfaces.h"
+#include "topology/IGES_BodyTag.h"
 
 #include <functional>
 
@@ -75,6 +77,24 @@ TEST_F(BodyImport, ASolidThatReadsAsLooseFacesIsStillScaledOnce)
     EXPECT_THAT(file.ofType(186), SizeIs(1));
     for (const auto& [type, parameter] : {std::pair{502, 2}, {110, 1}, {116, 1}})
         EXPECT_THAT(pointAt(file.ofType(type).at(0), parameter), IsNear(10, 20, 30)) << type;
+}
+
+TEST_F(BodyImport, ASolidWithAFaceWhoseSurfaceReadsAsNothingIsReportedAsUnstitchedAndWrittenWhole)
+{
+    Body& body = model.bodies.emplace_back(solidAt({1, 2, 3}));
+    // A bilinear net whose columns are single points: written as it is, read back as degenerate.
+    const double corners[] = {1, 2, 3, 1, 2, 3, 2, 2, 3, 2, 2, 3};
+    const double breaks[] = {0, 1};
+    const int multiplicities[] = {2, 2};
+    body.lumps[0].shells[0].faces[3].surface = vexa::make<Gk_BSSurface3>(VEXABSplineNetDef3D(
+        1, 1, 2, 2, corners, nullptr, 2, breaks, multiplicities, 2, breaks, multiplicities, false, false));
+
+    const WrittenFile file = write();
+    EXPECT_THAT(file.ofType(186), SizeIs(1));
+    EXPECT_THAT(reports.warnings,
+                ElementsAre("Ignoring degenerate surface data (DE 0)",
+                            "Entity failed to get converted. DE: 0", IGES_BodyTag::kUnstitchingWarning));
+    EXPECT_THAT(losses, ElementsAre("Entity failed to get converted. DE: 0"));
 }
 
 TEST_F(BodyImport, ASolidThatDoesNotCloseIsWrittenAsFaces)
