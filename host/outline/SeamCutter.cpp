@@ -106,11 +106,16 @@ private:
     {
         constexpr int kDeepest = 8;
         constexpr double kBeyondAnyAllowance = 0x1p62;
+        // Where no allowance is in force, or one for a great many edges, no sound face winds so often.
+        constexpr double kMostSamples = 0x1p24;
         const double cells = std::abs(to.x - from.x);
         if (!(cells > 1) || depth == kDeepest)
             return;
-        const auto count = static_cast<std::int64_t>(std::min(std::ceil(2 * cells) - 1, kBeyondAnyAllowance));
-        WorkAllowance::spend(count);
+        const double wanted = std::min(std::ceil(2 * cells) - 1, kBeyondAnyAllowance);
+        WorkAllowance::spend(static_cast<std::int64_t>(wanted));
+        if (wanted > kMostSamples)
+            Gk_ErrMgr::raise("A curve winds round its surface too often to be cut at its seams.");
+        const auto count = static_cast<std::int64_t>(wanted);
         Sample last = from;
         for (std::int64_t i = 1; i <= count; ++i) {
             const double share = static_cast<double>(i) / static_cast<double>(count + 1);
