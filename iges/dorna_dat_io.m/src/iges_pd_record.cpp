@@ -170,13 +170,27 @@ std::optional<bool> iges_pd_record::findInPlace(iges_scan& scan, int first, int 
             return std::nullopt;
 
         const auto lineStart = static_cast<std::uint32_t>(offset);
+        // The bounds go through locals, which stay in registers; through the members, each would be
+        // stored and loaded again for every parameter, as the rare call that makes room reads them.
+        Bounds* next = bounds_ + parametersFound_;
+        Bounds* room = bounds_ + boundsCapacity_;
+        const auto append = [&](std::uint32_t from, std::uint32_t to) {
+            if (next == room) [[unlikely]] {
+                parametersFound_ = static_cast<std::size_t>(next - bounds_);
+                growBounds();
+                next = bounds_ + parametersFound_;
+                room = bounds_ + boundsCapacity_;
+            }
+            *next++ = {from, to};
+        };
         for (std::uint64_t ends = positionsOf(delimiter_, bytes.data()) & lowBits(length - 1); ends != 0;
              ends &= ends - 1) {
             const auto end = lineStart + static_cast<std::uint32_t>(std::countr_zero(ends));
-            addParameter(start, end);
+            append(start, end);
             start = end + 1;
         }
-        addParameter(start, lineStart + static_cast<std::uint32_t>(length - 1));
+        append(start, lineStart + static_cast<std::uint32_t>(length - 1));
+        parametersFound_ = static_cast<std::size_t>(next - bounds_);
         start = lineStart + static_cast<std::uint32_t>(stride);
 
         if (last == recordDelimiter) {
