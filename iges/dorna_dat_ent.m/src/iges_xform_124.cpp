@@ -49,7 +49,8 @@ iges_xform_124::iges_xform_124(int de, iges_scan& scan) : iges_base_entity(de, s
 
     int opened = 0;
     const iges_pd_record record(scan, pd_pointer_, pd_line_count_, de, &opened);
-    if (!opened || record.getReal(0) != double{iges::EntityType::TransformationMatrix})
+    // An open record names the type of its entry.
+    if (!opened || scan.entryType(de) != iges::EntityType::TransformationMatrix)
         return;
     double rows[3][4];
     int index = 0;
