@@ -7,6 +7,7 @@
 #include "file/iges_scan.h"
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/EightCharacters.h"
+#include "toolkit/base/ShortDecimal.h"
 #include "toolkit/base/VEXAFloatUtil.h"
 
 #include <bit>
@@ -306,7 +307,7 @@ double iges_pd_record::toReal(std::string_view text, std::size_t* length) const
     // A parameter lies between the readable bounds, unless it is an empty one of no record.
     return !text.empty() && std::cmp_greater_equal(text.data() + text.size() - readableStart_,
                                                    VEXAFloatUtil::bufferReach)
-               ? VEXAFloatUtil::vexastrtodInBuffer(text, length)
+               ? vexa::decimal::convertInBuffer(text, length)
                : VEXAFloatUtil::vexastrtod(text, length);
 }
 
