@@ -61,19 +61,28 @@ public:
     /// The number of the first `count` characters, 1 to 8, when they are all digits; else none.
     [[nodiscard]] std::optional<std::uint32_t> leadingNumber(std::size_t count) const
     {
-        // What lies before the digits, once they are moved to the end, reads as zeros.
-        const EightCharacters digits(word_ << (8 * (8 - count)));
-        const std::uint64_t zeros = count < 8 ? each('0') >> (8 * count) : 0;
-        return areDigits(digits.word_ | zeros) ? std::optional(digits.value()) : std::nullopt;
+        const EightCharacters digits(leading(count));
+        return areDigits(digits.word_) ? std::optional(digits.value()) : std::nullopt;
+    }
+    /// True when the first `count` characters, 1 to 8, are all digits.
+    [[nodiscard]] bool startsWithDigits(std::size_t count) const
+    {
+        return areDigits(leading(count));
     }
 
     /// Their number, where a blank counts as 0.
     [[nodiscard]] std::uint32_t value() const
     {
-        std::uint64_t groups = word_ & each(0x0f);
-        groups = (groups * 10 + (groups >> 8)) & 0x00ff'00ff'00ff'00ff;
-        groups = (groups * 100 + (groups >> 16)) & 0x0000'ffff'0000'ffff;
+        const std::uint64_t pairs = pairValues();
+        const std::uint64_t groups = (pairs * 100 + (pairs >> 16)) & 0x0000'ffff'0000'ffff;
         return static_cast<std::uint32_t>(groups * 10'000 + (groups >> 32));
+    }
+    /// The numbers of the four pairs of characters, where a blank counts as 0: that of characters 2k
+    /// and 2k + 1 in bits 16k to 16k + 7.
+    [[nodiscard]] std::uint64_t pairValues() const
+    {
+        const std::uint64_t digits = word_ & each(0x0f);
+        return (digits * 10 + (digits >> 8)) & 0x00ff'00ff'00ff'00ff;
     }
 
 private:
@@ -82,6 +91,13 @@ private:
     static constexpr std::uint64_t each(std::uint8_t byte)
     {
         return std::uint64_t{0x0101'0101'0101'0101} * byte;
+    }
+
+    /// The first `count` characters moved to the end, after as many zeros as there were others.
+    [[nodiscard]] std::uint64_t leading(std::size_t count) const
+    {
+        const std::uint64_t zeros = count < 8 ? each('0') >> (8 * count) : 0;
+        return (word_ << (8 * (8 - count))) | zeros;
     }
 
     /// Adding 6 carries the characters after '9' out of the digits' row.

@@ -93,9 +93,13 @@ std::array<int, 3> statusPairs(std::string_view status)
 {
     constexpr std::size_t digits = 6;
     if (status.size() == kDirectoryFieldWidth) [[likely]] {
-        if (const auto number = vexa::EightCharacters(status.data()).leadingNumber(digits)) [[likely]]
-            return {static_cast<int>(*number / 1'00'00), static_cast<int>(*number / 1'00 % 1'00),
-                    static_cast<int>(*number % 1'00)};
+        if (const vexa::EightCharacters characters(status.data()); characters.startsWithDigits(digits))
+            [[likely]] {
+            constexpr std::uint64_t pair = 0xff;
+            const std::uint64_t pairs = characters.pairValues();
+            return {static_cast<int>(pairs & pair), static_cast<int>(pairs >> 16 & pair),
+                    static_cast<int>(pairs >> 32 & pair)};
+        }
     }
     return {digitPair(status, 0), digitPair(status, 2), digitPair(status, 4)};
 }
