@@ -100,6 +100,16 @@ void iges_pd_record::growBounds()
     boundsCapacity_ = room.size();
 }
 
+// Once for every record, so it is defined ahead of its caller, to be inlined.
+inline bool iges_pd_record::gather(iges_scan& scan, int first, int count, bool lenient)
+{
+    const std::optional<bool> inPlace = findInPlace(scan, first, count);
+    if (inPlace ? *inPlace : findInText(scan, first, count, lenient))
+        return true;
+    verev_MesgMgr::PrintMesg(Message::NoRecordDelimiter, first);
+    return false;
+}
+
 iges_pd_record::iges_pd_record(iges_scan& scan, int pdPointer, int lineCount, int de, int* ok, int lenient)
     : delimiter_(scan.param_delimitor())
 {
@@ -131,15 +141,6 @@ iges_pd_record::~iges_pd_record()
     std::unique_ptr<Buffers>& spares = Buffers::spares();
     buffers_->nextSpare = std::move(spares);
     spares = std::move(buffers_);
-}
-
-bool iges_pd_record::gather(iges_scan& scan, int first, int count, bool lenient)
-{
-    const std::optional<bool> inPlace = findInPlace(scan, first, count);
-    if (inPlace ? *inPlace : findInText(scan, first, count, lenient))
-        return true;
-    verev_MesgMgr::PrintMesg(Message::NoRecordDelimiter, first);
-    return false;
 }
 
 // Nearly every record lies on ordinary lines that each end with a delimiter. Joining such lines
