@@ -42,17 +42,6 @@ VEXALineDef3D::VEXALineDef3D(const VEXAPoint3D& rootPoint, const VEXAPoint3D& di
     }
 }
 
-VEXAPoint3D VEXALineDef3D::eval(double t, VEXACurveDerivatives3D* derivatives) const
-{
-    const VEXAPoint3D point = root_ + t * direction_;
-    if (derivatives) {
-        derivatives->location = point;
-        derivatives->first = direction_;
-        derivatives->second = {};
-    }
-    return point;
-}
-
 double VEXALineDef3D::invert(const VEXAPoint3D& point, const Gk_Domain& range) const
 {
     const double t = (point - root_).Dot(direction_) / direction_.SquaredLength();

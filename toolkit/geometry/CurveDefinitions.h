@@ -25,7 +25,17 @@ public:
         return {range.low(), range.high()};
     }
     [[nodiscard]] std::size_t breakCount(const Gk_Domain&) const { return 2; }
-    VEXAPoint3D eval(double t, VEXACurveDerivatives3D* derivatives = nullptr) const;
+    // Inline, since joining and measuring edges ask a line for its points again and again.
+    VEXAPoint3D eval(double t, VEXACurveDerivatives3D* derivatives = nullptr) const
+    {
+        const VEXAPoint3D point = root_ + t * direction_;
+        if (derivatives) {
+            derivatives->location = point;
+            derivatives->first = direction_;
+            derivatives->second = {};
+        }
+        return point;
+    }
     [[nodiscard]] double invert(const VEXAPoint3D& point, const Gk_Domain& range = {}) const;
     [[nodiscard]] VEXABox3D boundingBox(const Gk_Domain& range) const;
     /// Undefined over an unbounded range.
