@@ -125,33 +125,46 @@ private:
 /// A whole pool. There are several, so that threads seldom wait for each other.
 class alignas(64) Arena {
 public:
-    void* allocate(std::size_t bytes)
+    /// For the only thread there is, or one that holds the lock. Taking a cell and giving it back
+    /// call nothing and save no registers unless a slab comes or goes, as most objects live and die
+    /// in a slab that is already on the shelf.
+    void* take(std::size_t bytes)
     {
-        const auto guard = lock();
         Shelf& slabs = slabsFor(bytes);
-        if (!slabs.hasRoom())
-            slabs.add(*::new (newSlab())
-                          Block(*this, kSlabSize, sizeof(Block), granulesOf(bytes) * kGranule));
+        if (!slabs.hasRoom()) [[unlikely]]
+            return takeFromNewSlab(slabs, bytes);
         return slabs.take();
     }
 
-    void free(Block& slab, void* cell, std::size_t bytes)
+    void giveBack(Block& slab, void* cell, std::size_t bytes)
     {
-        const auto guard = lock();
-        if (slabsFor(bytes).takeBack(slab, cell))
+        if (slabsFor(bytes).takeBack(slab, cell)) [[unlikely]]
             freeSlab(slab.address());
+    }
+
+    [[gnu::noinline]] void* allocateLocked(std::size_t bytes)
+    {
+        const std::lock_guard guard(mutex_);
+        return take(bytes);
+    }
+
+    [[gnu::noinline]] void freeLocked(Block& slab, void* cell, std::size_t bytes)
+    {
+        const std::lock_guard guard(mutex_);
+        giveBack(slab, cell, bytes);
     }
 
 private:
     static std::size_t granulesOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule; }
     Shelf& slabsFor(std::size_t bytes) { return slabs_[granulesOf(bytes) - 1]; }
 
-    std::unique_lock<std::mutex> lock()
+    [[gnu::noinline]] void* takeFromNewSlab(Shelf& slabs, std::size_t bytes)
     {
-        return isSingleThreaded() ? std::unique_lock<std::mutex>() : std::unique_lock(mutex_);
+        slabs.add(*::new (newSlab()) Block(*this, kSlabSize, sizeof(Block), granulesOf(bytes) * kGranule));
+        return slabs.take();
     }
 
-    [[gnu::noinline]] void* newSlab()
+    void* newSlab()
     {
         if (!chunks_.hasRoom()) {
             void* chunk =
@@ -178,10 +191,9 @@ private:
 // Objects with static handles are freed at any time during the exit, so these are never torn down.
 constinit std::array<Arena, 8> arenas;
 
+/// Only once the process has a second thread.
 Arena& arenaOfThisThread()
 {
-    if (isSingleThreaded())
-        return arenas.front();
     static constinit std::atomic<std::size_t> threadCount{0};
     thread_local Arena& own = arenas[threadCount++ % arenas.size()];
     return own;
@@ -191,13 +203,19 @@ Arena& arenaOfThisThread()
 
 void* allocate(std::size_t bytes)
 {
-    return arenaOfThisThread().allocate(bytes);
+    // The only thread needs no lock, and has the first arena to itself.
+    if (isSingleThreaded()) [[likely]]
+        return arenas.front().take(bytes);
+    return arenaOfThisThread().allocateLocked(bytes);
 }
 
 void free(void* memory, std::size_t bytes) noexcept
 {
     Block& slab = Block::around(memory, kSlabSize);
-    slab.owner().free(slab, memory, bytes);
+    if (isSingleThreaded()) [[likely]]
+        slab.owner().giveBack(slab, memory, bytes);
+    else
+        slab.owner().freeLocked(slab, memory, bytes);
 }
 
 } // namespace vexa::pool
