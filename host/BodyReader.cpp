@@ -77,13 +77,9 @@ class BodyWalk {
 public:
     /// What the scratch held is forgotten.
     BodyWalk(Source& source, BodyReader::Scratch& scratch)
-        : source_(source), attributes_(source), faces_(scratch.faces), edges_(scratch.edges),
-          vertices_(scratch.vertices)
+        : source_(source), attributes_(source), edges_(scratch.edges), vertices_(scratch.vertices)
     {
         // The memory of a small body serves the next one; that of a large one is given back.
-        if (faces_.capacity() > kKeptFaces)
-            faces_ = {};
-        faces_.clear();
         edges_.clearKeepingSmallRoom();
         vertices_.clearKeepingSmallRoom();
     }
@@ -103,18 +99,7 @@ public:
         return std::move(body_);
     }
 
-    /// A release fails when the source does not save memory, which is no harm.
-    void releaseGeometry()
-    {
-        for (const VEXAIdentifier& face : faces_)
-            (void)source_.ReleaseGeometry(face, VEXAReleaseKind::Face);
-        for (const auto& [edge, index] : edges_)
-            (void)source_.ReleaseGeometry(edge, VEXAReleaseKind::Edge);
-    }
-
 private:
-    static constexpr std::size_t kKeptFaces = 64;
-
     template <class Visit>
     void each(const VEXAIdentifier& parent, const vexa::BRepStep& step, Visit visit)
     {
@@ -159,7 +144,6 @@ private:
             body_.vertices.reserve(likely);
             edges_.reserve(likely);
             vertices_.reserve(likely);
-            faces_.reserve(shell.faces.capacity());
         }
         each(identifier, step::facesOfShell, [&](auto& face) {
             if (shell.faces.empty())
@@ -174,7 +158,6 @@ private:
     void appendFace(const VEXAIdentifier& identifier, std::vector<Face>& faces)
     {
         stopIfAborted();
-        faces_.push_back(identifier);
         Face face;
         face.attributes = attributes_.of(identifier);
         face.forward = ask(&Source::GetFaceSense, identifier, true);
@@ -263,7 +246,6 @@ private:
     Source& source_;
     AttributeReader attributes_;
     Body body_;
-    std::vector<VEXAIdentifier>& faces_;
     VEXAHashMap<VEXAIdentifier, int>& edges_;
     VEXAHashList<VEXAIdentifier>& vertices_;
 };
@@ -297,7 +279,8 @@ Body BodyReader::read(const VEXAIdentifier& body)
         return {};
     BodyWalk walk(source_, scratch_);
     Body copy = walk.read(body);
-    walk.releaseGeometry();
+    // Ending the body lets the source free all of it at once, so releasing its faces and edges one
+    // by one first would only bring each of them into the cache again.
     (void)source_.PostProcessBody(body);
     (void)source_.ProcessQueuedRequests();
     return copy;

@@ -31,9 +31,8 @@ public:
     /// As readBody.
     [[nodiscard]] Body read(const VEXAIdentifier& body);
 
-    /// The items whose geometry a walk releases, and the indices it gave the edges and vertices.
+    /// The indices that a walk gave the edges and vertices.
     struct Scratch {
-        std::vector<VEXAIdentifier> faces;
         VEXAHashMap<VEXAIdentifier, int> edges;
         VEXAHashList<VEXAIdentifier> vertices;
     };
