@@ -1,5 +1,6 @@
 #include "toolkit/geometry/VEXABSplineDef.h"
 
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/geometry/detail/NearestPoint.h"
 #include "toolkit/geometry/detail/SplineRows.h"
 
@@ -166,7 +167,9 @@ VEXABSplineDef<N>::VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, boo
     const Weights weights = normalizeWeights<N>(controlPoints);
     if (weights == Weights::Invalid || !completeKnots(knots, controlPoints.size()))
         return;
-    data_ = std::make_shared<Data>(
+    // A model has a few splines to each face; their data and count go in one block of the pool.
+    data_ = std::allocate_shared<Data>(
+        vexa::ObjectAllocator<Data>(),
         Data{std::move(knots), std::move(controlPoints), weights == Weights::Rational});
     periodic_ = periodic;
 }
@@ -295,7 +298,7 @@ template <int N>
 auto VEXABSplineDef<N>::edit() -> Data&
 {
     if (data_.use_count() > 1)
-        data_ = std::make_shared<Data>(*data_);
+        data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(), *data_);
     return *data_;
 }
 
