@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/base/VEXAMorph.h"
@@ -41,8 +42,11 @@ public:
     bool takeOverEdges(IGES_VertexTagHandle other);
     [[nodiscard]] int getNumberOfEdges() const { return static_cast<int>(edges_.size()); }
     [[nodiscard]] IGES_EdgeTagHandle getEdgeAt(int index) const;
-    [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getEdges() const { return edges_; }
-    [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getIncidentEdges() const { return edges_; }
+    [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getEdges() const
+    {
+        return {edges_.begin(), edges_.end()};
+    }
+    [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getIncidentEdges() const { return getEdges(); }
 
     /// Drops the point and the entity; the edges stay.
     void releaseGeometry();
@@ -63,6 +67,7 @@ private:
     friend class IGES_EdgeTag;
 
     VEXAPoint3DHandle point_;
-    VEXADynamicArray<IGES_EdgeTagHandle> edges_;
+    /// A vertex has a few edges, so their list comes from the object pool like the vertex.
+    std::vector<IGES_EdgeTagHandle, vexa::ObjectAllocator<IGES_EdgeTagHandle>> edges_;
     iges_entityHandle entity_;
 };
