@@ -141,7 +141,8 @@ public:
     /// The entity cached for an entry, or null.
     [[nodiscard]] iges_entityHandle IsAlreadyRead(int de) const
     {
-        return hasEntry(de) ? entry(de).cache.entity() : iges_entityHandle();
+        const auto index = static_cast<std::size_t>(de / 2);
+        return hasEntry(de) && index < cache_.size() ? cache_[index].entity() : iges_entityHandle();
     }
     /// Stores an entity, or null, in an entry's cache.
     void cacheEntity(int de, iges_entityHandle entity);
@@ -209,7 +210,6 @@ private:
         std::vector<TypeCounts> typeCounts;
     };
     struct Entry {
-        iges_entity_cache_entry cache;
         int unfoldedLines = 0; ///< Of its record and all below it, shared ones counted at each use.
         short height = 0;      ///< Levels of entities below it.
         bool isUsed = false;
@@ -245,6 +245,10 @@ private:
     File file_;
     VEXAFilePath path_;
     std::vector<Entry> entries_;
+    /// The entity of each entry, apart from the rest: a scan that reads no entity, such as that of a
+    /// file's header, makes none of these and so has none to destroy, and the read passes, which go
+    /// through all entries, go through fewer bytes.
+    std::vector<iges_entity_cache_entry> cache_;
     std::shared_ptr<const DirectoryIndex> index_;
     /// The type of each entry, in the index, apart from the rest: every read pass runs through them
     /// all, and in a vector of their own they stay in the processor's cache.

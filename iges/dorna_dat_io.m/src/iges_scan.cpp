@@ -286,6 +286,7 @@ iges_scan_infoHandle iges_scan::scan_file(int& independent)
         return {};
     iges_options::ir_no_lines_scanned = section_line_count(Start) + section_line_count(Global);
     entries_.assign(static_cast<std::size_t>(file_.entryCount), {});
+    cache_.clear();
 
     verev_MesgMgr::PrintMesg(Message::LinesSummary);
     for (const Section section : {Start, Global, Directory, Parameter})
@@ -426,13 +427,17 @@ iges_scan_infoHandle iges_scan::make_scan_list() const
 
 void iges_scan::cacheEntity(int de, iges_entityHandle entity)
 {
-    if (hasEntry(de))
-        entry(de).cache.setEntity(std::move(entity));
+    if (!hasEntry(de))
+        return;
+    if (cache_.empty())
+        cache_.resize(entries_.size());
+    cache_[static_cast<std::size_t>(de / 2)].setEntity(std::move(entity));
 }
 
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
+    cache_ = std::vector<iges_entity_cache_entry>();
     types_ = {};
     index_.reset();
     prototypes_.clear();
