@@ -43,6 +43,10 @@ public:
     /// The vertex list's point object, so edges that meet in a vertex give the same one.
     [[nodiscard]] iges_genpoint3Handle get_start_vert() const;
     [[nodiscard]] iges_genpoint3Handle get_end_vert() const;
+    /// The vertex list's own handle of the start or end point, as iges_vertlist_502::held(); null where
+    /// the edge has no list or its index is out of range.
+    [[nodiscard]] const iges_genpoint3Handle* heldStart() const { return heldPoint(start_); }
+    [[nodiscard]] const iges_genpoint3Handle* heldEnd() const { return heldPoint(end_); }
 
     /// Moves the curve and the two vertex lists, as an entity's apply does.
     void apply(const iges_xform_124& matrix);
@@ -57,6 +61,10 @@ private:
     friend class iges_edgelist_504;
 
     void place(iges::Placement& placement);
+    static const iges_genpoint3Handle* heldPoint(const iges::VertexReference& vertex)
+    {
+        return vertex.list ? vertex.list->held(vertex.index) : nullptr;
+    }
 
     iges_curveHandle curve_;
     iges::VertexReference start_;
@@ -85,6 +93,8 @@ public:
     [[nodiscard]] iges_504_edgeHandle get_edge(int index) const;
     /// These count from 1, as a loop does. Null out of range.
     [[nodiscard]] iges_curveHandle get_curve(int index) const;
+    /// The edge itself, not a handle of it; null out of range.
+    [[nodiscard]] const iges_504_edge* edgeNumbered(int index) const { return numbered(index); }
     /// The curveDE of an edge; 0 out of range.
     [[nodiscard]] int get_curve_DE(int index) const;
     [[nodiscard]] iges_genpoint3Handle get_start_vert(int index) const;

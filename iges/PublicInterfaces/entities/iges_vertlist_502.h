@@ -23,6 +23,12 @@ public:
     [[nodiscard]] bool has(int index) const { return index >= 1 && index <= count(); }
     /// The list's own point object. A bad index asserts and gives a new point at the origin.
     [[nodiscard]] iges_genpoint3Handle get_vertex(int index) const;
+    /// The list's own handle of a point, not a copy; null for an index out of range. For callers that
+    /// only read the point or compare it: a copy writes to the point's count, which the cache seldom holds.
+    [[nodiscard]] const iges_genpoint3Handle* held(int index) const
+    {
+        return has(index) ? &points_[index - 1] : nullptr;
+    }
     /// As get_vertex, but null for an index below 1.
     [[nodiscard]] iges_genpoint3Handle operator[](int index) const;
     /// The index of the first point equal to this one; 0 when there is none.

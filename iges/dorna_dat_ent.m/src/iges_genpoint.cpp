@@ -1,5 +1,6 @@
 #include "entities/iges_genpoint.h"
 
+#include "PrivateInterfaces/PositionOrder.h"
 #include "entities/iges_xform_124.h"
 #include "file/iges_file_writer.h"
 
@@ -104,5 +105,5 @@ bool iges_genpoint3::operator==(const iges_genpoint3& other) const
 
 bool iges_genpoint3::operator<(const iges_genpoint3& other) const
 {
-    return comparePositions({x_ - other.x_, y_ - other.y_, z_ - other.z_}) == Order::Before;
+    return iges::isBeforeInPosition(coordinates(), other.coordinates());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "PrivateInterfaces/PositionOrder.h"
 #include "entities/iges_genpoint.h"
-#include "toolkit/base/Gk_Def.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/base/VEXAPoint.h"
 #include "topology/Handles.h"
@@ -11,15 +11,11 @@
 #include <map>
 #include <memory_resource>
 
-/// The order of iges_genpoint3's `<`, on plain coordinates: by the first coordinate that differs by
-/// 1e-6 or more. Kept inline, since every end of every edge searches with it.
+/// The order of iges_genpoint3's `<`, on plain coordinates.
 struct IGES_PositionOrder {
     bool operator()(const VEXAPoint3D& a, const VEXAPoint3D& b) const
     {
-        for (int axis = 0; axis < 3; ++axis)
-            if (const double difference = a[axis] - b[axis]; !(std::abs(difference) < Gk_Def::FuzzPos))
-                return difference < 0;
-        return false;
+        return iges::isBeforeInPosition(a, b);
     }
 };
 

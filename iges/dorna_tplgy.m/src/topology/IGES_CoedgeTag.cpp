@@ -28,6 +28,17 @@ const IGES_FaceTag* faceOf(const IGES_LoopTagHandle& loop)
     return loop ? loop->getFace().get() : nullptr;
 }
 
+/// The vertex list's own handle where it holds the point, which spares a write to every point's count;
+/// else what the edge gives, kept in `made`.
+template <class Make>
+const iges_genpoint3Handle& pointOf(const iges_genpoint3Handle* held, iges_genpoint3Handle& made, Make make)
+{
+    if (held)
+        return *held;
+    made = make();
+    return made;
+}
+
 } // namespace
 
 template <class Build>
@@ -128,8 +139,14 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
         return;
     }
 
-    const iges_genpoint3Handle start = list->get_start_vert(index);
-    const iges_genpoint3Handle end = list->get_end_vert(index);
+    const iges_504_edge* record = list->edgeNumbered(index);
+    if (!record)
+        return;
+    iges_genpoint3Handle madeStart, madeEnd;
+    const iges_genpoint3Handle& start =
+        pointOf(record->heldStart(), madeStart, [&] { return record->get_start_vert(); });
+    const iges_genpoint3Handle& end =
+        pointOf(record->heldEnd(), madeEnd, [&] { return record->get_end_vert(); });
     if (!start || !end)
         return;
     const iges_curveHandle curve = list->get_curve(index);

@@ -120,10 +120,8 @@ private:
 /// elsewhere.
 bool isPlainVertex(const VertexReference& vertex)
 {
-    if (!vertex.list || !vertex.list->has(vertex.index))
-        return false;
-    const iges_genpoint3Handle point = vertex.list->get_vertex(vertex.index);
-    return point && std::isfinite(point->coordinates().SquaredLength());
+    const iges_genpoint3Handle* point = vertex.list ? vertex.list->held(vertex.index) : nullptr;
+    return point && *point && std::isfinite((*point)->coordinates().SquaredLength());
 }
 
 /// Whether the edge has both vertices and a curve that converts by itself.
