@@ -149,7 +149,7 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
         pointOf(record->heldEnd(), madeEnd, [&] { return record->get_end_vert(); });
     if (!start || !end)
         return;
-    const iges_curveHandle curve = list->get_curve(index);
+    const iges_curveHandle& curve = record->get3dCurve();
     edge_ = shared = vexa::make<IGES_EdgeTag>(this, curve, start, end);
     if (curve && !edge_->curveTag())
         iges::reportLostGeometry(curve->DE_line());
