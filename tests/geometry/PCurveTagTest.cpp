@@ -34,6 +34,21 @@ TEST_F(PCurveTag, KeepsItsPointsThroughReparametrisationReversalAndMapping)
     EXPECT_NEAR(box.diagonal(), std::hypot(6, 2), 1e-6);
 }
 
+TEST_F(PCurveTag, AStretchThatWouldDescribeNoCurveKeepsTheOldOne)
+{
+    for (const bool held : {false, true}) {
+        for (const Gk_Domain& target : {Gk_Domain(1, 1), Gk_Domain(-1e308, 1e308)}) {
+            SCOPED_TRACE(held ? "curve held elsewhere" : "curve held by the tag alone");
+            IGES_PCurveTag tag(readFrom<iges_curve>(text("100,5,1,0,3,0,1,2;")));
+            const VEXACurve2DHandle holder = held ? tag.getGkCurve() : nullptr;
+            const VEXAPoint2D middle = tag.eval(kPi / 4);
+            tag.setParams(target.start(), target.end());
+            EXPECT_TRUE(tag.getDomain().isSame({0, kPi / 2}, 0));
+            EXPECT_EQ(tag.eval(kPi / 4), middle);
+        }
+    }
+}
+
 TEST_F(PCurveTag, IsTheSplineOfItsEntityWithoutHeight)
 {
     const Source line = text("110,1,2,3,4,6,8;");

@@ -109,6 +109,31 @@ TEST(Spline, KnotOperationsKeepTheCurveAndLeaveItsCopiesAlone)
     EXPECT_EQ(raised.knots().multiplicityAt(0.4), 3) << "as smooth as before";
 }
 
+TEST(Spline, AStretchKeepsThePointsAndLeavesCopiesAndFailuresAsTheyWere)
+{
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "data shared with a copy" : "data of its own");
+        const VEXABSplineDef3D original = wavyCubic();
+        VEXABSplineDef3D stretched = wavyCubic();
+        const VEXABSplineDef3D copy = shared ? stretched : VEXABSplineDef3D();
+        const Gk_Domain domain = stretched.domain();
+        for (const Gk_Domain& failing : {Gk_Domain(1, 1), Gk_Domain(-1e308, 1e308)}) {
+            EXPECT_FALSE(stretched.tryReparametrize(failing));
+            EXPECT_EQ(stretched.knots().knotList(), original.knots().knotList());
+        }
+        stretched.reparametrize({2, 6});
+        EXPECT_EQ(stretched.domain().low(), 2);
+        EXPECT_EQ(stretched.domain().high(), 6);
+        for (const double s : {0.0, 0.3, 1.0})
+            EXPECT_THAT(stretched.eval(2 + 4 * s), IsNear(original.eval(domain.at(s))));
+        if (shared) {
+            EXPECT_EQ(copy.knots().knotList(), original.knots().knotList());
+        }
+        stretched.reparametrize({1, 1});
+        EXPECT_FALSE(stretched.isDefined());
+    }
+}
+
 TEST(Spline, ACutCrossesTheSeamOfAPeriodicSplineAndStopsAtTheEndsOfAnOpenOne)
 {
     for (const Gk_Domain range : {Gk_Domain(5.5, 8.25), Gk_Domain(-3, 1), Gk_Domain(7, 9), Gk_Domain(2, 9)}) {

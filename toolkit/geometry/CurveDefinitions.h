@@ -101,6 +101,7 @@ public:
     VEXABSCurveDef(VEXABSplineDef<N> spline) : spline_(std::move(spline)) {}
 
     [[nodiscard]] const VEXABSplineDef<N>& getData() const { return spline_; }
+    [[nodiscard]] VEXABSplineDef<N>& editData() { return spline_; }
 
     [[nodiscard]] bool isDefined() const { return spline_.isDefined(); }
     [[nodiscard]] bool isPeriodic() const { return spline_.isPeriodic(); }

@@ -21,6 +21,8 @@ public:
     explicit DefinedCurve(Arguments&&... arguments) : definition_(std::forward<Arguments>(arguments)...) {}
 
     [[nodiscard]] const Definition& definition() const { return definition_; }
+    /// For the one holder of the curve: others would see it change.
+    [[nodiscard]] Definition& editDefinition() { return definition_; }
 
     [[nodiscard]] bool isDefined() const override { return definition_.isDefined(); }
     [[nodiscard]] Handle clone() const override;

@@ -159,6 +159,13 @@ std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAP
     return sum.GetCoords();
 }
 
+/// Makes the ends of the domain, which a map has moved near the target's, exactly those.
+void snapEnds(std::vector<double>& knots, const Gk_Domain& rounded, const Gk_Domain& target)
+{
+    for (double& knot : knots)
+        knot = knot == rounded.low() ? target.low() : knot == rounded.high() ? target.high() : knot;
+}
+
 } // namespace
 
 template <int N>
@@ -286,12 +293,21 @@ VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
 {
     if (!data_)
         return {};
-    const Gk_Domain wanted = range.isFinite() ? range : domain();
-    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
-    if (whole && viewOf(*this).isClamped())
+    if (isWholeOver(range))
         return *this;
+    const Gk_Domain wanted = range.isFinite() ? range : domain();
     auto part = viewOf(*this).subset(wanted, periodic_);
     return part ? curveOf(std::move(*part), periodic_ && isOnePeriod(domain(), wanted)) : VEXABSplineDef();
+}
+
+template <int N>
+bool VEXABSplineDef<N>::isWholeOver(const Gk_Domain& range) const
+{
+    if (!data_)
+        return false;
+    const Gk_Domain wanted = range.isFinite() ? range : domain();
+    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
+    return whole && viewOf(*this).isClamped();
 }
 
 template <int N>
@@ -342,16 +358,32 @@ void VEXABSplineDef<N>::apply(const Gk_LinMap& map)
 }
 
 template <int N>
-void VEXABSplineDef<N>::reparametrize(const Gk_Domain& target)
+bool VEXABSplineDef<N>::tryReparametrize(const Gk_Domain& target)
 {
     if (!data_ || domain().isSame(target, 0))
-        return;
+        return true;
     const Gk_LinMap map = domain().mapTo(target);
-    SplineRows<N> rows = viewOf(*this).mapped(map);
-    const Gk_Domain rounded = rows.view().domain();
-    for (double& knot : rows.knots)
-        knot = knot == rounded.low() ? target.low() : knot == rounded.high() ? target.high() : knot;
-    *this = curveOf(std::move(rows), periodic_);
+    const SplineView<N> spline = viewOf(*this);
+    if (map.isNegated()) {
+        // The control points turn round with the knots.
+        SplineRows<N> rows = spline.mapped(map);
+        snapEnds(rows.knots, rows.view().domain(), target);
+        VEXABSplineDef turned = curveOf(std::move(rows), periodic_);
+        if (!turned.isDefined())
+            return false;
+        *this = std::move(turned);
+        return true;
+    }
+    // Only the knots move: the control points, which made a valid spline, stay as they are.
+    std::vector<double> knots(spline.knots.begin(), spline.knots.end());
+    for (double& knot : knots)
+        knot = map.apply(knot);
+    snapEnds(knots, Gk_Domain(knots[spline.degree], knots[spline.rowCount()]), target);
+    Gk_Partition partition(spline.degree, std::move(knots));
+    if (!completeKnots(partition, spline.points.size()))
+        return false;
+    edit().knots = std::move(partition);
+    return true;
 }
 
 template <int N>

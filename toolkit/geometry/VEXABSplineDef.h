@@ -62,6 +62,8 @@ public:
     /// if it is one period long. Any other is cut to the part of the range inside its domain.
     /// Undefined when that has no length.
     [[nodiscard]] VEXABSplineDef subset(const Gk_Domain& range) const;
+    /// True when subset(range) is this spline itself, sharing its data.
+    [[nodiscard]] bool isWholeOver(const Gk_Domain& range) const;
 
     void setPeriodic(bool periodic) { periodic_ = periodic && isDefined(); }
     /// The flag has no effect.
@@ -73,7 +75,14 @@ public:
     /// The point that was at t is then at -t.
     void reverse() { apply({-1, 0}); }
     /// Stretches the knots so that the domain is exactly the given one.
-    void reparametrize(const Gk_Domain& target);
+    void reparametrize(const Gk_Domain& target)
+    {
+        if (!tryReparametrize(target))
+            *this = {};
+    }
+    /// The same, but knots that would then describe no curve leave the spline as it is, and give false.
+    /// Data that no other spline shares are changed in place.
+    [[nodiscard]] bool tryReparametrize(const Gk_Domain& target);
 
     /// Raises the multiplicity at t, which lies in the domain, to the given one but not beyond the
     /// degree. False when nothing was inserted. This and the next two keep the curve as it is.

@@ -10,7 +10,8 @@
 /// One trimming curve in a surface's parameters: the x and y of an IGES curve, as a 2D B-spline.
 ///
 /// An entity that gives no curve leaves the tag with the domain [0, 0]; it then evaluates to the origin
-/// and ignores every change. A change replaces the toolkit curve, so others keep the one they hold.
+/// and ignores every change. A change replaces the toolkit curve where another holds it, so others keep
+/// the one they hold.
 /// The tag is owned as an IGES_CurveTag is, and reports no entity to the attribute queries.
 class VEXAIGES_API IGES_PCurveTag : public IGES_EntityTag, public VEXASequenceBaseCurve {
 public:
@@ -60,6 +61,9 @@ protected:
 
 private:
     void setSpline(VEXABSplineDef2D spline, const Gk_Domain& domain);
+    /// The spline inside the toolkit curve, when nothing else holds that curve or its base and the
+    /// curve is the spline over the whole domain as it stands; null otherwise.
+    [[nodiscard]] VEXABSplineDef2D* ownSpline();
 
     iges_curveHandle entity_;
     double start_ = 0;

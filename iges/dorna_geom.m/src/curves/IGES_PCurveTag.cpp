@@ -83,6 +83,17 @@ void IGES_PCurveTag::setSpline(VEXABSplineDef2D spline, const Gk_Domain& domain)
     end_ = domain.end();
 }
 
+VEXABSplineDef2D* IGES_PCurveTag::ownSpline()
+{
+    if (!curve_ || curve_->IsShared() || !curve_->getMap().isIdentity())
+        return nullptr;
+    auto* defined = vexa::downCast<VEXABSCurve2D>(curve_->getBase().get());
+    if (!defined || defined->IsShared())
+        return nullptr;
+    VEXABSplineDef2D& spline = defined->editDefinition().editData();
+    return spline.isWholeOver(getDomain()) ? &spline : nullptr;
+}
+
 VEXAPoint2D IGES_PCurveTag::eval(double t, VEXACurveDerivatives2D* derivatives) const
 {
     return curve_ ? curve_->eval(t, derivatives) : VEXAPoint2D();
@@ -142,6 +153,15 @@ void IGES_PCurveTag::setParams(double start, double end)
                            Gk_Func::equal(end, end_) ? end_ : end);
     if (target.isSame(getDomain(), 0))
         return;
+    if (VEXABSplineDef2D* own = ownSpline()) {
+        // What the general way below gives, without a new spline and curve: the spline is the one that
+        // bspline(getDomain()) returns, and a failure leaves it as it was.
+        if (own->tryReparametrize(target)) {
+            start_ = target.start();
+            end_ = target.end();
+        }
+        return;
+    }
     VEXABSplineDef2D spline = bspline(getDomain());
     spline.reparametrize(target);
     setSpline(std::move(spline), target);
