@@ -21,6 +21,7 @@ function(vexa_add_shared_library name)
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
         LINK_DEPENDS ${exports})
     target_compile_features(${name} PUBLIC cxx_std_20)
+    set_target_properties(${name} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ${VEXA_OPTIMIZE_ACROSS_SOURCES})
     target_precompile_headers(${name} PRIVATE ${vexa_standard_headers})
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions

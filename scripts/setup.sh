@@ -30,7 +30,7 @@ need_packages() {
 }
 
 need_build_packages() {
-    need_packages g++ cmake ninja-build libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    need_packages g++ clang-14 cmake ninja-build libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 }
 
 # build PRESET [cmake --build arguments]: configures once, then builds what is out of date.
