@@ -293,9 +293,10 @@ VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
 {
     if (!data_)
         return {};
-    if (isWholeOver(range))
-        return *this;
     const Gk_Domain wanted = range.isFinite() ? range : domain();
+    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
+    if (whole && viewOf(*this).isClamped())
+        return *this;
     auto part = viewOf(*this).subset(wanted, periodic_);
     return part ? curveOf(std::move(*part), periodic_ && isOnePeriod(domain(), wanted)) : VEXABSplineDef();
 }
@@ -303,16 +304,13 @@ VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
 template <int N>
 bool VEXABSplineDef<N>::isWholeOver(const Gk_Domain& range) const
 {
-    if (!data_)
-        return false;
-    const Gk_Domain wanted = range.isFinite() ? range : domain();
-    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
-    return whole && viewOf(*this).isClamped();
+    return data_ && subset(range).data_ == data_;
 }
 
 template <int N>
 auto VEXABSplineDef<N>::edit() -> Data&
 {
+    // Shared data are not copied through edit(), which would copy the old knots only to replace them.
     if (data_.use_count() > 1)
         data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(), *data_);
     return *data_;
@@ -382,7 +380,12 @@ bool VEXABSplineDef<N>::tryReparametrize(const Gk_Domain& target)
     Gk_Partition partition(spline.degree, std::move(knots));
     if (!completeKnots(partition, spline.points.size()))
         return false;
-    edit().knots = std::move(partition);
+    // Shared data are not copied through edit(), which would copy the old knots only to replace them.
+    if (data_.use_count() > 1)
+        data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(),
+                                           Data{std::move(partition), data_->points, data_->rational});
+    else
+        data_->knots = std::move(partition);
     return true;
 }
 
