@@ -96,6 +96,9 @@ bool IGES_BodyTag::Preprocess()
     return healed || (sheet_ && !sheet_->isEmpty());
 }
 
+// A solid about to be written is often judged without this building (iges::verdictWithoutTopology in
+// SolidVerdict.cpp), which foretells its outcome: its warnings, losses and verdict. A change to what this
+// reports, or to how faces, loops and partners are built and checked, must be made there too.
 void IGES_BodyTag::buildSolid()
 {
     if (!vexa::attempt([this] { solid_->CreateLump(solid_->getElem()); }))
