@@ -82,12 +82,7 @@ TEST_F(BodyImport, ASolidThatReadsAsLooseFacesIsStillScaledOnce)
 TEST_F(BodyImport, ASolidWithAFaceWhoseSurfaceReadsAsNothingIsReportedAsUnstitchedAndWrittenWhole)
 {
     Body& body = model.bodies.emplace_back(solidAt({1, 2, 3}));
-    // A bilinear net whose columns are single points: written as it is, read back as degenerate.
-    const double corners[] = {1, 2, 3, 1, 2, 3, 2, 2, 3, 2, 2, 3};
-    const double breaks[] = {0, 1};
-    const int multiplicities[] = {2, 2};
-    body.lumps[0].shells[0].faces[3].surface = vexa::make<Gk_BSSurface3>(VEXABSplineNetDef3D(
-        1, 1, 2, 2, corners, nullptr, 2, breaks, multiplicities, 2, breaks, multiplicities, false, false));
+    body.lumps[0].shells[0].faces[3].surface = degenerateNet();
 
     const WrittenFile file = write();
     EXPECT_THAT(file.ofType(186), SizeIs(1));

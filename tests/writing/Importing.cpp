@@ -151,6 +151,15 @@ host::Body solidAt(const Point& corner)
     return body;
 }
 
+Gk_BaseSurface3Handle degenerateNet()
+{
+    const double corners[] = {1, 2, 3, 1, 2, 3, 2, 2, 3, 2, 2, 3};
+    const double breaks[] = {0, 1};
+    const int multiplicities[] = {2, 2};
+    return vexa::make<Gk_BSSurface3>(VEXABSplineNetDef3D(
+        1, 1, 2, 2, corners, nullptr, 2, breaks, multiplicities, 2, breaks, multiplicities, false, false));
+}
+
 host::Body squareSheet(Gk_BaseSurface3Handle surface)
 {
     if (!surface)

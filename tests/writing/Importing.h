@@ -69,6 +69,8 @@ host::Loop polygon(host::Body& body, const Gk_BaseSurface3& surface, const std::
 host::Shell tetrahedron(host::Body& body, const Point& corner, double size = 1);
 
 host::Body solidAt(const Point& corner);
+/// A bilinear net whose columns are single points: written as it is, and read back as degenerate.
+Gk_BaseSurface3Handle degenerateNet();
 /// One face over the unit square of a surface; by default of the xy plane.
 host::Body squareSheet(Gk_BaseSurface3Handle surface = {});
 /// Lines from each point to the next.

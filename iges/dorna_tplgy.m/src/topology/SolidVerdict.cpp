@@ -9,6 +9,8 @@
 /// Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
 /// is the geometry, whose conversions are run here as the building runs them, face by face and in
 /// each face's loops edge by edge, so that what they report goes out in the same order.
+///
+/// tests/writing/SolidVerdictTest.cpp writes solids both ways, and fails where the two disagree.
 
 #include "PrivateInterfaces/SolidVerdict.h"
 #include "Building.h"
