@@ -89,7 +89,9 @@ public:
         each(body, step::lumpsOfBody,
              [&](auto& lump) { each(lump, step::subLumpsOfLump, [&](auto& solid) { appendLump(solid); }); });
         each(body, step::shellsOfBody, [&](auto& shell) { appendShell(shell, body_.sheets); });
-        fitEdgesToVertices(body_);
+        // The edges of faces are fitted to their vertices as they are met, while their curves are in
+        // the cache; those that only wires use are taken as they are.
+        fitting_ = false;
         each(body, step::wiresOfBody,
              [&](auto& wire) { each(wire, step::edgesOfWire, [&](auto& edge) { appendWireEdge(edge); }); });
         each(body, step::acornsOfBody, [&](auto& acorn) {
@@ -193,12 +195,11 @@ private:
     {
         const int next = static_cast<int>(body_.edges.size());
         if (identifier.IsValid()) {
-            // One look-up, which adds the edge when it is new.
-            const std::size_t known = edges_.size();
-            int& index = edges_[identifier];
-            if (edges_.size() == known)
-                return index;
-            index = next;
+            // One look-up, which numbers the edge when it is new.
+            ItemNumbers::Place place = edges_.find(identifier.GetNativePointer());
+            if (place.known())
+                return place.number();
+            place.take(next);
         }
 
         // Edges are large to move; nothing below adds to the list, so the new one is filled in place.
@@ -207,6 +208,8 @@ private:
         takeCurve(source_.GetCurveGeometryFromEdge(identifier), edge);
         edge.start = vertexIndex(ask(&Source::GetStartVertexFromEdge, identifier));
         edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
+        if (fitting_)
+            fitEdgeToVertices(edge, body_.vertices);
         edge.attributes = attributes_.of(identifier);
         return next;
     }
@@ -216,16 +219,19 @@ private:
         return static_cast<const VEXAPoint3D*>(ask(&Source::GetPointFromVertex, vertex).GetNativePointer());
     }
 
+    /// A vertex without a point gets no number, and the next edge asks again.
     int vertexIndex(const VEXAIdentifier& vertex)
     {
-        if (const std::size_t known = vertices_.indexOf(vertex); known != vertices_.npos)
-            return static_cast<int>(known);
+        ItemNumbers::Place place = vertices_.find(vertex.GetNativePointer());
+        if (place.known())
+            return place.number();
         const VEXAPoint3D* point = pointOf(vertex);
         if (!point)
             return kNone;
-        vertices_.insert(vertex);
+        const int next = static_cast<int>(body_.vertices.size());
+        place.take(next);
         body_.vertices.push_back(*point);
-        return static_cast<int>(body_.vertices.size()) - 1;
+        return next;
     }
 
     void appendWireEdge(const VEXAIdentifier& identifier)
@@ -246,8 +252,9 @@ private:
     Source& source_;
     AttributeReader attributes_;
     Body body_;
-    VEXAHashMap<VEXAIdentifier, int>& edges_;
-    VEXAHashList<VEXAIdentifier>& vertices_;
+    ItemNumbers& edges_;
+    ItemNumbers& vertices_;
+    bool fitting_ = true;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/ItemNumbers.h"
 #include "host/Model.h"
-#include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/brep/VEXABRepExporter.h"
 
 // The steps of readModel that walk a B-rep exporter, for a caller that drives the document itself.
@@ -33,8 +33,8 @@ public:
 
     /// The indices that a walk gave the edges and vertices.
     struct Scratch {
-        VEXAHashMap<VEXAIdentifier, int> edges;
-        VEXAHashList<VEXAIdentifier> vertices;
+        ItemNumbers edges;
+        ItemNumbers vertices;
     };
 
 private:

@@ -120,11 +120,10 @@ void directLoopsByFaces(Shell& shell)
         reverseLoopsOfReversedFaces(shell);
 }
 
-void fitEdgesToVertices(Body& body)
+void fitEdgeToVertices(Edge& edge, std::span<const VEXAPoint3D> vertices)
 {
-    for (Edge& edge : body.edges)
-        if (edge.curve && edge.start != kNone && edge.end != kNone)
-            fit(edge, body.vertices[edge.start], body.vertices[edge.end]);
+    if (edge.curve && edge.start != kNone && edge.end != kNone)
+        fit(edge, vertices[edge.start], vertices[edge.end]);
 }
 
 } // namespace host

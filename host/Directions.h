@@ -2,6 +2,8 @@
 
 #include "host/Model.h"
 
+#include <span>
+
 namespace host {
 
 void reverse(Loop& loop);
@@ -15,7 +17,8 @@ void reverseLoopsOfReversedFaces(Shell& shell);
 void directLoopsByFaces(Shell& shell);
 
 /// A file gives the vertices of a shell's edge apart from its curve, and loops go by the vertices. Turns
-/// each curve that clearly runs from the end vertex to the start vertex, and cuts one that runs beyond them.
-void fitEdgesToVertices(Body& body);
+/// a curve that clearly runs from the end vertex to the start vertex, and cuts one that runs beyond them.
+/// The edge's vertices index `vertices`.
+void fitEdgeToVertices(Edge& edge, std::span<const VEXAPoint3D> vertices);
 
 } // namespace host

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+/// The numbers that a walk gives the items it meets, such as their indices in a list, found by the
+/// native pointers of their identifiers. A slot holds the pointer beside its number, so that a look-up
+/// reads one place in memory, where a map of identifiers to items reads a slot and then an item.
+class ItemNumbers {
+    /// The number is 1-based; 0 is free.
+    struct Slot {
+        const void* key = nullptr;
+        std::uint32_t number = 0;
+    };
+
+public:
+    /// Where an item's number is, or would go. It holds until the next find.
+    class Place {
+    public:
+        [[nodiscard]] bool known() const { return slot_->number != 0; }
+        /// Only when known.
+        [[nodiscard]] int number() const { return static_cast<int>(slot_->number - 1); }
+        /// Gives a new item its number, from 0. Only when not known.
+        void take(int number)
+        {
+            slot_->key = key_;
+            slot_->number = static_cast<std::uint32_t>(number) + 1;
+            ++owner_->size_;
+        }
+
+    private:
+        friend class ItemNumbers;
+        Slot* slot_ = nullptr;
+        const void* key_ = nullptr;
+        ItemNumbers* owner_ = nullptr;
+    };
+
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+    /// Room for `count` items, so that numbering so many rehashes nothing.
+    void reserve(std::size_t count)
+    {
+        std::size_t slots = std::max<std::size_t>(kFewestSlots, slots_.size());
+        while (slots <= 2 * count)
+            slots *= 2;
+        if (slots > slots_.size())
+            rehash(slots);
+    }
+
+    /// Forgets every number. The memory of a small index serves the next walk; that of a large one is
+    /// given back, so that a small walk does not pay to clear it.
+    void clearKeepingSmallRoom()
+    {
+        constexpr std::size_t kSmallSlots = 256;
+        size_ = 0;
+        if (slots_.size() > kSmallSlots)
+            slots_ = {};
+        else
+            std::ranges::fill(slots_, Slot{});
+    }
+
+    /// Makes room for one more item first, so that taking the place moves no slot.
+    [[nodiscard]] Place find(const void* key)
+    {
+        if (2 * (size_ + 1) > slots_.size())
+            rehash(std::max(kFewestSlots, 2 * slots_.size()));
+        Place place;
+        place.slot_ = &slots_[slotOf(key)];
+        place.key_ = key;
+        place.owner_ = this;
+        return place;
+    }
+
+private:
+    static constexpr std::size_t kFewestSlots = 16;
+
+    [[nodiscard]] std::size_t slotOf(const void* key) const
+    {
+        // Pointers are aligned and close together; the golden ratio spreads them.
+        const std::uint64_t mixed = std::bit_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15U;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = (mixed >> 32) & mask;
+        while (slots_[slot].number != 0 && slots_[slot].key != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    /// `count` is a power of two.
+    void rehash(std::size_t count)
+    {
+        std::vector<Slot> old(count);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.number != 0)
+                slots_[slotOf(slot.key)] = slot;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+} // namespace host
