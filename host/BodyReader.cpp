@@ -51,15 +51,18 @@ void takeCurve(const VEXABaseCurve3D::Geometry& geometry, Edge& edge)
         edge.domain = edge.domain.negated();
 }
 
-/// The part of a 2D curve over a coedge's domain.
-VEXABSplineDef2D splineOver(const VEXABaseCurve2D::Geometry& geometry, const Gk_Domain& domain)
+/// The spline behind a 2D curve; null when there is none.
+const VEXABSCurveDef2D* splineOf(const VEXABaseCurve2D::Geometry& geometry)
 {
-    const auto* definition = geometry.curve ? vexa::definitionOf<VEXABSCurveDef2D>(*geometry.curve) : nullptr;
-    if (!definition)
-        return {};
-    VEXABSplineDef2D spline = definition->getData();
-    if (!geometry.map.isIdentity())
-        spline.apply(geometry.map.inverse());
+    return geometry.curve ? vexa::definitionOf<VEXABSCurveDef2D>(*geometry.curve) : nullptr;
+}
+
+/// The part of a 2D curve's spline over a coedge's domain.
+VEXABSplineDef2D splineOver(const VEXABSCurveDef2D& definition, const Gk_LinMap& map, const Gk_Domain& domain)
+{
+    VEXABSplineDef2D spline = definition.getData();
+    if (!map.isIdentity())
+        spline.apply(map.inverse());
     return spline.domain().isSame(domain) ? spline : spline.subset(domain);
 }
 
@@ -183,11 +186,18 @@ private:
         loop.coedges.reserve(vexa::countChildren(source_, identifier, step::coedgesOfLoop));
         each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
-                                    ask(&Source::GetCoedgeSense, coedge, true),
-                                    splineOver(source_.GetPCurveGeometryFromCoedge(coedge),
-                                               askDomain(&Source::GetCoedgeDomain, coedge))});
+                                    ask(&Source::GetCoedgeSense, coedge, true), pcurveOf(coedge)});
         });
         return loop;
+    }
+
+    VEXABSplineDef2D pcurveOf(const VEXAIdentifier& coedge)
+    {
+        const VEXABaseCurve2D::Geometry geometry = source_.GetPCurveGeometryFromCoedge(coedge);
+        // A coedge's domain is its edge's, which a coedge without a trimming curve need not visit.
+        const VEXABSCurveDef2D* definition = splineOf(geometry);
+        return definition ? splineOver(*definition, geometry.map, askDomain(&Source::GetCoedgeDomain, coedge))
+                          : VEXABSplineDef2D();
     }
 
     /// A coedge without an edge gets one of its own, which has no curve.
