@@ -169,10 +169,11 @@ private:
         if (!takeSurface(source_.GetSurfaceGeometryFromFace(identifier), face))
             return iges::reportLostGeometry(face.attributes.sourceId);
 
-        face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
         face.unbounded = attributes_.isUnbounded(identifier);
         face.loops.reserve(vexa::countChildren(source_, identifier, step::loopsOfFace));
         each(identifier, step::loopsOfFace, [&](auto& loop) { face.loops.push_back(readLoop(loop)); });
+        // The preference may be its first loop's, which is in the cache once the loops are read.
+        face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
         // Two numbers cannot say that a range has no ends.
         std::array<double, 2> u{}, v{};
         if ((face.span.isFinite() || face.loops.empty()) && source_.GetFaceSpan(identifier, u, v).IsSuccess())
