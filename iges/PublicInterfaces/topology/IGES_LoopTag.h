@@ -7,6 +7,7 @@
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
 #include "topology/Handles.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -105,18 +106,20 @@ public:
 
 private:
     using Entities = VEXADynamicArray<iges_curveHandle>;
+    /// Simple curves in boundary order, wherever they are kept.
+    using EntityList = std::span<const iges_curveHandle>;
 
     void buildCoedges();
     void setCompCurCoedgeTagvector();
     void setTrimCoedgeTagVector();
     void setBddCoedgeTagVector();
     bool setMSBOCoedgeTagVector();
-    void makeTrimLoop(const Entities& modelCurves, const Entities& parameterCurves,
+    void makeTrimLoop(EntityList modelCurves, EntityList parameterCurves,
                       const VEXADynamicArray<int>& senses);
     bool checkModelChain(Curves& curves, CurveEnds& ends) const;
     bool checkParameterChain(Curves& curves) const;
-    void distrustLinesOnTwistedPatch(const Entities& modelCurves);
-    [[nodiscard]] bool DoThreeDCrvsLieOnSurf(const Entities& curves) const;
+    void distrustLinesOnTwistedPatch(EntityList modelCurves);
+    [[nodiscard]] bool DoThreeDCrvsLieOnSurf(EntityList curves) const;
     void keepCoedgesWithPreferredCurve();
     void linkRing();
     [[nodiscard]] IGES_SurfaceTag* surfaceTag() const;

@@ -2,6 +2,7 @@
 
 #include "Building.h"
 #include "entities/iges_boundary_141.h"
+#include "entities/iges_compcur_102.h"
 #include "entities/iges_crvparsurf_142.h"
 #include "entities/iges_loop_508.h"
 #include "file/Diagnostics.h"
@@ -40,6 +41,38 @@ VEXASequenceBaseCurveHandle takeAt(IGES_LoopTag::Curves& curves, std::size_t ind
     return index < curves.size() ? std::move(curves[index]) : nullptr;
 }
 
+bool isComposite(const iges_curveHandle& curve)
+{
+    return curve && curve->entity_id() == EntityType::CompositeCurve;
+}
+
+/// The curves that flattenLoopCurves gives for one boundary curve. Most boundaries are a simple curve or
+/// a composite of simple curves, and those are read where the entity keeps them; only the others need a
+/// list of their own. The curve must outlive this.
+class FlatCurves {
+public:
+    explicit FlatCurves(const iges_curveHandle& curve)
+    {
+        const auto* composite = iges::entityAs<iges_compcur_102>(curve);
+        if (composite && std::ranges::none_of(composite->members(), isComposite)) {
+            view_ = composite->members();
+        } else if (!composite && curve && curve->entity_id() != EntityType::CopiousData) {
+            view_ = {&curve, 1};
+        } else {
+            own_ = flattenLoopCurves(curve);
+            view_ = own_;
+        }
+    }
+    FlatCurves(const FlatCurves&) = delete;
+    FlatCurves& operator=(const FlatCurves&) = delete;
+
+    operator std::span<const iges_curveHandle>() const { return view_; }
+
+private:
+    Entities own_;
+    std::span<const iges_curveHandle> view_;
+};
+
 } // namespace
 
 VEXADynamicArray<iges_curveHandle> flattenLoopCurves(const iges_curveHandle& curve)
@@ -75,14 +108,14 @@ void IGES_LoopTag::buildCoedges()
 /// A single closed curve is a composite of one.
 void IGES_LoopTag::setCompCurCoedgeTagvector()
 {
-    makeTrimLoop(flattenLoopCurves(vexa::handle_cast<iges_curve>(entity_)), {}, {});
+    const iges_curveHandle curve = vexa::handle_cast<iges_curve>(entity_);
+    makeTrimLoop(FlatCurves(curve), {}, {});
 }
 
 void IGES_LoopTag::setTrimCoedgeTagVector()
 {
     if (const auto* boundary = iges::entityAs<iges_crvparsurf_142>(entity_))
-        makeTrimLoop(flattenLoopCurves(boundary->get_3D_curve()), flattenLoopCurves(boundary->get_2D_curve()),
-                     {});
+        makeTrimLoop(FlatCurves(boundary->get_3D_curve()), FlatCurves(boundary->get_2D_curve()), {});
 }
 
 void IGES_LoopTag::setBddCoedgeTagVector()
@@ -131,7 +164,7 @@ bool IGES_LoopTag::setMSBOCoedgeTagVector()
     return true;
 }
 
-void IGES_LoopTag::makeTrimLoop(const Entities& modelCurves, const Entities& parameterCurves,
+void IGES_LoopTag::makeTrimLoop(EntityList modelCurves, EntityList parameterCurves,
                                 const VEXADynamicArray<int>& senses)
 {
     Gk_ErrMgr::checkAbort();

@@ -106,7 +106,7 @@ void IGES_LoopTag::findTrCrvPreference(bool parameterGood, bool modelGood)
         preference_ = ModelSpace;
 }
 
-void IGES_LoopTag::distrustLinesOnTwistedPatch(const Entities& modelCurves)
+void IGES_LoopTag::distrustLinesOnTwistedPatch(EntityList modelCurves)
 {
     if (preference_ == ModelSpace && readOption() != Option::ModelSpace &&
         !DoThreeDCrvsLieOnSurf(modelCurves))
@@ -114,7 +114,7 @@ void IGES_LoopTag::distrustLinesOnTwistedPatch(const Entities& modelCurves)
 }
 
 /// Straight curves cannot be trusted to lie on a bilinear patch, which may be twisted.
-bool IGES_LoopTag::DoThreeDCrvsLieOnSurf(const Entities& curves) const
+bool IGES_LoopTag::DoThreeDCrvsLieOnSurf(EntityList curves) const
 {
     const auto* patch =
         surfaceTag() ? iges::entityAs<iges_bsplinesurf_128>(surfaceTag()->getSurface()) : nullptr;
