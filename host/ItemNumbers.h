@@ -12,10 +12,12 @@ namespace host {
 /// native pointers of their identifiers. A slot holds the pointer beside its number, so that a look-up
 /// reads one place in memory, where a map of identifiers to items reads a slot and then an item.
 class ItemNumbers {
-    /// The number is 1-based; 0 is free.
+    /// The number is 1-based; 0 is free. With its padding named, a free slot is all zero bytes, so that
+    /// clearing the slots is a plain fill of memory.
     struct Slot {
         const void* key = nullptr;
         std::uint32_t number = 0;
+        std::uint32_t unused = 0;
     };
 
 public:
