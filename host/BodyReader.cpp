@@ -163,33 +163,37 @@ private:
     void appendFace(const VEXAIdentifier& identifier, std::vector<Face>& faces)
     {
         stopIfAborted();
-        Face face;
+        // Faces and loops are large to move, so they are filled in place: a face whose surface is lost
+        // is taken back, and nothing else adds to the list meanwhile.
+        Face& face = faces.emplace_back();
         face.attributes = attributes_.of(identifier);
         face.forward = ask(&Source::GetFaceSense, identifier, true);
-        if (!takeSurface(source_.GetSurfaceGeometryFromFace(identifier), face))
-            return iges::reportLostGeometry(face.attributes.sourceId);
+        if (!takeSurface(source_.GetSurfaceGeometryFromFace(identifier), face)) {
+            const int sourceId = face.attributes.sourceId;
+            faces.pop_back();
+            return iges::reportLostGeometry(sourceId);
+        }
 
         face.unbounded = attributes_.isUnbounded(identifier);
         face.loops.reserve(vexa::countChildren(source_, identifier, step::loopsOfFace));
-        each(identifier, step::loopsOfFace, [&](auto& loop) { face.loops.push_back(readLoop(loop)); });
+        each(identifier, step::loopsOfFace, [&](auto& loop) { readLoop(loop, face.loops.emplace_back()); });
         // The preference may be its first loop's, which is in the cache once the loops are read.
         face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
         // Two numbers cannot say that a range has no ends.
         std::array<double, 2> u{}, v{};
         if ((face.span.isFinite() || face.loops.empty()) && source_.GetFaceSpan(identifier, u, v).IsSuccess())
             face.span = Gk_Span(u.data(), v.data());
-        faces.push_back(std::move(face));
     }
 
-    Loop readLoop(const VEXAIdentifier& identifier)
+    void readLoop(const VEXAIdentifier& identifier, Loop& loop)
     {
-        Loop loop{{}, ask(&Source::IsLoopOuter, identifier), attributes_.of(identifier)};
+        loop.outer = ask(&Source::IsLoopOuter, identifier);
+        loop.attributes = attributes_.of(identifier);
         loop.coedges.reserve(vexa::countChildren(source_, identifier, step::coedgesOfLoop));
         each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
                                     ask(&Source::GetCoedgeSense, coedge, true), pcurveOf(coedge)});
         });
-        return loop;
     }
 
     VEXABSplineDef2D pcurveOf(const VEXAIdentifier& coedge)
