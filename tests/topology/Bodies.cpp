@@ -149,9 +149,12 @@ std::string Prism::operator()(IgesFile& file) const
     }
     addFace({0, 0, 0}, {0, 0, 1}, bottom, 0);
     addFace({0, 0, 1}, {0, 0, 1}, top, 1);
-    for (int i = 0; i < sides; ++i)
-        addFace(corner(i, 0), (corner(i, 0) + corner(i + 1, 0)).Normalized(),
-                {vertex(i, 0), upright(i + 1), -vertex(i, 1), -upright(i)}, 1);
+    for (int i = 0; i < sides; ++i) {
+        std::vector<int> uses{vertex(i, 0), upright(i + 1), -vertex(i, 1), -upright(i)};
+        if (swappedUses && i == 0)
+            std::swap(uses[2], uses[3]);
+        addFace(corner(i, 0), (corner(i, 0) + corner(i + 1, 0)).Normalized(), uses, 1);
+    }
 
     const int shell = file.addChild(record(514, faces.size() / 2, faces), {.form = 1});
     std::vector<int> cavities;

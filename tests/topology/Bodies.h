@@ -55,6 +55,9 @@ struct Prism {
     bool compositeEdge = false;            ///< The first edge is a composite of two lines.
     std::vector<int> missingFaces = {};
     std::vector<int> facesWithoutSurface = {};
+    /// The first side lists its last two uses the other way round: each edge is still used once each
+    /// way, but that loop no longer runs from vertex to vertex.
+    bool swappedUses = false;
     int voids = 0; ///< Each is the same shell again.
 
     std::string operator()(IgesFile& file) const;

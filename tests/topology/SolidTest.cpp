@@ -88,6 +88,43 @@ TEST_F(Solid, TheCheckFindsEachKindOfBrokenLink)
     }
 }
 
+TEST_F(Solid, BuildingJudgesTheTopologyAsTheCheckOfEveryTagDoes)
+{
+    using Damage = void (*)(iges_loop_508&);
+    const struct {
+        const char* name;
+        Prism prism;
+        Damage damage;
+        bool bad;
+    } cases[] = {
+        {"sound", {}, nullptr, false},
+        {"with a void", {.voids = 1}, nullptr, false},
+        {"loops as IGES directs them", {.bottomLoopFollowsSurface = true}, nullptr, false},
+        {"open", {.missingFaces = {1}}, nullptr, true},
+        {"open, with a void", {.missingFaces = {1}, .voids = 1}, nullptr, true},
+        {"a face that fails", {.facesWithoutSurface = {3}}, nullptr, true},
+        {"a loop out of order", {.swappedUses = true}, nullptr, true},
+        {"a third use", {}, [](iges_loop_508& loop) { loop.addEdge(loop.getEdgeList(0), 12, 0); }, true},
+        {"entries that name no edge",
+         {},
+         [](iges_loop_508& loop) {
+             loop.addEdge(loop.getEdgeList(0), 13, 1);
+             loop.addEdge(nullptr, 1, 1);
+         },
+         false},
+    };
+    for (const auto& [name, prism, damage, bad] : cases) {
+        SCOPED_TRACE(name);
+        const auto body = gathered({prism});
+        if (damage)
+            damage(*as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0));
+        body->Preprocess();
+        EXPECT_EQ(body->isTopolBad(), bad);
+        body->solidPart()->checkTopology();
+        EXPECT_EQ(body->isTopolBad(), bad);
+    }
+}
+
 TEST_F(Solid, AFaceThatFailsIsReportedAndHarmsNoNeighbour)
 {
     const auto body = gathered({Prism{.facesWithoutSurface = {3}}});

@@ -127,7 +127,9 @@ private:
 
     template <class Build>
     void construct(const IGES_CoedgeTagHandle& previous, Build build);
-    void get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int index);
+    /// Shares the edge of the face's shell, and tallies the use in the shell's lump. `forward` is the
+    /// use's sense.
+    void get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int index, bool forward);
     void joinPartners(IGES_EdgeTag& edge);
     void leavePartners();
     void dropLinks();

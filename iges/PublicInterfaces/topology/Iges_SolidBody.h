@@ -16,6 +16,9 @@ public:
     /// Marks the topology bad unless every edge is used once in each direction and every loop runs from
     /// vertex to vertex. A group's child is not checked.
     void checkTopology();
+    /// The same, for the lump just made by CreateLump: it tallied the uses of its edges as it was built,
+    /// and where those pair off, the walk over every tag is spared.
+    void checkBuiltTopology();
     /// Repairs the built solid. First it closes every loop: it orders and turns runs of coedges, and merges
     /// the vertices on the two sides of a gap, however wide. If all loops then close, it turns the faces of
     /// each shell to agree with the largest set of them that agree already.

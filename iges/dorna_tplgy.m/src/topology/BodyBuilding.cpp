@@ -103,7 +103,7 @@ void IGES_BodyTag::buildSolid()
 {
     if (!vexa::attempt([this] { solid_->CreateLump(solid_->getElem()); }))
         iges::reportFailedEntity(solid_->getElem());
-    solid_->checkTopology();
+    solid_->checkBuiltTopology();
     if (solid_->isTopologyBad()) {
         VEXAWarningEvent::Fire(kUnstitchingWarning);
         ProcessBadTopology(solid_->getFaces());

@@ -4,9 +4,11 @@
 #include "geometry/GeometryUtil.h"
 #include "toolkit/base/SingleThreaded.h"
 #include "toolkit/base/VEXAWarningEvent.h"
+#include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_ShellTag.h"
+#include "topology/IGES_VertexTag.h"
 
 #include <array>
 
@@ -50,6 +52,13 @@ void reportFailedEntity(const iges_entityHandle& entity)
 iges_curveHandle withoutCopiousData(const iges_curveHandle& curve)
 {
     return curve && curve->entity_id() == EntityType::CopiousData ? copiousToBSpline(curve) : curve;
+}
+
+const IGES_VertexTag* vertexOf(IGES_CoedgeTag& coedge, bool atStart)
+{
+    if (const IGES_EdgeTagHandle& edge = coedge.getEdge())
+        return (coedge.isForward() == atStart ? edge->getStartVertex() : edge->getEndVertex()).get();
+    return (atStart ? coedge.startVertex() : coedge.endVertex()).get();
 }
 
 IGES_BodyTag* bodyOf(const IGES_FaceTag* face)

@@ -71,6 +71,11 @@ void reportFailedEntity(const iges_entityHandle& entity);
 /// The B-spline entity of copious data, which may be null; any other curve itself.
 [[nodiscard]] iges_curveHandle withoutCopiousData(const iges_curveHandle& curve);
 
+/// The vertex that the coedge's startVertex() or endVertex() gives. Where there is an edge, it is found
+/// without a handle: counting a reference would write to every vertex of a large solid, which the cache
+/// seldom holds, only to compare addresses.
+[[nodiscard]] const IGES_VertexTag* vertexOf(IGES_CoedgeTag& coedge, bool atStart);
+
 /// The body that the face's shell belongs to; null when a link is missing.
 [[nodiscard]] IGES_BodyTag* bodyOf(const IGES_FaceTag* face);
 

@@ -14,6 +14,7 @@
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_LoopTag.h"
+#include "topology/IGES_LumpTag.h"
 #include "topology/IGES_ShellTag.h"
 
 namespace {
@@ -26,6 +27,12 @@ VEXASequenceBaseCurveHandle trimmingTagOf(const iges_curveHandle& curve)
 const IGES_FaceTag* faceOf(const IGES_LoopTagHandle& loop)
 {
     return loop ? loop->getFace().get() : nullptr;
+}
+
+IGES_ShellTag* shellOf(const IGES_LoopTagHandle& loop)
+{
+    const IGES_FaceTag* face = faceOf(loop);
+    return face ? face->getShell().get() : nullptr;
 }
 
 /// The vertex list's own handle where it holds the point, which spares a write to every point's count;
@@ -97,7 +104,7 @@ IGES_CoedgeTag::IGES_CoedgeTag(const iges_curveHandle& trimmingCurve, const IGES
     : loop_(loop), body_(body)
 {
     construct(previous, [&] {
-        get_IGES_EdgeTag(list, index);
+        get_IGES_EdgeTag(list, index, orientation != 0);
         valid_ = edge_.IsValid();
         sense_ = orientation != 0 || !edge_;
         if (partner_ && partner_->isForward() == sense_)
@@ -124,18 +131,24 @@ IGES_CoedgeTag::IGES_CoedgeTag(const iges_genpoint3& start, const iges_genpoint3
     });
 }
 
-void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int index)
+void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int index, bool forward)
 {
     if (!list)
         return;
-    const IGES_FaceTag* face = faceOf(loop_);
+    IGES_ShellTag* shell = shellOf(loop_);
     IGES_EdgeTagHandle unshared;
-    IGES_EdgeTagHandle& shared =
-        face && face->getShell() ? face->getShell()->edgeMap()[{list, index}] : unshared;
+    IGES_EdgeTagHandle& shared = shell ? shell->edgeMap()[{list, index}] : unshared;
     // An edge without a coedge was made for a face that has failed since.
     if (shared && shared->getCoedge()) {
         joinPartners(*shared);
         edge_ = shared;
+        // A second use closes a ring of two, in which the other coedge has this one as its partner.
+        if (IGES_LumpTag* lump = shell->getLump().get()) {
+            if (partner_->partner_.get() == this && partner_->isForward() != forward)
+                ++lump->useTally().pairs;
+            else
+                lump->useTally().irregular = true;
+        }
         return;
     }
 
@@ -151,6 +164,8 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
         return;
     const iges_curveHandle& curve = record->get3dCurve();
     edge_ = shared = vexa::make<IGES_EdgeTag>(this, curve, start, end);
+    if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr)
+        ++lump->useTally().edges;
     if (curve && !edge_->curveTag())
         iges::reportLostGeometry(curve->DE_line());
 }

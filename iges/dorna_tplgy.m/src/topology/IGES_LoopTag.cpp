@@ -12,7 +12,10 @@
 #include "geometry/IGES_SurfaceTag.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_FaceTag.h"
+#include "topology/IGES_LumpTag.h"
 #include "topology/IGES_ShellTag.h"
+
+#include <span>
 
 namespace {
 
@@ -34,6 +37,22 @@ Tag* addTag(const iges_curveHandle& entity, IGES_LoopTag::Curves& curves)
     }
     curves.push_back(std::move(curve));
     return tag;
+}
+
+/// Whether the coedges all have an edge, and each starts where the one before ends.
+bool chainsVertices(std::span<const IGES_CoedgeTagHandle> ring)
+{
+    if (ring.empty())
+        return true;
+    if (!ring.back()->getEdge())
+        return false;
+    const IGES_VertexTag* end = iges::vertexOf(*ring.back(), false);
+    for (const IGES_CoedgeTagHandle& coedge : ring) {
+        if (!coedge->getEdge() || iges::vertexOf(*coedge, true) != end)
+            return false;
+        end = iges::vertexOf(*coedge, false);
+    }
+    return true;
 }
 
 VEXASequenceBaseCurveHandle takeAt(IGES_LoopTag::Curves& curves, std::size_t index)
@@ -159,6 +178,10 @@ bool IGES_LoopTag::setMSBOCoedgeTagVector()
     if (coedges_.size() < count)
         iges::reportLostGeometry(loop->DE_line(), "Loop names an edge that does not exist.");
     linkRing();
+    // Checked now, while the coedges are in the cache: nothing that builds a solid changes them later.
+    const IGES_ShellTag* shell = face_ ? face_->getShell().get() : nullptr;
+    if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr; lump && !chainsVertices(coedges_))
+        lump->useTally().irregular = true;
     preference_ = VEXACurvePreference::ModelSpace;
     built_ = true;
     return true;

@@ -4,6 +4,7 @@
 #include "entities/iges_edgelist_504.h"
 #include "entities/iges_shell_514.h"
 #include "topology/IGES_FaceTag.h"
+#include "topology/IGES_LoopTag.h"
 #include "topology/IGES_LumpTag.h"
 
 namespace {
@@ -94,8 +95,13 @@ void IGES_ShellTag::setFaceTagVector()
     faces_.reserve(shell_->faces().size());
     for (const iges_514_data& use : shell_->faces()) {
         Gk_ErrMgr::checkAbort();
-        if (IGES_FaceTagHandle face = iges::buildFace(use.face, self, use.orientation != 0))
+        if (IGES_FaceTagHandle face = iges::buildFace(use.face, self, use.orientation != 0)) {
+            // Counted while the face's loops are still in the cache.
+            if (lump_)
+                for (const IGES_LoopTagHandle& loop : face->getLoops())
+                    lump_->useTally().coedges += loop->getCoedges().size();
             faces_.push_back(std::move(face));
+        }
     }
 }
 

@@ -14,16 +14,6 @@
 
 namespace {
 
-/// The vertex that startVertex() or endVertex() gives. Where there is an edge, it is found without a
-/// handle: counting a reference would write to every vertex of a large solid, which the cache seldom
-/// holds, only to compare addresses.
-const IGES_VertexTag* vertexOf(IGES_CoedgeTag& coedge, bool atStart)
-{
-    if (const IGES_EdgeTagHandle& edge = coedge.getEdge())
-        return (coedge.isForward() == atStart ? edge->getStartVertex() : edge->getEndVertex()).get();
-    return (atStart ? coedge.startVertex() : coedge.endVertex()).get();
-}
-
 /// One partner, which runs the other way, and a shared vertex with each neighbour.
 bool isSound(const IGES_CoedgeTagHandle& coedge)
 {
@@ -31,8 +21,8 @@ bool isSound(const IGES_CoedgeTagHandle& coedge)
     const IGES_CoedgeTagHandle& previous = coedge->getPrevious();
     const IGES_CoedgeTagHandle& next = coedge->getNext();
     return partner && partner->getPartner() == coedge && partner->isForward() != coedge->isForward() &&
-           previous && vertexOf(*previous, false) == vertexOf(*coedge, true) && next &&
-           vertexOf(*next, true) == vertexOf(*coedge, false);
+           previous && iges::vertexOf(*previous, false) == iges::vertexOf(*coedge, true) && next &&
+           iges::vertexOf(*next, true) == iges::vertexOf(*coedge, false);
 }
 
 bool isSoundFace(const IGES_FaceTagHandle& face)
@@ -55,6 +45,14 @@ void Iges_SolidBody::checkTopology()
 {
     if (!groupChild_)
         topologyBad_ = !std::ranges::all_of(getFaces(), isSoundFace);
+}
+
+void Iges_SolidBody::checkBuiltTopology()
+{
+    if (!std::ranges::all_of(lumps_, [](const auto& lump) { return lump->useTally().pairsEveryUse(); }))
+        checkTopology();
+    else if (!groupChild_)
+        topologyBad_ = false;
 }
 
 void Iges_SolidBody::refineTopology()
