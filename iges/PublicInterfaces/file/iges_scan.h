@@ -19,19 +19,6 @@ class iges_base_entity;
 class iges_entity;
 using iges_entityHandle = VEXAHandle<iges_entity>;
 
-/// The entity read for one directory entry.
-class VEXAIGES_API iges_entity_cache_entry {
-public:
-    void setEntity(iges_entityHandle entity);
-    [[nodiscard]] const iges_entityHandle& entity() const { return entity_; }
-    /// The entity's own DE number when it was stored; 0 without an entity.
-    [[nodiscard]] int DE() const { return de_; }
-
-private:
-    iges_entityHandle entity_;
-    int de_ = 0;
-};
-
 /// One IGES file, loaded into memory, checked and indexed; and, while it is being read, what has
 /// been made of each of its directory entries.
 ///
@@ -142,7 +129,7 @@ public:
     [[nodiscard]] iges_entityHandle IsAlreadyRead(int de) const
     {
         const auto index = static_cast<std::size_t>(de / 2);
-        return hasEntry(de) && index < cache_.size() ? cache_[index].entity() : iges_entityHandle();
+        return hasEntry(de) && index < cache_.size() ? cache_[index] : iges_entityHandle();
     }
     /// Stores an entity, or null, in an entry's cache.
     void cacheEntity(int de, iges_entityHandle entity);
@@ -247,8 +234,9 @@ private:
     std::vector<Entry> entries_;
     /// The entity of each entry, apart from the rest: a scan that reads no entity, such as that of a
     /// file's header, makes none of these and so has none to destroy, and the read passes, which go
-    /// through all entries, go through fewer bytes.
-    std::vector<iges_entity_cache_entry> cache_;
+    /// through all entries, go through fewer bytes. A bare handle, so that one line of the cache
+    /// holds those of eight entries.
+    std::vector<iges_entityHandle> cache_;
     std::shared_ptr<const DirectoryIndex> index_;
     /// The type of each entry, in the index, apart from the rest: every read pass runs through them
     /// all, and in a vector of their own they stay in the processor's cache.

@@ -123,12 +123,6 @@ int findLineEndLength(std::string_view head)
 
 } // namespace
 
-void iges_entity_cache_entry::setEntity(iges_entityHandle entity)
-{
-    de_ = entity ? entity->DE_line() : 0;
-    entity_ = std::move(entity);
-}
-
 iges_scan::iges_scan(FILE* stream)
 {
     file_.stream = stream;
@@ -431,13 +425,13 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
         return;
     if (cache_.empty())
         cache_.resize(entries_.size());
-    cache_[static_cast<std::size_t>(de / 2)].setEntity(std::move(entity));
+    cache_[static_cast<std::size_t>(de / 2)] = std::move(entity);
 }
 
 void iges_scan::releaseEntries()
 {
     entries_ = std::vector<Entry>();
-    cache_ = std::vector<iges_entity_cache_entry>();
+    cache_ = std::vector<iges_entityHandle>();
     types_ = {};
     index_.reset();
     prototypes_.clear();
