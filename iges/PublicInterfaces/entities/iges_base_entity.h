@@ -80,11 +80,11 @@ public:
     void set_level(int level) { level_ = level; }
     /// The blank status: 0 is visible.
     [[nodiscard]] int hidden() const { return blank_status_; }
-    void set_blank_status(int status) { blank_status_ = status; }
+    void set_blank_status(int status) { blank_status_ = static_cast<std::int8_t>(status); }
 
     /// The iges::SubordinateSwitch.
     [[nodiscard]] int getIgesStatus() const { return subordinate_; }
-    void set_iges_status(int subordinate) { subordinate_ = static_cast<short>(subordinate); }
+    void set_iges_status(int subordinate) { subordinate_ = static_cast<std::int8_t>(subordinate); }
     [[nodiscard]] bool independent() const { return subordinate_ == iges::SubordinateSwitch::Independent; }
     [[nodiscard]] bool physically_dependent() const
     {
@@ -98,8 +98,8 @@ public:
     {
         return subordinate_ == iges::SubordinateSwitch::Both;
     }
-    [[nodiscard]] Entity_Use_Status entity_use() const { return use_; }
-    void set_entity_use(Entity_Use_Status use) { use_ = use; }
+    [[nodiscard]] Entity_Use_Status entity_use() const { return static_cast<Entity_Use_Status>(use_); }
+    void set_entity_use(Entity_Use_Status use) { use_ = static_cast<std::int8_t>(use); }
 
     /// The label; never null. One read from a file keeps its leading blanks.
     [[nodiscard]] const char* name() const { return label_.data(); }
@@ -114,15 +114,18 @@ public:
     void set_line_weight(int weight) { line_weight_ = weight; }
 
 private:
+    // A model has an entity for nearly every entry, and a reader visits each several times, so the
+    // fields are packed: the three status numbers, each of two digits in the file, take one byte
+    // each, in the room that the reference count leaves before the first int.
+    std::int8_t blank_status_ = 0;
+    std::int8_t subordinate_ = iges::SubordinateSwitch::PhysicallyDependent;
+    std::int8_t use_ = static_cast<std::int8_t>(Entity_Use_Status::Geometry);
     int de_ = 0;
     int level_ = 0;
-    int blank_status_ = 0;
     int color_ = 0;
     int line_font_ = 0;
     int line_weight_ = 0;
     short form_ = 0;
-    short subordinate_ = iges::SubordinateSwitch::PhysicallyDependent;
-    Entity_Use_Status use_ = Entity_Use_Status::Geometry;
     std::array<char, kLabelLength + 1> label_{};
 };
 
@@ -158,7 +161,7 @@ public:
     void setAttribflag(bool set) { attributes_set_ = set; }
 
     /// Takes an iges::ConversionStatus.
-    void set_status(int status) { conversion_ = static_cast<short>(status); }
+    void set_status(int status) { conversion_ = static_cast<std::int8_t>(status); }
     [[nodiscard]] bool conv_ok() const { return conversion_ == iges::ConversionStatus::Converted; }
     [[nodiscard]] bool conv_partial() const { return conversion_ == iges::ConversionStatus::Partial; }
     [[nodiscard]] bool conv_failed() const { return conversion_ == iges::ConversionStatus::Failed; }
@@ -167,7 +170,7 @@ public:
     [[nodiscard]] int GetActualStatus() const { return actual_status_; }
     /// Adds Root or Child to the status; ignores other values.
     void SetActualStatus(int status);
-    void ForceActualStatus(int status) { actual_status_ = status; }
+    void ForceActualStatus(int status) { actual_status_ = static_cast<std::uint8_t>(status); }
     /// False for a dependent entity that was asked for as a root, and for an unwanted blanked one.
     [[nodiscard]] bool IsNodeForConversion() const;
 
@@ -194,17 +197,21 @@ protected:
     int write_record_once(FILE* directory, FILE* parameters,
                           vexa::FunctionRef<void(iges::ParameterWriter&)> print);
 
+private:
+    // Packed as iges_ent_info is: this byte follows the label, and the flags share a byte.
+    std::uint8_t actual_status_ = iges::ActualStatus::Unreached;
+
+protected:
     int pd_pointer_ = 0;
     int pd_line_count_ = 0;
     int xform_pointer_ = 0;
     int color_pointer_ = 0;
 
 private:
-    int actual_status_ = iges::ActualStatus::Unreached;
     iges::WrittenMark written_;
-    short conversion_ = iges::ConversionStatus::NotSet;
-    bool root_ = true;
-    bool valid_ = false;
-    bool in_list_ = false;
-    bool attributes_set_ = false;
+    std::int8_t conversion_ = iges::ConversionStatus::NotSet;
+    bool root_ : 1 = true;
+    bool valid_ : 1 = false;
+    bool in_list_ : 1 = false;
+    bool attributes_set_ : 1 = false;
 };

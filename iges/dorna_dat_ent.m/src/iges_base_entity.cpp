@@ -244,7 +244,7 @@ void iges_base_entity::ir_get_DE_parameter(int field, const char* record, char* 
 void iges_base_entity::SetActualStatus(int status)
 {
     if (status == ActualStatus::Root || status == ActualStatus::Child)
-        actual_status_ |= status;
+        actual_status_ |= static_cast<std::uint8_t>(status);
 }
 
 bool iges_base_entity::IsNodeForConversion() const
