@@ -2,6 +2,7 @@
 
 #include "toolkit/geometry/Curves.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -98,7 +99,9 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
     if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare ||
         !surface.spinCurve()->principalRange().isContained(range))
         return false;
-    std::vector<VEXAPoint3D> radials;
+    // So few that they stay on the stack: every face on a surface of revolution asks this.
+    std::array<VEXAPoint3D, kMostPointsToCompare> radials;
+    std::size_t count = 0;
     for (const VEXAWeightPoint3D& control : definition->getData().controlPoints()) {
         const VEXAPoint3D point = control.GetCoords();
         const VEXAPoint3D radial = surface.radialVector(point);
@@ -106,10 +109,10 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
             !(radial.Length() >
               kLeastRadialPart * point.DistanceTo(surface.axis().rootPoint()) + Gk_Def::FuzzPos))
             return false;
-        radials.push_back(radial);
+        radials[count++] = radial;
     }
-    for (std::size_t i = 0; i < radials.size(); ++i)
-        for (std::size_t j = i + 1; j < radials.size(); ++j)
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
             if (!(radials[i].Dot(radials[j]) > kLeastCosine * radials[i].Length() * radials[j].Length()))
                 return false;
     return true;
