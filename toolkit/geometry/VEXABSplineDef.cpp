@@ -4,6 +4,8 @@
 #include "toolkit/geometry/detail/NearestPoint.h"
 #include "toolkit/geometry/detail/SplineRows.h"
 
+#include <array>
+
 using namespace vexa;
 
 namespace {
@@ -372,14 +374,30 @@ bool VEXABSplineDef<N>::tryReparametrize(const Gk_Domain& target)
         *this = std::move(turned);
         return true;
     }
-    // Only the knots move: the control points, which made a valid spline, stay as they are.
-    std::vector<double> knots(spline.knots.begin(), spline.knots.end());
+    // Only the knots move: the control points, which made a valid spline, stay as they are. A few knots
+    // that no other spline holds move in their own storage, which spares stretching each trimming curve to
+    // its edge a new vector; their old values wait on the stack in case the new ones describe no curve.
+    constexpr std::size_t kKnotsKeptAside = 16;
+    const bool inPlace = data_.use_count() == 1 && spline.knots.size() <= kKnotsKeptAside;
+    std::array<double, kKnotsKeptAside> kept;
+    std::vector<double> knots;
+    if (inPlace) {
+        std::ranges::copy(spline.knots, kept.begin());
+        knots = std::move(data_->knots.knots_);
+    } else {
+        knots.assign(spline.knots.begin(), spline.knots.end());
+    }
     for (double& knot : knots)
         knot = map.apply(knot);
     snapEnds(knots, Gk_Domain(knots[spline.degree], knots[spline.rowCount()]), target);
     Gk_Partition partition(spline.degree, std::move(knots));
-    if (!completeKnots(partition, spline.points.size()))
+    if (!completeKnots(partition, spline.points.size())) {
+        if (inPlace) {
+            partition.knots_.assign(kept.begin(), kept.begin() + spline.knots.size());
+            data_->knots.knots_ = std::move(partition.knots_);
+        }
         return false;
+    }
     // Shared data are not copied through edit(), which would copy the old knots only to replace them.
     if (data_.use_count() > 1)
         data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(),
