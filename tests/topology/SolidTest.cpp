@@ -1,8 +1,11 @@
 #include "Bodies.h"
+#include "entities/iges_loop_508.h"
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_xform_124.h"
 #include "file/IGES_Def.h"
 #include "topology/Iges_SolidBody.h"
+
+#include <set>
 
 namespace {
 
@@ -38,6 +41,27 @@ TEST_F(Solid, SharesEdgesWithinAShellAndVerticesWithinTheSolid)
     EXPECT_THAT(box.minimum(), IsNear(-10, -10, 0));
     EXPECT_THAT(box.maximum(), IsNear(10, 10, 1));
     EXPECT_EQ(reports.diagnostics(), "");
+}
+
+TEST_F(Solid, EdgesShareTheVertexOfAnEntryWhetherOrNotItsPointHasOtherHolders)
+{
+    for (const bool heldElsewhere : {false, true}) {
+        SCOPED_TRACE(heldElsewhere);
+        const auto body = gathered({Prism{}});
+        const auto loop = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0);
+        const iges_vertlist_502Handle& list = loop->getEdgeList(0)->get_edge(0)->getStartVert();
+        const iges_genpoint3Handle held = heldElsewhere ? list->get_vertex(1) : nullptr;
+        body->Preprocess();
+        EXPECT_FALSE(body->isTopolBad());
+        std::set<const IGES_VertexTag*> corners;
+        for (const auto& edge : body->getEdges()) {
+            for (const IGES_VertexTagHandle& vertex : {edge->getStartVertex(), edge->getEndVertex()}) {
+                EXPECT_EQ(vertex->getNumberOfEdges(), 3);
+                corners.insert(vertex.get());
+            }
+        }
+        EXPECT_EQ(corners.size(), 8U);
+    }
 }
 
 TEST_F(Solid, LoopsRunByTheFacesNormalWhicheverWayTheFileDirectsThem)

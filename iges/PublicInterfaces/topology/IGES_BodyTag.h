@@ -16,7 +16,8 @@ class VEXAStreamFormatter;
 
 namespace iges {
 class BodyPart;
-}
+struct VertexReference;
+} // namespace iges
 
 /// One body of a file, with up to three parts: solid, sheet and wire. See Handles.h for ownership.
 ///
@@ -161,6 +162,11 @@ public:
     /// both the look-up and the insertion. Fill it at once; a later insertion may move it.
     [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const VEXAPoint3D& position);
     [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3Handle& point);
+    /// The entry of an entry of a vertex list, whose point is `point`. Null where that point goes by
+    /// object: where others than its list hold it, or where the list is far longer than the faces of the
+    /// scope need. A point that goes by entry is not found by object. The entry stays in place.
+    [[nodiscard]] IGES_VertexTagHandle* VertexEntryInMap(const iges::VertexReference& entry,
+                                                         const iges_genpoint3& point);
     void ClearVertexMap();
     /// \}
 

@@ -10,6 +10,9 @@
 #include <utility>
 
 class IGES_CurveTag;
+namespace iges {
+struct VertexReference;
+}
 
 /// A 3D curve between two vertices, used by one or more coedges. See Handles.h for ownership.
 ///
@@ -22,10 +25,15 @@ public:
     /// Shares vertices by position. The curve may be null.
     IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
                  const iges_genpoint3& start, const iges_genpoint3& end);
-    /// An entry of an edge list 504: shares vertices by point object, never by position. A composite
-    /// curve becomes one B-spline.
-    IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
-                 const iges_genpoint3Handle& start, const iges_genpoint3Handle& end);
+    /// An entry of a vertex list, and its point.
+    struct ListVertex {
+        const iges::VertexReference& entry;
+        const iges_genpoint3Handle& point;
+    };
+    /// An entry of an edge list 504: shares vertices by entry of a vertex list or by point object (see
+    /// IGES_BodyTag::VertexEntryInMap), never by position. A composite curve becomes one B-spline.
+    IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve, const ListVertex& start,
+                 const ListVertex& end);
     /// A straight line.
     IGES_EdgeTag(const iges_genpoint3& start, const iges_genpoint3& end, const IGES_CoedgeTagHandle& coedge,
                  bool = false);
@@ -105,7 +113,10 @@ private:
     template <class Point>
     [[nodiscard]] IGES_VertexTagHandle get_IGES_VertexTag(const Point& point);
     template <class Point>
+    [[nodiscard]] IGES_VertexTagHandle takeVertexIn(IGES_VertexTagHandle& entry, const Point& point);
+    template <class Point>
     void takeVertices(const Point& start, const Point& end);
+    void takeVertices(const ListVertex& start, const ListVertex& end);
     void takeVerticesOfCurve();
     void leaveVertices();
 

@@ -4,6 +4,7 @@
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "topology/Handles.h"
+#include "topology/IGES_EntryTables.h"
 
 #include <span>
 #include <vector>
@@ -27,34 +28,19 @@ struct IGES_EdgeKey {
 /// A set of faces: a shell 514 of a solid, or a holder of a sheet's faces. See Handles.h for ownership.
 class VEXAIGES_API IGES_ShellTag final : public IGES_EntityTag {
 public:
-    /// The edge made for each entry of an edge list; null where none was made.
-    ///
-    /// Entries that a face uses lie near those of its neighbours in a list, so a list gets a table by
-    /// index, which keeps them near in memory too; only a list far longer than the shell's faces need,
-    /// and an index outside its list, go into a hash map instead.
+    /// The edge made for each entry of an edge list; null where none was made. A list far longer than
+    /// the shell's faces need, and an index outside its list, go into a hash map instead of a table.
     class VEXAIGES_API EdgeMap {
     public:
         /// `faces` is the number of faces that the shell will have.
         explicit EdgeMap(std::size_t faces = 0) : faces_(faces) {}
-        /// A copy would remember the other's table as the last one met.
-        EdgeMap(const EdgeMap&) = delete;
-        EdgeMap& operator=(const EdgeMap&) = delete;
-        EdgeMap(EdgeMap&&) = default;
-        EdgeMap& operator=(EdgeMap&&) = default;
-        ~EdgeMap() = default;
 
         IGES_EdgeTagHandle& operator[](const IGES_EdgeKey& key);
         void clear() { *this = EdgeMap(faces_); }
 
     private:
-        /// Empty for a list whose entries are hashed.
-        [[nodiscard]] std::span<IGES_EdgeTagHandle> tableOf(const iges_edgelist_504Handle& list);
-
         std::size_t faces_;
-        VEXAHashMap<iges_edgelist_504Handle, std::vector<IGES_EdgeTagHandle>> tables_;
-        /// The list met last, and its table: the faces of a shell mostly use one list.
-        const iges_edgelist_504* lastList_ = nullptr;
-        std::span<IGES_EdgeTagHandle> lastTable_;
+        IGES_EntryTables<iges_edgelist_504, IGES_EdgeTagHandle> tables_;
         VEXAHashMap<IGES_EdgeKey, IGES_EdgeTagHandle, IGES_EdgeKey::Hash> hashed_;
     };
 

@@ -4,6 +4,9 @@
 #include "Building.h"
 #include "IGES_BodyVertexMap.h"
 #include "TagMover.h"
+#include "entities/iges_edgelist_504.h"
+#include "entities/iges_msbo_186.h"
+#include "entities/iges_shell_514.h"
 #include "file/iges_entity_factory.h"
 #include "toolkit/base/VEXAWarningEvent.h"
 #include "topology/IGES_BodyTag.h"
@@ -20,6 +23,19 @@ Part& ensure(VEXAHandle<Part>& part, IGES_BodyTag* owner)
     if (!part)
         part = vexa::make<Part>(owner);
     return *part;
+}
+
+/// The faces that the shells of a solid 186 name.
+std::size_t facesNamedBy(const iges_entityHandle& entity)
+{
+    const auto* solid = iges::entityAs<iges_msbo_186>(entity);
+    if (!solid)
+        return 0;
+    std::size_t faces = solid->GetShell() ? solid->GetShell()->faces().size() : 0;
+    for (int i = 0; i < solid->GetNoOfVoidShells(); ++i)
+        if (const iges_shell_514Handle shell = solid->GetVoidShell(i))
+            faces += shell->faces().size();
+    return faces;
 }
 
 } // namespace
@@ -101,6 +117,7 @@ bool IGES_BodyTag::Preprocess()
 // reports, or to how faces, loops and partners are built and checked, must be made there too.
 void IGES_BodyTag::buildSolid()
 {
+    ensureVertexMap().faces = facesNamedBy(solid_->getElem());
     if (!vexa::attempt([this] { solid_->CreateLump(solid_->getElem()); }))
         iges::reportFailedEntity(solid_->getElem());
     solid_->checkBuiltTopology();
@@ -200,6 +217,21 @@ IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const VEXAPoint3D& position
 IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const iges_genpoint3Handle& point)
 {
     return ensureVertexMap().byObject[point];
+}
+
+IGES_VertexTagHandle* IGES_BodyTag::VertexEntryInMap(const iges::VertexReference& entry,
+                                                     const iges_genpoint3& point)
+{
+    IGES_BodyVertexMap& map = ensureVertexMap();
+    const std::span<IGES_VertexTagHandle> table =
+        entry.list ? map.byEntry.tableOf(entry.list, iges::tabledEntries(map.faces))
+                   : std::span<IGES_VertexTagHandle>();
+    if (entry.index < 1 || static_cast<std::size_t>(entry.index) > table.size())
+        return nullptr;
+    IGES_VertexTagHandle& vertex = table[entry.index - 1];
+    // The count is asked only until the entry has a vertex, since the point is seldom in the cache. Nothing
+    // that builds a body gives the point another holder.
+    return vertex || point.GetReferenceCount() == 1 ? &vertex : nullptr;
 }
 
 void IGES_BodyTag::ClearVertexMap()

@@ -58,6 +58,15 @@ private:
     VEXAHashList<const T*> index_;
 };
 
+/// The longest list whose entries get a table (IGES_EntryTables) while a body of so many faces is built.
+/// A table holds a value for every entry of its list, used or not: this bounds it to a few for each face.
+[[nodiscard]] constexpr std::size_t tabledEntries(std::size_t faces)
+{
+    constexpr std::size_t kPerFace = 8;
+    constexpr std::size_t kAlways = 64;
+    return kPerFace * faces + kAlways;
+}
+
 /// The distinct faces, and edges, of the shells in order.
 [[nodiscard]] std::vector<IGES_FaceTagHandle> facesOf(const std::vector<IGES_ShellTagHandle>& shells);
 [[nodiscard]] std::vector<IGES_EdgeTagHandle> edgesOf(const std::vector<IGES_FaceTagHandle>& faces);

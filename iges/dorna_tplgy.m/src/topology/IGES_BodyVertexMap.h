@@ -2,9 +2,11 @@
 
 #include "PrivateInterfaces/PositionOrder.h"
 #include "entities/iges_genpoint.h"
+#include "entities/iges_vertlist_502.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "toolkit/base/VEXAPoint.h"
 #include "topology/Handles.h"
+#include "topology/IGES_EntryTables.h"
 
 #include <array>
 #include <cstddef>
@@ -30,6 +32,7 @@ public:
     /// Forgets every vertex, and gives the arena back for the next scope.
     void clear()
     {
+        byEntry = {};
         byObject = {};
         byPosition.clear();
         arena_.release();
@@ -43,6 +46,11 @@ private:
     std::pmr::monotonic_buffer_resource arena_{inline_.data(), inline_.size()};
 
 public:
+    /// The faces of the scope, which bound the lists that get a table (iges::tabledEntries).
+    std::size_t faces = 0;
+    /// The vertex of each entry of a vertex list whose point only its list holds. Such a point is met
+    /// through its entry alone, which then stands for it: the point need not be read, nor counted, again.
+    IGES_EntryTables<iges_vertlist_502, IGES_VertexTagHandle> byEntry;
     VEXAHashMap<iges_genpoint3Handle, IGES_VertexTagHandle> byObject;
     /// Points within 1e-6 of each other are one key. That order is not transitive, which a tree bears.
     std::pmr::map<VEXAPoint3D, IGES_VertexTagHandle, IGES_PositionOrder> byPosition{&arena_};

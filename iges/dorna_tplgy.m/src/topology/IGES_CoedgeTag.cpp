@@ -163,7 +163,8 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
     if (!start || !end)
         return;
     const iges_curveHandle& curve = record->get3dCurve();
-    edge_ = shared = vexa::make<IGES_EdgeTag>(this, curve, start, end);
+    edge_ = shared = vexa::make<IGES_EdgeTag>(this, curve, IGES_EdgeTag::ListVertex{record->start(), start},
+                                              IGES_EdgeTag::ListVertex{record->end(), end});
     if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr)
         ++lump->useTally().edges;
     if (curve && !edge_->curveTag())

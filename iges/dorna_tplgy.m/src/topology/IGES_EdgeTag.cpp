@@ -2,6 +2,7 @@
 
 #include "Building.h"
 #include "PrivateInterfaces/IGES_BaseCurve.h"
+#include "entities/iges_edgelist_504.h"
 #include "entities/iges_line_110.h"
 #include "geometry/GeometryUtil.h"
 #include "toolkit/geometry/Curves.h"
@@ -39,7 +40,25 @@ VEXAPoint3D coordinatesOf(const iges_genpoint3Handle& point)
     return point ? point->coordinates() : iges_genpoint3().coordinates();
 }
 
+/// Beyond this no distance can be measured, and a mere turn may overflow a coordinate.
+void checkReach(const VEXAPoint3D& start, const VEXAPoint3D& end)
+{
+    if (!std::isfinite(start.SquaredLength() + end.SquaredLength()))
+        Gk_ErrMgr::raise("an edge ends too far away");
+}
+
 } // namespace
+
+/// The vertex in the map's entry, made at the point where there is none, and listing this edge.
+template <class Point>
+IGES_VertexTagHandle IGES_EdgeTag::takeVertexIn(IGES_VertexTagHandle& entry, const Point& point)
+{
+    if (!entry)
+        entry = vexa::make<IGES_VertexTag>(this, point);
+    else if (entry != start_)
+        entry->edges_.emplace_back(this);
+    return entry;
+}
 
 /// A position, or a point object.
 template <class Point>
@@ -50,21 +69,38 @@ IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
     IGES_VertexTagHandle unmapped;
     // Nothing else touches the map before the entry is filled.
     IGES_VertexTagHandle& vertex = body ? body->VertexEntryInMap(point) : unmapped;
-    if (!vertex || (byPosition && vertex->getNumberOfEdges() >= kMostEdgesByPosition))
-        vertex = vexa::make<IGES_VertexTag>(this, point);
-    else if (vertex != start_)
-        vertex->edges_.emplace_back(this);
-    return vertex;
+    if (byPosition && vertex && vertex->getNumberOfEdges() >= kMostEdgesByPosition)
+        vertex = nullptr;
+    return takeVertexIn(vertex, point);
 }
 
 template <class Point>
 void IGES_EdgeTag::takeVertices(const Point& start, const Point& end)
 {
-    // Beyond this no distance can be measured, and a mere turn may overflow a coordinate.
-    if (!std::isfinite(coordinatesOf(start).SquaredLength() + coordinatesOf(end).SquaredLength()))
-        Gk_ErrMgr::raise("an edge ends too far away");
+    checkReach(coordinatesOf(start), coordinatesOf(end));
     start_ = get_IGES_VertexTag(start);
     iges::undoOnFailure([&] { end_ = get_IGES_VertexTag(end); }, [this] { leaveVertices(); });
+}
+
+void IGES_EdgeTag::takeVertices(const ListVertex& start, const ListVertex& end)
+{
+    IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
+    IGES_VertexTagHandle* startEntry = body ? body->VertexEntryInMap(start.entry, *start.point) : nullptr;
+    IGES_VertexTagHandle* endEntry = body ? body->VertexEntryInMap(end.entry, *end.point) : nullptr;
+    if (!startEntry && !endEntry)
+        return takeVertices(start.point, end.point);
+    // A vertex that is there already holds its point, and is visited anyway to list the edge.
+    const auto pointAt = [](const IGES_VertexTagHandle* entry, const iges_genpoint3& point) {
+        return entry && *entry && (*entry)->getPoint() ? *(*entry)->getPoint() : point.coordinates();
+    };
+    const VEXAPoint3D from = pointAt(startEntry, *start.point);
+    const VEXAPoint3D to = pointAt(endEntry, *end.point);
+    checkReach(from, to);
+    // The entries of lists stay in place while the map grows.
+    start_ = startEntry ? takeVertexIn(*startEntry, from) : get_IGES_VertexTag(start.point);
+    iges::undoOnFailure(
+        [&] { end_ = endEntry ? takeVertexIn(*endEntry, to) : get_IGES_VertexTag(end.point); },
+        [this] { leaveVertices(); });
 }
 
 void IGES_EdgeTag::takeVerticesOfCurve()
@@ -91,10 +127,10 @@ IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveH
 }
 
 IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
-                           const iges_genpoint3Handle& start, const iges_genpoint3Handle& end)
+                           const ListVertex& start, const ListVertex& end)
     : coedge_(coedge), curve_(tagOf(curve))
 {
-    if (start && end)
+    if (start.point && end.point)
         takeVertices(start, end);
 }
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-/// A table holds a handle for every entry of its list, used or not: this bounds it to a few for each face.
-constexpr std::size_t kTabledEntriesPerFace = 8;
-constexpr std::size_t kTabledEntriesAlways = 64;
-
 /// How the loops of a shell use one edge. Each balance is the forward uses less the backward ones.
 struct EdgeUses {
     int count = 0;
@@ -52,28 +48,10 @@ std::size_t IGES_EdgeKey::Hash::operator()(const IGES_EdgeKey& key) const noexce
     return 31 * std::hash<iges_edgelist_504Handle>()(key.list) + static_cast<std::size_t>(key.index);
 }
 
-std::span<IGES_EdgeTagHandle> IGES_ShellTag::EdgeMap::tableOf(const iges_edgelist_504Handle& list)
-{
-    if (list.get() == lastList_)
-        return lastTable_;
-    std::vector<IGES_EdgeTagHandle>* table = tables_.find(list);
-    if (!table) {
-        // A list too long for a table gets an empty one, so that the choice holds for all its entries.
-        const auto entries = static_cast<std::size_t>(list->count());
-        const bool tabled = entries <= kTabledEntriesPerFace * faces_ + kTabledEntriesAlways;
-        tables_.insert(list, std::vector<IGES_EdgeTagHandle>(tabled ? entries : 0));
-        table = tables_.find(list);
-    }
-    lastList_ = list.get();
-    // The span outlives moves of the vector, which keep its storage.
-    lastTable_ = *table;
-    return lastTable_;
-}
-
 IGES_EdgeTagHandle& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
 {
     const std::span<IGES_EdgeTagHandle> table =
-        key.list ? tableOf(key.list) : std::span<IGES_EdgeTagHandle>();
+        key.list ? tables_.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTagHandle>();
     if (key.index >= 1 && static_cast<std::size_t>(key.index) <= table.size())
         return table[key.index - 1];
     return hashed_[key];
