@@ -98,7 +98,8 @@ IGES_SurfaceTagHandle IGES_FaceTag::createSurface() const
     iges_surfaceHandle entity = surfaceEntityOf(entity_);
     if (!entity || !entity->is_Valid())
         return {};
-    auto surface = vexa::make<IGES_SurfaceTag>(std::move(entity), shouldWeSimplify());
+    // Asking shouldWeSimplify would visit every boundary entity only for a flag that has no effect.
+    auto surface = vexa::make<IGES_SurfaceTag>(std::move(entity));
     return surface->isDefined() ? std::move(surface) : nullptr;
 }
 

@@ -6,8 +6,8 @@
 
 IGES_VertexTag::IGES_VertexTag(const IGES_EdgeTagHandle& edge, const VEXAPoint3D& point) : point_(point)
 {
-    // Room for the edges of an ordinary corner.
-    edges_.reserve(3);
+    // Room for the edges of an ordinary corner, three or four, which take one cell of the pool alike.
+    edges_.reserve(4);
     edges_.push_back(edge);
 }
 
