@@ -3,6 +3,7 @@
 #include "toolkit/base/VEXAHandle.h"
 #include "toolkit/base/VEXAHashMap.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     [[nodiscard]] std::span<Value> tableOf(const VEXAHandle<List>& list, std::size_t most)
     {
         return list.get() == lastList_ ? lastTable_ : switchTo(list, most);
+    }
+
+    /// Whether every value of every table passes the test, those that were never set too.
+    template <class Test>
+    [[nodiscard]] bool allOf(Test test) const
+    {
+        return std::ranges::all_of(
+            tables_, [&](const auto& table) { return std::ranges::all_of(table.second, test); });
     }
 
 private:

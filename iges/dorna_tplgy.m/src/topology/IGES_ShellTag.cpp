@@ -2,10 +2,13 @@
 
 #include "Building.h"
 #include "entities/iges_edgelist_504.h"
+#include "entities/iges_loop_508.h"
 #include "entities/iges_shell_514.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_LoopTag.h"
 #include "topology/IGES_LumpTag.h"
+
+#include <span>
 
 namespace {
 
@@ -16,29 +19,54 @@ struct EdgeUses {
     int balanceTurned = 0; ///< With the loops of the reversed faces turned round.
 };
 
+/// The uses of each entry of the edge lists that a shell's loops name: in a table by index, as the
+/// shell's edges are, for entries of a list that is not too long, and hashed for the others.
+class EdgeUseCounts {
+public:
+    explicit EdgeUseCounts(std::size_t faces) : faces_(faces) {}
+
+    EdgeUses& operator[](const iges_508_edge& use)
+    {
+        const std::span<EdgeUses> table =
+            use.list ? tables_.tableOf(use.list, iges::tabledEntries(faces_)) : std::span<EdgeUses>();
+        if (use.index >= 1 && static_cast<std::size_t>(use.index) <= table.size())
+            return table[use.index - 1];
+        return hashed_[{use.list, use.index}];
+    }
+
+    /// Whether each edge that is used at all is used twice, and the balance is even.
+    [[nodiscard]] bool pairOff(int EdgeUses::*balance) const
+    {
+        const auto pairs = [&](const EdgeUses& uses) { return uses.count == 2 && uses.*balance == 0; };
+        return tables_.allOf([&](const EdgeUses& uses) { return uses.count == 0 || pairs(uses); }) &&
+               std::ranges::all_of(hashed_, [&](const auto& entry) { return pairs(entry.second); });
+    }
+
+private:
+    std::size_t faces_;
+    IGES_EntryTables<iges_edgelist_504, EdgeUses> tables_;
+    VEXAHashMap<IGES_EdgeKey, EdgeUses, IGES_EdgeKey::Hash> hashed_;
+};
+
 bool closesOnlyWithLoopsTurned(const iges_shell_514& shell)
 {
     if (std::ranges::all_of(shell.faces(), [](const iges_514_data& use) { return use.orientation != 0; }))
         return false;
-    VEXAHashMap<IGES_EdgeKey, EdgeUses, IGES_EdgeKey::Hash> edges;
+    EdgeUseCounts edges(shell.faces().size());
     for (const iges_514_data& use : shell.faces()) {
         if (!use.face)
             continue;
         for (const iges_loop_508Handle& loop : use.face->loops()) {
             for (const iges_508_edge& edge : loop->edges()) {
                 const int direction = edge.orientation != 0 ? 1 : -1;
-                EdgeUses& uses = edges[{edge.list, edge.index}];
+                EdgeUses& uses = edges[edge];
                 ++uses.count;
                 uses.balanceAsRead += direction;
                 uses.balanceTurned += use.orientation != 0 ? direction : -direction;
             }
         }
     }
-    const auto pairsOff = [&](int EdgeUses::*balance) {
-        return std::ranges::all_of(
-            edges, [&](const auto& edge) { return edge.second.count == 2 && edge.second.*balance == 0; });
-    };
-    return !pairsOff(&EdgeUses::balanceAsRead) && pairsOff(&EdgeUses::balanceTurned);
+    return !edges.pairOff(&EdgeUses::balanceAsRead) && edges.pairOff(&EdgeUses::balanceTurned);
 }
 
 } // namespace
