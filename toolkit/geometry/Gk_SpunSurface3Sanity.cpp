@@ -2,7 +2,6 @@
 
 #include "toolkit/geometry/Curves.h"
 
-#include <array>
 #include <utility>
 
 namespace {
@@ -99,9 +98,9 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
     if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare ||
         !surface.spinCurve()->principalRange().isContained(range))
         return false;
-    // So few that they stay on the stack: every face on a surface of revolution asks this.
-    std::array<VEXAPoint3D, kMostPointsToCompare> radials;
-    std::size_t count = 0;
+    // Every face on a surface of revolution asks this, so the list is made at its size at once.
+    std::vector<VEXAPoint3D> radials;
+    radials.reserve(definition->getData().controlPoints().size());
     for (const VEXAWeightPoint3D& control : definition->getData().controlPoints()) {
         const VEXAPoint3D point = control.GetCoords();
         const VEXAPoint3D radial = surface.radialVector(point);
@@ -109,10 +108,10 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
             !(radial.Length() >
               kLeastRadialPart * point.DistanceTo(surface.axis().rootPoint()) + Gk_Def::FuzzPos))
             return false;
-        radials[count++] = radial;
+        radials.push_back(radial);
     }
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = i + 1; j < count; ++j)
+    for (std::size_t i = 0; i < radials.size(); ++i)
+        for (std::size_t j = i + 1; j < radials.size(); ++j)
             if (!(radials[i].Dot(radials[j]) > kLeastCosine * radials[i].Length() * radials[j].Length()))
                 return false;
     return true;
