@@ -147,6 +147,12 @@ TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
              const IGES_FaceTagHandle face = body.getFaceAt(0);
              return Holder([face] { return face->getLoopAt(0)->getNumberOfCoedges(); });
          }},
+        {"an edge",
+         [](const IGES_BodyTag& body) {
+             const IGES_EdgeTagHandle edge = body.getEdgeAt(0);
+             return Holder(
+                 [edge] { return static_cast<int>(edge->getStartVertex() && edge->getEndVertex()); });
+         }},
         {"a shell",
          [](const IGES_BodyTag& body) {
              const IGES_ShellTagHandle shell = body.getLumpAt(0)->getShellAt(1);

@@ -392,6 +392,11 @@ void IGES_CoedgeTag::detach()
 void IGES_CoedgeTag::unHook()
 {
     const IGES_CoedgeTagHandle self(this);
+    // A partner that links back to this coedge alone lets go of it now, from both sides: otherwise
+    // that link would keep this coedge alive until the walk reaches the partner's face, which would
+    // then bring it into the cache once more only to free it.
+    if (partner_ && partner_->partner_.get() == this)
+        partner_->partner_.reset();
     dropLinks();
     // An edge without its first coedge has been unhooked, or detached, already: the second coedge of
     // an edge would otherwise visit both its vertices again.

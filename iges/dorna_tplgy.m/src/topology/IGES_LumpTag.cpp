@@ -1,6 +1,7 @@
 #include "topology/IGES_LumpTag.h"
 
 #include "Building.h"
+#include "ListedTags.h"
 #include "TagMover.h"
 #include "entities/iges_msbo_186.h"
 #include "toolkit/base/Gk_ErrMgr.h"
@@ -46,7 +47,7 @@ void IGES_LumpTag::apply(const VEXAMorph3D& morph)
     iges::TagMover(morph).moveLump(*this);
 }
 
-void IGES_LumpTag::dismantle()
+void IGES_LumpTag::dismantle(iges::ListedTags& listed)
 {
     const IGES_LumpTagHandle self(this);
     // Besides the owner and `self`, a lump that nobody else reads is held only by its shells' links up.
@@ -57,7 +58,7 @@ void IGES_LumpTag::dismantle()
         return;
     }
     for (auto& shell : shells_) {
-        shell->dismantle();
+        shell->dismantle(listed);
         shell.reset();
     }
     shells_.clear();

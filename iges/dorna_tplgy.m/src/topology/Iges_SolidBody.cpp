@@ -2,6 +2,7 @@
 
 #include "../repair/Repair.h"
 #include "Building.h"
+#include "ListedTags.h"
 #include "TagMover.h"
 #include "entities/iges_msbo_186.h"
 #include "file/IGES_Def.h"
@@ -100,13 +101,15 @@ void Iges_SolidBody::move(iges::TagMover& mover)
 
 void Iges_SolidBody::dismantle()
 {
-    faces_.clear();
-    edges_.clear();
+    iges::ListedTags listed(faces_, edges_);
     for (auto& lump : lumps_) {
-        lump->dismantle();
+        lump->dismantle(listed);
         lump.reset();
     }
     lumps_.clear();
+    // With what the walk did not meet.
+    faces_ = VEXADynamicArray<IGES_FaceTagHandle>();
+    edges_ = VEXADynamicArray<IGES_EdgeTagHandle>();
     dropLinks();
 }
 
