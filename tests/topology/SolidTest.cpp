@@ -136,6 +136,11 @@ TEST_F(Solid, BuildingJudgesTheTopologyAsTheCheckOfEveryTagDoes)
              loop.addEdge(nullptr, 1, 1);
          },
          false},
+        // The entry counts as a use, so that turning the loops of the reversed faces no longer pairs off.
+        {"loops as IGES directs them, and an entry that names no edge",
+         {.bottomLoopFollowsSurface = true},
+         [](iges_loop_508& loop) { loop.addEdge(loop.getEdgeList(0), 13, 1); },
+         true},
     };
     for (const auto& [name, prism, damage, bad] : cases) {
         SCOPED_TRACE(name);

@@ -5,8 +5,8 @@
 /// tags are dropped unread. For a solid whose every edge is used twice in each shell, once each way (as
 /// read, or once the loops of the reversed faces are turned round, as the building then turns them), and
 /// whose loops chain their vertices, the building's outcome is known beforehand: each shell's edge tags
-/// pair those two uses as partners, and the vertex tags are shared by point object, so the checks of
-/// Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
+/// pair those two uses as partners, and the vertex tags are shared by entry or by point object, so the
+/// checks of Iges_SolidBody::checkTopology all pass, provided that every face converts. What is left
 /// is the geometry, whose conversions are run here as the building runs them, face by face and in
 /// each face's loops edge by edge, so that what they report goes out in the same order.
 ///
@@ -159,7 +159,7 @@ bool isPlainLoop(const iges_loop_508& loop, bool ofReversedFace, EdgeTable& edge
         const bool forward = use.orientation != 0;
         ++(forward ? counted->forward : counted->backward);
         ++(forward != ofReversedFace ? counted->forwardTurned : counted->backwardTurned);
-        // The vertex tags are shared by point object, and one entry of a list is one object.
+        // The vertex tags are shared by entry of a list or by point object, and one entry is one object.
         const VertexReference* from = &(forward ? counted->edge->start() : counted->edge->end());
         if (lastEnd && !isSameVertex(*lastEnd, *from))
             return false;
