@@ -196,13 +196,14 @@ private:
         bool hasTerminateLine = false;
         std::vector<TypeCounts> typeCounts;
     };
+    /// Eight bytes, so that a line of the processor's cache holds eight entries.
     struct Entry {
         int unfoldedLines = 0; ///< Of its record and all below it, shared ones counted at each use.
         short height = 0;      ///< Levels of entities below it.
-        bool isUsed = false;
-        bool hasRefusedUse = false;
-        bool isRead = false;
-        bool isBeingRead = false;
+        bool isUsed : 1 = false;
+        bool hasRefusedUse : 1 = false;
+        bool isRead : 1 = false;
+        bool isBeingRead : 1 = false;
     };
 
     bool hasEntry(int de) const

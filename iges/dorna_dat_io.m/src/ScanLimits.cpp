@@ -98,12 +98,15 @@ bool iges_scan::admitUse(int de)
     }
     const int cost = linesToCount(usedType, used.unfoldedLines, section_line_count(Parameter));
     if (const char* objection = objectionToUse(entryType(currentDE_), user, used, cost)) {
-        if (!std::exchange(user.hasRefusedUse, true))
+        if (!user.hasRefusedUse) {
+            user.hasRefusedUse = true;
             reportLostGeometry(currentDE_, objection);
+        }
         return false;
     }
-    if (std::exchange(used.isUsed, true))
+    if (used.isUsed)
         repeatedLines_ += cost;
+    used.isUsed = true;
     user.unfoldedLines += cost;
     user.height = std::max(user.height, static_cast<short>(used.height + 1));
     return true;
