@@ -123,6 +123,19 @@ TEST_F(Solid, EachLevelMovesWhatItSharesOnce)
     }
 }
 
+TEST_F(Solid, AnEdgeListNamesTheCurveOfEachEdgeByItsPointer)
+{
+    Pillows file(1);
+    ScannedFile scanned(file);
+    const auto list = scanned.read<iges_edgelist_504>(file.edges);
+    ASSERT_EQ(list->count(), 3);
+    for (int index = 1; index <= list->count(); ++index)
+        EXPECT_EQ(list->get_curve_DE(index), list->get_curve(index)->DE_line());
+    EXPECT_EQ(list->get_curve_DE(3), file.line);
+    EXPECT_EQ(list->get_curve_DE(0), 0);
+    EXPECT_EQ(list->get_curve_DE(4), 0);
+}
+
 TEST_F(Solid, GathersWholeListsWithoutRepeats)
 {
     Pillows file(2);

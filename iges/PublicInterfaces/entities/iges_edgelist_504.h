@@ -95,7 +95,7 @@ public:
     [[nodiscard]] iges_curveHandle get_curve(int index) const;
     /// The edge itself, not a handle of it; null out of range.
     [[nodiscard]] const iges_504_edge* edgeNumbered(int index) const { return numbered(index); }
-    /// The curveDE of an edge; 0 out of range.
+    /// The curveDE of an edge when the list took it or was last moved; 0 out of range.
     [[nodiscard]] int get_curve_DE(int index) const;
     [[nodiscard]] iges_genpoint3Handle get_start_vert(int index) const;
     [[nodiscard]] iges_genpoint3Handle get_end_vert(int index) const;
@@ -105,4 +105,7 @@ private:
     [[nodiscard]] iges_504_edge* numbered(int index) const;
 
     std::vector<iges_504_edgeHandle> edges_;
+    /// The curveDE of each edge, beside them: a solid's loops ask for it at every use of an edge while
+    /// the file is read, and the edges themselves, each an object of its own, seldom lie in the cache.
+    std::vector<int> curve_des_;
 };

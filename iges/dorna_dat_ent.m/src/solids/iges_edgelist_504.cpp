@@ -99,6 +99,7 @@ iges_edgelist_504::iges_edgelist_504(int de, iges_scan& scan) : EntityOf(de, sca
         };
         const auto edges = iges::ParameterList::countedAt(in, 1, 5);
         edges_.reserve(edges.count());
+        curve_des_.reserve(edges.count());
         for (const int at : edges) {
             iges_curveHandle curve = iges_read_curve_by_DE(in.getInt(at), scan);
             VertexReference start = vertexAt(at + 1);
@@ -126,6 +127,7 @@ void iges_edgelist_504::addEdge(iges_504_edgeHandle edge)
 {
     // An empty record in place of a missing one keeps the numbers of the edges after it.
     edges_.push_back(edge ? std::move(edge) : vexa::make<iges_504_edge>());
+    curve_des_.push_back(edges_.back()->curveDE());
     if (edges_.back()->position_ == 0)
         edges_.back()->position_ = count();
     setValidity(true);
@@ -165,8 +167,7 @@ iges_curveHandle iges_edgelist_504::get_curve(int index) const
 
 int iges_edgelist_504::get_curve_DE(int index) const
 {
-    const iges_504_edge* edge = numbered(index);
-    return edge ? edge->curveDE() : 0;
+    return index >= 1 && index <= count() ? curve_des_[static_cast<std::size_t>(index - 1)] : 0;
 }
 
 iges_genpoint3Handle iges_edgelist_504::get_start_vert(int index) const
@@ -183,6 +184,7 @@ iges_genpoint3Handle iges_edgelist_504::get_end_vert(int index) const
 
 void iges_edgelist_504::place(iges::Placement& placement)
 {
+    curve_des_.clear();
     for (iges_504_edgeHandle& edge : std::exchange(edges_, {})) {
         if (edge->IsShared())
             edge = vexa::make<iges_504_edge>(*edge);
