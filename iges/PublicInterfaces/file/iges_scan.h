@@ -138,8 +138,18 @@ public:
     /// Counts one parameter line as read. False once the section has been read many times over, as
     /// when a small hostile file points thousands of entries at one huge record.
     [[nodiscard]] bool admitParameterLine();
-    /// admitParameterLine for `count` lines in turn: false once one of them is refused.
-    [[nodiscard]] bool admitParameterLines(int count);
+    /// admitParameterLine for `count` lines in turn: false once one of them is refused. Inline, as every
+    /// record asks.
+    [[nodiscard]] bool admitParameterLines(int count)
+    {
+        // All at once while the limit is still far, as it nearly always is.
+        if (parameterLinesRead_ + count >= parameterLineLimit()) [[unlikely]]
+            return admitParameterLinesInTurn(count);
+        if (hasEntry(currentDE_))
+            entry(currentDE_).unfoldedLines += count;
+        parameterLinesRead_ += count;
+        return true;
+    }
     /// Tells whether the entity being read may hold that of the entry `de`, which has been read.
     /// What is shared is read once, but moved and built once for each use, so a small file could ask
     /// for endless work. False, with a report, when repeats or nesting go far beyond any real model.
@@ -205,6 +215,15 @@ private:
         bool isRead : 1 = false;
         bool isBeingRead : 1 = false;
     };
+
+    /// Sound files read some records again, such as a note that many dimensions share.
+    std::int64_t parameterLineLimit() const
+    {
+        constexpr std::int64_t timesOver = 16;
+        constexpr std::int64_t allowance = 200'000;
+        return timesOver * section_line_count(Parameter) + allowance;
+    }
+    bool admitParameterLinesInTurn(int count);
 
     bool hasEntry(int de) const
     {

@@ -49,14 +49,6 @@ std::int64_t repeatAllowance(std::int64_t parameterLines)
            std::min(timesOverInASmallFile * parameterLines, mostForASmallFile);
 }
 
-/// Sound files read some records again, such as a note that many dimensions share.
-std::int64_t parameterLineLimit(std::int64_t parameterLines)
-{
-    constexpr std::int64_t timesOver = 16;
-    constexpr std::int64_t allowance = 200'000;
-    return timesOver * parameterLines + allowance;
-}
-
 } // namespace
 
 bool iges_scan::admitParameterLine()
@@ -64,21 +56,14 @@ bool iges_scan::admitParameterLine()
     if (hasEntry(currentDE_))
         ++entry(currentDE_).unfoldedLines;
 
-    const std::int64_t limit = parameterLineLimit(section_line_count(Parameter));
+    const std::int64_t limit = parameterLineLimit();
     if (++parameterLinesRead_ == limit)
         reportDiagnostic("The same parameter data are asked for too often; no more are read.");
     return parameterLinesRead_ < limit;
 }
 
-bool iges_scan::admitParameterLines(int count)
+bool iges_scan::admitParameterLinesInTurn(int count)
 {
-    // All at once while the limit is still far, as it nearly always is.
-    if (parameterLinesRead_ + count < parameterLineLimit(section_line_count(Parameter))) {
-        if (hasEntry(currentDE_))
-            entry(currentDE_).unfoldedLines += count;
-        parameterLinesRead_ += count;
-        return true;
-    }
     for (int line = 0; line < count; ++line)
         if (!admitParameterLine())
             return false;
