@@ -97,8 +97,10 @@ protected:
 private:
     friend class iges::Placement;
 
-    iges_xform_124Handle matrix_;
+    // The colour definition is read with the directory's attributes, once for every item that a host
+    // asks about, so it comes first, nearer to them.
     iges_color_314Handle color_definition_;
+    iges_xform_124Handle matrix_;
 };
 
 namespace iges {
