@@ -205,7 +205,10 @@ TEST_F(Solid, ALoopDropsItsVertexEntries)
     ASSERT_EQ(mixed->no_of_edges(), 2);
     EXPECT_EQ(mixed->listIndex(1), 3);
     EXPECT_EQ(mixed->orientation_flag(1), 0);
-    EXPECT_EQ(mixed->edges()[1].pcurves.at(0).curve, mixed->get_EdgeCurve(1));
+    ASSERT_EQ(mixed->pcurves(1).size(), 1U);
+    EXPECT_EQ(mixed->pcurves(1)[0].curve, mixed->get_EdgeCurve(1));
+    EXPECT_TRUE(mixed->pcurves(0).empty());
+    EXPECT_TRUE(mixed->pcurves(2).empty());
     EXPECT_EQ(mixed->no_of_2dCurves(), 0);
 
     EXPECT_FALSE(read(record(508, 1, vertex))->is_Valid());

@@ -3,6 +3,7 @@
 #include "entities/iges_edgelist_504.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 class iges_loop_508;
@@ -14,12 +15,12 @@ struct iges_508_pcurve {
     iges_curveHandle curve;
 };
 
-/// One use of an edge by a loop.
+/// One use of an edge by a loop. Its parameter-space curves, which the loop keeps apart, are few and
+/// seldom asked for, while the uses are walked many times over in building a solid.
 struct iges_508_edge {
     iges_edgelist_504Handle list; ///< Null when the pointer named no edge list.
     int index = 0;                ///< Into the list, from 1; not checked.
     int orientation = 0;          ///< 1 when the loop runs with the edge's curve.
-    std::vector<iges_508_pcurve> pcurves;
 };
 
 /// The edges around a face, in order. The entries of a file that name a vertex are dropped, and a
@@ -44,6 +45,13 @@ public:
     /// `index` counts from 1.
     void addEdge(iges_edgelist_504Handle list, int index, int orientation);
     [[nodiscard]] const std::vector<iges_508_edge>& edges() const { return edges_; }
+    /// The parameter-space curves of entry `i` of edges(); none out of range.
+    [[nodiscard]] std::span<const iges_508_pcurve> pcurves(int i) const
+    {
+        return isEdge(i) && static_cast<std::size_t>(i) < pcurves_.size()
+                   ? std::span<const iges_508_pcurve>(pcurves_[static_cast<std::size_t>(i)])
+                   : std::span<const iges_508_pcurve>();
+    }
     [[nodiscard]] int no_of_edges() const { return static_cast<int>(edges_.size()); }
     /// The number of parameter-space curves of the file's first entry only.
     [[nodiscard]] int no_of_2dCurves() const { return first_pcurve_count_; }
@@ -65,5 +73,7 @@ private:
     void place(iges::Placement& placement) override;
 
     std::vector<iges_508_edge> edges_;
+    /// Those of each entry of edges_ up to the last that has any; empty in most loops.
+    std::vector<std::vector<iges_508_pcurve>> pcurves_;
     int first_pcurve_count_ = 0;
 };

@@ -15,20 +15,25 @@ constexpr int kEdgeEntry = 0;
 /// The parameters of an entry before its parameter-space curves, the last of them their count.
 constexpr int kEntryWidth = 5;
 
-iges_508_edge readEntry(const iges_pd_record& in, int at, const ParameterList& pcurves, iges_scan& scan)
+iges_508_edge readEntry(const iges_pd_record& in, int at, iges_scan& scan)
 {
-    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false),
-                      in.getInt(at + 2),
-                      in.getInt(at + 3),
-                      {}};
+    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false), in.getInt(at + 2),
+                      in.getInt(at + 3)};
     // The list is shared freely, so it is the edge's curve that counts as used. Nothing counts for an
     // edge without a curve, whose DE is 0.
     if (use.list && !scan.admitUse(use.list->get_curve_DE(use.index)))
         use.list.reset();
-    use.pcurves.reserve(pcurves.count());
-    for (const int pair : pcurves)
-        use.pcurves.push_back({in.getInt(pair), iges_read_curve_by_DE(in.getInt(pair + 1), scan)});
     return use;
+}
+
+std::vector<iges_508_pcurve> readPCurves(const iges_pd_record& in, const ParameterList& pairs,
+                                         iges_scan& scan)
+{
+    std::vector<iges_508_pcurve> pcurves;
+    pcurves.reserve(pairs.count());
+    for (const int pair : pairs)
+        pcurves.push_back({in.getInt(pair), iges_read_curve_by_DE(in.getInt(pair + 1), scan)});
+    return pcurves;
 }
 
 } // namespace
@@ -44,8 +49,13 @@ iges_loop_508::iges_loop_508(int de, iges_scan& scan) : EntityOf(de, scan)
         first_pcurve_count_ = in.getInt(1 + kEntryWidth);
         for (int entry = 0, at = 2; entry < entries && at <= in.parameterCount(); ++entry) {
             const auto pcurves = ParameterList::countedAt(in, at + kEntryWidth - 1, 2);
-            if (in.getInt(at) == kEdgeEntry)
-                edges_.push_back(readEntry(in, at, pcurves, scan));
+            if (in.getInt(at) == kEdgeEntry) {
+                edges_.push_back(readEntry(in, at, scan));
+                if (pcurves.count() > 0) {
+                    pcurves_.resize(edges_.size());
+                    pcurves_.back() = readPCurves(in, pcurves, scan);
+                }
+            }
             at = pcurves.after();
         }
         isSingleVertex = entries == 1 && edges_.empty();
@@ -59,10 +69,11 @@ int iges_loop_508::write_to_iges_file(FILE* directory, FILE* parameters)
 {
     return write_entity(directory, parameters, [this](iges::ParameterWriter& out) {
         out << edges_.size();
-        for (const iges_508_edge& use : edges_) {
+        for (int entry = 0; entry < no_of_edges(); ++entry) {
+            const iges_508_edge& use = edges_[static_cast<std::size_t>(entry)];
             out << kEdgeEntry << iges::optional(use.list) << use.index << use.orientation
-                << use.pcurves.size();
-            for (const iges_508_pcurve& pcurve : use.pcurves)
+                << pcurves(entry).size();
+            for (const iges_508_pcurve& pcurve : pcurves(entry))
                 out << pcurve.isoparametric << iges::optional(pcurve.curve);
         }
     });
@@ -70,7 +81,7 @@ int iges_loop_508::write_to_iges_file(FILE* directory, FILE* parameters)
 
 void iges_loop_508::addEdge(iges_edgelist_504Handle list, int index, int orientation)
 {
-    edges_.push_back({std::move(list), index, orientation, {}});
+    edges_.push_back({std::move(list), index, orientation});
     setValidity(true);
 }
 
