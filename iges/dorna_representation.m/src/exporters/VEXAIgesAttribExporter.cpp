@@ -61,25 +61,36 @@ bool isFace(const VEXAIdentifier& item)
     return item.GetType() == VEXABRepExporter::VEXABRepTypeFace;
 }
 
-/// The surface under a 143, 144 or 510, which may be null; nothing for any other entity.
-std::optional<iges_surfaceHandle> underlyingSurface(const iges_entityHandle& entity)
+/// The surface of a 143, 144 or 510, which may be null.
+template <class Bounded>
+const iges_surface* surfaceOf(const iges_entity& entity)
 {
-    if (const auto* trimmed = iges::entityAs<iges_trimsurf_144>(entity))
-        return trimmed->get_surface();
-    if (const auto* face = iges::entityAs<iges_face_510>(entity))
-        return face->get_surface();
-    if (const auto* bounded = iges::entityAs<iges_bddsurf_143>(entity))
-        return bounded->get_surface();
-    return std::nullopt;
+    return static_cast<const Bounded&>(entity).get_surface().get();
+}
+
+/// The surface under a 143, 144 or 510, which may be null; nothing for any other entity. `type` is
+/// the entity's own, found already; the entity holds the surface.
+std::optional<const iges_surface*> underlyingSurface(const iges_entity& entity, int type)
+{
+    switch (type) {
+    case iges_trimsurf_144::kType: return surfaceOf<iges_trimsurf_144>(entity);
+    case iges_face_510::kType: return surfaceOf<iges_face_510>(entity);
+    case iges_bddsurf_143::kType: return surfaceOf<iges_bddsurf_143>(entity);
+    default: return std::nullopt;
+    }
 }
 
 /// The entity of a face's surface tag, or of a surface tag itself.
 iges_entityHandle colorSourceOf(const IGES_EntityTag& tag)
 {
-    if (tag.getType() == IGES_EntityTag::FaceType)
+    switch (tag.getType()) {
+    case IGES_EntityTag::FaceType:
         if (const auto* face = vexa::downCast<const IGES_FaceTag>(&tag))
             return entityOf(face->getSurface().get());
-    return tag.getType() == IGES_EntityTag::SurfaceTagType ? tag.getIGESEntity() : nullptr;
+        return nullptr;
+    case IGES_EntityTag::SurfaceTagType: return tag.getIGESEntity();
+    default: return nullptr;
+    }
 }
 
 void takeColorOf(const iges_entity& source, iges_entity_attribs& record)
@@ -129,7 +140,8 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     bool face = isFace(item);
     bool drawnWithLines = entity && isDrawnWithLines(type);
     /// That of a face's 143, 144 or 510; nothing for any other item.
-    std::optional<iges_surfaceHandle> surface = entity && face ? underlyingSurface(entity) : std::nullopt;
+    std::optional<const iges_surface*> surface =
+        entity && face ? underlyingSurface(*entity, type) : std::nullopt;
     mutable bool noted = false;
 
     /// The source, once its line weight has raised the write header's line weight gradations. Each
@@ -148,7 +160,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
         if (!drawnWithLines)
             return std::nullopt;
         if (face) {
-            if (const iges_surface* underlying = surface ? surface->get() : nullptr) {
+            if (const iges_surface* underlying = surface.value_or(nullptr)) {
                 iges_entity_attribs::raiseHeaderLineWeight(underlying->line_weight());
                 if (const int value = get(*underlying); value > 0)
                     return value;
@@ -182,7 +194,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
 
     VEXAResult GetLabel(VEXAString& label) const
     {
-        const iges_entity* named = surface ? surface->get() : entity.get();
+        const iges_entity* named = surface ? *surface : entity.get();
         return available(named && iges::exportLabel(*named, label));
     }
 
