@@ -296,6 +296,40 @@ TEST_F(Solid, PassesItsColourToTheFacesOfItsOuterShell)
     }
 }
 
+TEST_F(Solid, AFaceKeepsItsLoopsInOrderWithAnAddedOuterOneFirst)
+{
+    Pillows file(3);
+    const std::vector<int> loops{file.addLoop(0), file.addLoop(1), file.addLoop(2)};
+    std::vector<int> faces;
+    for (std::size_t count = 1; count <= loops.size(); ++count)
+        faces.push_back(file.addChild(record(510, file.addSurface(0), count, 1,
+                                             std::vector<int>(loops.begin(), loops.begin() + count))));
+    const auto deOfLoops = [](const iges_face_510& face) {
+        std::vector<int> numbers;
+        for (const iges_loop_508Handle& loop : face.loops())
+            numbers.push_back(loop->DE_line());
+        return numbers;
+    };
+    ScannedFile scanned(file);
+    for (std::size_t count = 1; count <= loops.size(); ++count) {
+        SCOPED_TRACE(count);
+        const std::vector<int> own(loops.begin(), loops.begin() + count);
+        const auto face = scanned.read<iges_face_510>(faces[count - 1]);
+        EXPECT_EQ(deOfLoops(*face), own);
+        EXPECT_EQ(face->no_of_loops(), static_cast<int>(count));
+        EXPECT_EQ(face->get_loop(static_cast<int>(count) - 1)->DE_line(), own.back());
+        EXPECT_FALSE(face->get_loop(static_cast<int>(count)));
+
+        const auto copy = vexa::handle_cast<iges_face_510>(face->clone());
+        copy->addLoop(nullptr, 1);
+        copy->addLoop(face->get_loop(0), 1);
+        std::vector<int> expected{own.front()};
+        expected.insert(expected.end(), own.begin(), own.end());
+        EXPECT_EQ(deOfLoops(*copy), expected);
+        EXPECT_EQ(deOfLoops(*face), own);
+    }
+}
+
 TEST_F(Solid, ListsOnlyTheFacesAndShellsThatWereWritten)
 {
     Pillows file(1);

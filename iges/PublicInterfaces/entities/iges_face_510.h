@@ -3,6 +3,7 @@
 #include "entities/iges_loop_508.h"
 #include "entities/iges_surface.h"
 
+#include <span>
 #include <vector>
 
 class iges_face_510;
@@ -24,12 +25,17 @@ public:
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
 
     void setGeometry(iges_surfaceHandle surface) { surface_ = std::move(surface); }
-    /// An outer loop goes to the front.
+    /// An outer loop goes to the front. A null loop is ignored.
     void addLoop(iges_loop_508Handle loop, int outer);
 
     [[nodiscard]] const iges_surfaceHandle& get_surface() const { return surface_; }
-    [[nodiscard]] const std::vector<iges_loop_508Handle>& loops() const { return loops_; }
-    [[nodiscard]] int no_of_loops() const { return static_cast<int>(loops_.size()); }
+    [[nodiscard]] std::span<const iges_loop_508Handle> loops() const
+    {
+        if (!more_loops_.empty())
+            return more_loops_;
+        return {&only_loop_, only_loop_ ? std::size_t{1} : 0};
+    }
+    [[nodiscard]] int no_of_loops() const { return static_cast<int>(loops().size()); }
     /// True when loop 0 is the outer loop.
     [[nodiscard]] bool getOuterLoopFlag() const { return outer_flag_ == 1; }
     /// Counts from 0. Null out of range.
@@ -39,7 +45,14 @@ public:
 private:
     void place(iges::Placement& placement) override;
 
+    /// Puts a loop that is not null at the front or the back.
+    void insertLoop(iges_loop_508Handle loop, bool atFront);
+
     iges_surfaceHandle surface_;
-    std::vector<iges_loop_508Handle> loops_;
+    /// Nearly every face has one loop, which it keeps in itself: the loops are asked for at every visit
+    /// to the face, and in a vector of their own they would be one more visit to memory that the cache
+    /// seldom holds. A second loop moves both to `more_loops_`, which then holds all of them in order.
+    iges_loop_508Handle only_loop_;
+    std::vector<iges_loop_508Handle> more_loops_;
     int outer_flag_ = 0;
 };

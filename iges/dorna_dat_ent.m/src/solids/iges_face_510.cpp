@@ -21,14 +21,15 @@ iges_face_510::iges_face_510(int de, iges_scan& scan) : EntityOf(de, scan)
             if (!loop)
                 iges::reportLostGeometry(de, "A loop of a face is missing.");
             else if (loop->is_Valid())
-                loops_.push_back(std::move(loop));
+                insertLoop(std::move(loop), false);
         }
         return true;
     });
 }
 
 iges_face_510::iges_face_510(const iges_face_510& other)
-    : EntityOf(other), surface_(other.surface_), loops_(other.loops_), outer_flag_(other.outer_flag_)
+    : EntityOf(other), surface_(other.surface_), only_loop_(other.only_loop_), more_loops_(other.more_loops_),
+      outer_flag_(other.outer_flag_)
 {
     if (surface_)
         surface_->incrSrfInstCount();
@@ -46,27 +47,44 @@ int iges_face_510::write_to_iges_file(FILE* directory, FILE* parameters)
         const int surface = out.write(surface_.get());
         if (surface == 0)
             return out.fail();
-        const std::vector<int> loops = out.writeAll(loops_);
-        out << surface << loops.size() << outer_flag_ << loops;
+        const std::vector<int> pointers = out.writeAll(loops());
+        out << surface << pointers.size() << outer_flag_ << pointers;
     });
 }
 
 void iges_face_510::addLoop(iges_loop_508Handle loop, int outer)
 {
-    loops_.insert(outer ? loops_.begin() : loops_.end(), std::move(loop));
+    if (!loop)
+        return;
+    insertLoop(std::move(loop), outer != 0);
     if (outer)
         outer_flag_ = 1;
     setValidity(true);
 }
 
+void iges_face_510::insertLoop(iges_loop_508Handle loop, bool atFront)
+{
+    if (!only_loop_ && more_loops_.empty()) {
+        only_loop_ = std::move(loop);
+        return;
+    }
+    if (more_loops_.empty())
+        more_loops_.push_back(std::exchange(only_loop_, nullptr));
+    more_loops_.insert(atFront ? more_loops_.begin() : more_loops_.end(), std::move(loop));
+}
+
 iges_loop_508Handle iges_face_510::get_loop(int index) const
 {
-    return vexa::itemAt(loops_, index);
+    const std::span<const iges_loop_508Handle> all = loops();
+    return index >= 0 && static_cast<std::size_t>(index) < all.size() ? all[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
 }
 
 void iges_face_510::place(iges::Placement& placement)
 {
     placement.move(surface_);
-    for (iges_loop_508Handle& loop : loops_)
+    if (only_loop_)
+        placement.move(only_loop_);
+    for (iges_loop_508Handle& loop : more_loops_)
         placement.move(loop);
 }
