@@ -9,10 +9,6 @@ class iges_msbo_186;
 class VEXAStreamFormatter;
 using iges_msbo_186Handle = VEXAHandle<iges_msbo_186>;
 
-namespace iges {
-class ListedTags;
-}
-
 /// A manifold solid 186: its outer shell, then its voids. See Handles.h for ownership.
 class VEXAIGES_API IGES_LumpTag final : public IGES_EntityTag {
 public:
@@ -53,10 +49,9 @@ public:
     void apply(const VEXAMorph3D& morph);
 
     void unHook();
-    /// Unhooks, and lets go of the shells as IGES_ShellTag::dismantle does with faces, and of the
-    /// owner's lists of its tags as the walk meets them. For an owner that is letting the lump go for
-    /// good, and that nobody else reads through.
-    void dismantle(iges::ListedTags& listed);
+    /// Unhooks, and lets go of the shells as IGES_ShellTag::dismantle does with faces. For an owner
+    /// that is letting the lump go for good, and that nobody else reads through.
+    void dismantle();
     /// Writes nothing.
     void dump(VEXAStreamFormatter&) const {}
 

@@ -14,10 +14,6 @@ class iges_shell_514;
 using iges_edgelist_504Handle = VEXAHandle<iges_edgelist_504>;
 using iges_shell_514Handle = VEXAHandle<iges_shell_514>;
 
-namespace iges {
-class ListedTags;
-}
-
 /// One entry of an edge list.
 struct IGES_EdgeKey {
     iges_edgelist_504Handle list;
@@ -83,10 +79,9 @@ public:
     void detach();
     void unHook();
     /// Unhooks, and when its owner's one handle is the only one left, lets go of each face as soon as
-    /// it is unhooked: a face that nobody else holds then dies while it is still in the cache. `listed`
-    /// lets go of the owner's lists of faces and edges in the same walk. For an owner that is letting the
-    /// shell go for good, and that nobody else reads through.
-    void dismantle(iges::ListedTags& listed);
+    /// it is unhooked: a face that nobody else holds then dies while it is still in the cache. For an
+    /// owner that is letting the shell go for good, and that nobody else reads through.
+    void dismantle();
 
 private:
     void setFaceTagVector();

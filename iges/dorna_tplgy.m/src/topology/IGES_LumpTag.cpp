@@ -1,7 +1,6 @@
 #include "topology/IGES_LumpTag.h"
 
 #include "Building.h"
-#include "ListedTags.h"
 #include "TagMover.h"
 #include "entities/iges_msbo_186.h"
 #include "toolkit/base/Gk_ErrMgr.h"
@@ -47,7 +46,7 @@ void IGES_LumpTag::apply(const VEXAMorph3D& morph)
     iges::TagMover(morph).moveLump(*this);
 }
 
-void IGES_LumpTag::dismantle(iges::ListedTags& listed)
+void IGES_LumpTag::dismantle()
 {
     const IGES_LumpTagHandle self(this);
     // Besides the owner and `self`, a lump that nobody else reads is held only by its shells' links up.
@@ -58,7 +57,7 @@ void IGES_LumpTag::dismantle(iges::ListedTags& listed)
         return;
     }
     for (auto& shell : shells_) {
-        shell->dismantle(listed);
+        shell->dismantle();
         shell.reset();
     }
     shells_.clear();

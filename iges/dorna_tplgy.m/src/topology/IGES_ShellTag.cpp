@@ -1,7 +1,6 @@
 #include "topology/IGES_ShellTag.h"
 
 #include "Building.h"
-#include "ListedTags.h"
 #include "entities/iges_edgelist_504.h"
 #include "entities/iges_loop_508.h"
 #include "entities/iges_shell_514.h"
@@ -132,13 +131,9 @@ void IGES_ShellTag::detach()
     unHook();
 }
 
-void IGES_ShellTag::dismantle(iges::ListedTags& listed)
+void IGES_ShellTag::dismantle()
 {
     const IGES_ShellTagHandle self(this);
-    // The edge map serves the building of faces only, and unhooked faces no longer lead to it. Let go
-    // of it first: each edge then dies with its last coedge, while the walk below has it in the cache,
-    // and not in a walk of its own over the whole table afterwards.
-    edgeMap_.clear();
     // With its faces' links up cut, only the owner and `self` hold a shell that nobody else can read.
     for (const auto& face : faces_)
         if (face->getShell().get() == this)
@@ -148,12 +143,13 @@ void IGES_ShellTag::dismantle(iges::ListedTags& listed)
     body_ = nullptr;
     for (auto& face : faces_) {
         face->unHook();
-        listed.letGoOf(*face);
         if (unshared)
             face.reset();
     }
-    if (unshared)
+    if (unshared) {
         faces_.clear();
+        edgeMap_.clear();
+    }
 }
 
 void IGES_ShellTag::unHook()

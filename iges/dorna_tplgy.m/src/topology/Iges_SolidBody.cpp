@@ -2,7 +2,6 @@
 
 #include "../repair/Repair.h"
 #include "Building.h"
-#include "ListedTags.h"
 #include "TagMover.h"
 #include "entities/iges_msbo_186.h"
 #include "file/IGES_Def.h"
@@ -101,15 +100,13 @@ void Iges_SolidBody::move(iges::TagMover& mover)
 
 void Iges_SolidBody::dismantle()
 {
-    iges::ListedTags listed(faces_, edges_);
+    faces_.clear();
+    edges_.clear();
     for (auto& lump : lumps_) {
-        lump->dismantle(listed);
+        lump->dismantle();
         lump.reset();
     }
     lumps_.clear();
-    // With what the walk did not meet.
-    faces_ = VEXADynamicArray<IGES_FaceTagHandle>();
-    edges_ = VEXADynamicArray<IGES_EdgeTagHandle>();
     dropLinks();
 }
 
