@@ -116,7 +116,9 @@ std::string Prism::operator()(IgesFile& file) const
         const VEXAPoint3D a = points[start - 1], b = points[end - 1];
         const std::string curve =
             compositeEdge && entries.empty() ? chain({a, (a + b) / 2, b})(file) : line(a, b);
-        entries.insert(entries.end(), {file.addChild(curve), vertices, start, vertices, end});
+        const bool placeless = static_cast<int>(entries.size()) / 5 + 1 == placelessEdge;
+        const Entry entry{.matrix = placeless ? file.add(record(124, std::array<double, 12>{})) : 0};
+        entries.insert(entries.end(), {file.addChild(curve, entry), vertices, start, vertices, end});
     };
     for (const int level : {0, 1})
         for (int i = 0; i < sides; ++i)

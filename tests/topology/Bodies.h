@@ -58,6 +58,9 @@ struct Prism {
     /// The first side lists its last two uses the other way round: each edge is still used once each
     /// way, but that loop no longer runs from vertex to vertex.
     bool swappedUses = false;
+    /// The edge of this number, from 1, lies on a line whose matrix flattens space, so that making its
+    /// curve raises an error. 0 for none.
+    int placelessEdge = 0;
     int voids = 0; ///< Each is the same shell again.
 
     std::string operator()(IgesFile& file) const;

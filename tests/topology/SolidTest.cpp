@@ -128,6 +128,9 @@ TEST_F(Solid, BuildingJudgesTheTopologyAsTheCheckOfEveryTagDoes)
         {"open, with a void", {.missingFaces = {1}, .voids = 1}, nullptr, true},
         {"a face that fails", {.facesWithoutSurface = {3}}, nullptr, true},
         {"a loop out of order", {.swappedUses = true}, nullptr, true},
+        // The top loop loses the edges that it has made, and its vertices all their edges, which the
+        // sides then find again.
+        {"a loop that fails on its last edge", {.placelessEdge = 8}, nullptr, true},
         {"a third use", {}, [](iges_loop_508& loop) { loop.addEdge(loop.getEdgeList(0), 12, 0); }, true},
         {"entries that name no edge",
          {},

@@ -164,9 +164,12 @@ public:
     [[nodiscard]] IGES_VertexTagHandle& VertexEntryInMap(const iges_genpoint3Handle& point);
     /// The entry of an entry of a vertex list, whose point is `point`. Null where that point goes by
     /// object: where others than its list hold it, or where the list is far longer than the faces of the
-    /// scope need. A point that goes by entry is not found by object. The entry stays in place.
-    [[nodiscard]] IGES_VertexTagHandle* VertexEntryInMap(const iges::VertexReference& entry,
-                                                         const iges_genpoint3& point);
+    /// scope need. A point that goes by entry is not found by object. The entry stays in place, and holds
+    /// no reference: the vertex that it names must be held, by its edges or by ParkVertex.
+    [[nodiscard]] IGES_VertexTag** VertexEntryInMap(const iges::VertexReference& entry,
+                                                    const iges_genpoint3& point);
+    /// Keeps a vertex that an edge leaves until the vertex map goes, since the map may still name it.
+    void ParkVertex(const IGES_VertexTagHandle& vertex);
     void ClearVertexMap();
     /// \}
 

@@ -114,6 +114,7 @@ private:
     [[nodiscard]] IGES_VertexTagHandle get_IGES_VertexTag(const Point& point);
     template <class Point>
     [[nodiscard]] IGES_VertexTagHandle takeVertexIn(IGES_VertexTagHandle& entry, const Point& point);
+    [[nodiscard]] IGES_VertexTagHandle takeVertexIn(IGES_VertexTag*& entry, const VEXAPoint3D& point);
     template <class Point>
     void takeVertices(const Point& start, const Point& end);
     void takeVertices(const ListVertex& start, const ListVertex& end);

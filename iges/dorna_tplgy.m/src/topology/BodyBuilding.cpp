@@ -121,6 +121,9 @@ void IGES_BodyTag::buildSolid()
     if (!vexa::attempt([this] { solid_->CreateLump(solid_->getElem()); }))
         iges::reportFailedEntity(solid_->getElem());
     solid_->checkBuiltTopology();
+    // Its only scope is over. Its tables name the vertices without holding them, so that each vertex
+    // dies with its last edge, in the walk that lets the solid go.
+    vertexMap_.reset();
     if (solid_->isTopologyBad()) {
         VEXAWarningEvent::Fire(kUnstitchingWarning);
         ProcessBadTopology(solid_->getFaces());
@@ -219,19 +222,25 @@ IGES_VertexTagHandle& IGES_BodyTag::VertexEntryInMap(const iges_genpoint3Handle&
     return ensureVertexMap().byObject[point];
 }
 
-IGES_VertexTagHandle* IGES_BodyTag::VertexEntryInMap(const iges::VertexReference& entry,
-                                                     const iges_genpoint3& point)
+IGES_VertexTag** IGES_BodyTag::VertexEntryInMap(const iges::VertexReference& entry,
+                                                const iges_genpoint3& point)
 {
     IGES_BodyVertexMap& map = ensureVertexMap();
-    const std::span<IGES_VertexTagHandle> table =
+    const std::span<IGES_VertexTag*> table =
         entry.list ? map.byEntry.tableOf(entry.list, iges::tabledEntries(map.faces))
-                   : std::span<IGES_VertexTagHandle>();
+                   : std::span<IGES_VertexTag*>();
     if (entry.index < 1 || static_cast<std::size_t>(entry.index) > table.size())
         return nullptr;
-    IGES_VertexTagHandle& vertex = table[entry.index - 1];
+    IGES_VertexTag*& vertex = table[entry.index - 1];
     // The count is asked only until the entry has a vertex, since the point is seldom in the cache. Nothing
     // that builds a body gives the point another holder.
     return vertex || point.GetReferenceCount() == 1 ? &vertex : nullptr;
+}
+
+void IGES_BodyTag::ParkVertex(const IGES_VertexTagHandle& vertex)
+{
+    if (vertexMap_ && vertex)
+        vertexMap_->parked.push_back(vertex);
 }
 
 void IGES_BodyTag::ClearVertexMap()

@@ -33,6 +33,7 @@ public:
     void clear()
     {
         byEntry = {};
+        parked.clear();
         byObject = {};
         byPosition.clear();
         arena_.release();
@@ -50,7 +51,11 @@ public:
     std::size_t faces = 0;
     /// The vertex of each entry of a vertex list whose point only its list holds. Such a point is met
     /// through its entry alone, which then stands for it: the point need not be read, nor counted, again.
-    IGES_EntryTables<iges_vertlist_502, IGES_VertexTagHandle> byEntry;
+    /// The tables hold no reference, so that letting them go visits no vertex: the edges that end at a
+    /// vertex hold it, and one that an edge leaves while the map lasts is parked.
+    IGES_EntryTables<iges_vertlist_502, IGES_VertexTag*> byEntry;
+    /// Vertices that edges have left, which a table may still name.
+    std::vector<IGES_VertexTagHandle> parked;
     VEXAHashMap<iges_genpoint3Handle, IGES_VertexTagHandle> byObject;
     /// Points within 1e-6 of each other are one key. That order is not transitive, which a tree bears.
     std::pmr::map<VEXAPoint3D, IGES_VertexTagHandle, IGES_PositionOrder> byPosition{&arena_};

@@ -60,6 +60,19 @@ IGES_VertexTagHandle IGES_EdgeTag::takeVertexIn(IGES_VertexTagHandle& entry, con
     return entry;
 }
 
+/// The same for an entry that holds no reference: the vertex is held by the edges that end at it.
+IGES_VertexTagHandle IGES_EdgeTag::takeVertexIn(IGES_VertexTag*& entry, const VEXAPoint3D& point)
+{
+    if (entry) {
+        if (entry != start_.get())
+            entry->edges_.emplace_back(this);
+        return entry;
+    }
+    auto vertex = vexa::make<IGES_VertexTag>(this, point);
+    entry = vertex.get();
+    return vertex;
+}
+
 /// A position, or a point object.
 template <class Point>
 IGES_VertexTagHandle IGES_EdgeTag::get_IGES_VertexTag(const Point& point)
@@ -85,12 +98,12 @@ void IGES_EdgeTag::takeVertices(const Point& start, const Point& end)
 void IGES_EdgeTag::takeVertices(const ListVertex& start, const ListVertex& end)
 {
     IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
-    IGES_VertexTagHandle* startEntry = body ? body->VertexEntryInMap(start.entry, *start.point) : nullptr;
-    IGES_VertexTagHandle* endEntry = body ? body->VertexEntryInMap(end.entry, *end.point) : nullptr;
+    IGES_VertexTag** startEntry = body ? body->VertexEntryInMap(start.entry, *start.point) : nullptr;
+    IGES_VertexTag** endEntry = body ? body->VertexEntryInMap(end.entry, *end.point) : nullptr;
     if (!startEntry && !endEntry)
         return takeVertices(start.point, end.point);
     // A vertex that is there already holds its point, and is visited anyway to list the edge.
-    const auto pointAt = [](const IGES_VertexTagHandle* entry, const iges_genpoint3& point) {
+    const auto pointAt = [](IGES_VertexTag* const* entry, const iges_genpoint3& point) {
         return entry && *entry && (*entry)->getPoint() ? *(*entry)->getPoint() : point.coordinates();
     };
     const VEXAPoint3D from = pointAt(startEntry, *start.point);
@@ -114,9 +127,14 @@ void IGES_EdgeTag::takeVerticesOfCurve()
 void IGES_EdgeTag::leaveVertices()
 {
     const IGES_EdgeTagHandle self(this);
-    for (const auto& vertex : {std::exchange(start_, {}), std::exchange(end_, {})})
-        if (vertex)
+    IGES_BodyTag* body = coedge_ ? coedge_->body_ : nullptr;
+    for (const auto& vertex : {std::exchange(start_, {}), std::exchange(end_, {})}) {
+        if (vertex) {
             vertex->removeEdge(self);
+            if (body)
+                body->ParkVertex(vertex);
+        }
+    }
 }
 
 IGES_EdgeTag::IGES_EdgeTag(const IGES_CoedgeTagHandle& coedge, const iges_curveHandle& curve,
@@ -264,8 +282,9 @@ void IGES_EdgeTag::releaseGeometry()
 void IGES_EdgeTag::detach()
 {
     const IGES_EdgeTagHandle self(this);
-    setCoedge({});
+    // The coedge leads to the vertex map, which may have to keep the vertices.
     leaveVertices();
+    setCoedge({});
 }
 
 void IGES_EdgeTag::unHook()
