@@ -15,10 +15,31 @@ constexpr int kEdgeEntry = 0;
 /// The parameters of an entry before its parameter-space curves, the last of them their count.
 constexpr int kEntryWidth = 5;
 
-iges_508_edge readEntry(const iges_pd_record& in, int at, iges_scan& scan)
+/// The edge lists that a loop's entries name, as the factory gives them. The entries nearly always
+/// name one list, which the factory would find in its cache and only count as used once more; so that
+/// is all that is done again for the list of the entry before.
+class EdgeLists {
+public:
+    explicit EdgeLists(iges_scan& scan) : scan_(scan) {}
+
+    [[nodiscard]] iges_edgelist_504Handle operator()(int de)
+    {
+        if (de == lastDE_ && last_)
+            return scan_.admitUse(de) ? last_ : nullptr;
+        lastDE_ = de;
+        last_ = iges::read_as<iges_edgelist_504>(de, scan_, false);
+        return last_;
+    }
+
+private:
+    iges_scan& scan_;
+    int lastDE_ = 0;
+    iges_edgelist_504Handle last_;
+};
+
+iges_508_edge readEntry(const iges_pd_record& in, int at, EdgeLists& lists, iges_scan& scan)
 {
-    iges_508_edge use{iges::read_as<iges_edgelist_504>(in.getInt(at + 1), scan, false), in.getInt(at + 2),
-                      in.getInt(at + 3)};
+    iges_508_edge use{lists(in.getInt(at + 1)), in.getInt(at + 2), in.getInt(at + 3)};
     // The list is shared freely, so it is the edge's curve that counts as used. Nothing counts for an
     // edge without a curve, whose DE is 0.
     if (use.list && !scan.admitUse(use.list->get_curve_DE(use.index)))
@@ -47,10 +68,11 @@ iges_loop_508::iges_loop_508(int de, iges_scan& scan) : EntityOf(de, scan)
         const int entries = list.count();
         edges_.reserve(entries);
         first_pcurve_count_ = in.getInt(1 + kEntryWidth);
+        EdgeLists lists(scan);
         for (int entry = 0, at = 2; entry < entries && at <= in.parameterCount(); ++entry) {
             const auto pcurves = ParameterList::countedAt(in, at + kEntryWidth - 1, 2);
             if (in.getInt(at) == kEdgeEntry) {
-                edges_.push_back(readEntry(in, at, scan));
+                edges_.push_back(readEntry(in, at, lists, scan));
                 if (pcurves.count() > 0) {
                     pcurves_.resize(edges_.size());
                     pcurves_.back() = readPCurves(in, pcurves, scan);
