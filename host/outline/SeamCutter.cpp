@@ -170,7 +170,7 @@ private:
     /// finds that; otherwise x.
     [[nodiscard]] double offSeamInSomeSpan(const Trace& piece, int axis, double x) const
     {
-        const std::vector<double>& knots = piece.pcurve.knots().knotList();
+        const std::span<const double> knots = piece.pcurve.knots().knotList();
         const Gk_Domain domain = piece.pcurve.domain();
         WorkAllowance::spend(std::ssize(knots));
         for (std::size_t i = 1; i < knots.size(); ++i)

@@ -65,7 +65,7 @@ double areaUnder(const VEXABSplineDef2D& curve, double u0)
         return areaUnder(points.front().GetCoords(), points.back().GetCoords(), u0);
 
     constexpr double kGaussNode = 0.21132486540518713;
-    const std::vector<double>& knots = curve.knots().knotList();
+    const std::span<const double> knots = curve.knots().knotList();
     double area = 0;
     for (std::size_t i = curve.degree(); i < curve.controlPoints().size(); ++i) {
         // A line needs one interval; a curved span of a high degree needs several.

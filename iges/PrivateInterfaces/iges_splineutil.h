@@ -32,7 +32,7 @@ namespace iges {
                                                  std::span<const double> weights, bool polynomial);
 
 /// The same test for a curve.
-[[nodiscard]] bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points);
+[[nodiscard]] bool isClosedPolygon(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint3D> points);
 
 /// The part of the range that a file states over which a spline of that domain exists, and at most one
 /// period of it; the whole domain when there is no such part.

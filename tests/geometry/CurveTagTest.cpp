@@ -178,8 +178,8 @@ TEST_F(CurveTag, EveryKindFollowsItsClosedForm)
         for (const IGES_CurveTag* made : {&tag, &withMatrix}) {
             const VEXABSplineDef3D direct = IGES_CurveTag::bsplineOf(made->getCurve());
             const VEXABSplineDef3D viaTag = made->bspline(made->getDomain());
-            EXPECT_EQ(direct.knots().knotList(), viaTag.knots().knotList());
-            EXPECT_EQ(direct.controlPoints(), viaTag.controlPoints());
+            EXPECT_EQ(copyOf(direct.knots().knotList()), copyOf(viaTag.knots().knotList()));
+            EXPECT_EQ(copyOf(direct.controlPoints()), copyOf(viaTag.controlPoints()));
             EXPECT_EQ(direct.isPeriodic(), viaTag.isPeriodic());
         }
         for (const double fraction : kFractions) {

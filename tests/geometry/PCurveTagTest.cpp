@@ -59,7 +59,7 @@ TEST_F(PCurveTag, IsTheSplineOfItsEntityWithoutHeight)
         const IGES_CurveTag inSpace(entity);
         const VEXABSplineDef3D expected = inSpace.bspline(inSpace.getDomain());
         const VEXABSplineDef2D spline = IGES_PCurveTag(entity).bspline(inSpace.getDomain());
-        EXPECT_EQ(spline.knots().knotList(), expected.knots().knotList());
+        EXPECT_EQ(copyOf(spline.knots().knotList()), copyOf(expected.knots().knotList()));
         ASSERT_EQ(spline.controlPoints().size(), expected.controlPoints().size());
         for (std::size_t i = 0; i < spline.controlPoints().size(); ++i) {
             const VEXAWeightPoint2D& point = spline.controlPoints()[i];

@@ -119,7 +119,7 @@ TEST(Spline, AStretchKeepsThePointsAndLeavesCopiesAndFailuresAsTheyWere)
         const Gk_Domain domain = stretched.domain();
         for (const Gk_Domain& failing : {Gk_Domain(1, 1), Gk_Domain(-1e308, 1e308)}) {
             EXPECT_FALSE(stretched.tryReparametrize(failing));
-            EXPECT_EQ(stretched.knots().knotList(), original.knots().knotList());
+            EXPECT_EQ(copyOf(stretched.knots().knotList()), copyOf(original.knots().knotList()));
         }
         stretched.reparametrize({2, 6});
         EXPECT_EQ(stretched.domain().low(), 2);
@@ -127,7 +127,7 @@ TEST(Spline, AStretchKeepsThePointsAndLeavesCopiesAndFailuresAsTheyWere)
         for (const double s : {0.0, 0.3, 1.0})
             EXPECT_THAT(stretched.eval(2 + 4 * s), IsNear(original.eval(domain.at(s))));
         if (shared) {
-            EXPECT_EQ(copy.knots().knotList(), original.knots().knotList());
+            EXPECT_EQ(copyOf(copy.knots().knotList()), copyOf(original.knots().knotList()));
         }
         stretched.reparametrize({1, 1});
         EXPECT_FALSE(stretched.isDefined());
@@ -165,8 +165,8 @@ TEST(Spline, TwoRailsRefineToOneKnotVector)
     const VEXABSplineDef3D secondBefore = second;
     first.refineKnotVector(second.knots());
     second.refineKnotVector(first.knots());
-    EXPECT_THAT(first.knots().knotList(),
-                testing::Pointwise(testing::DoubleNear(1e-12), second.knots().knotList()));
+    EXPECT_THAT(copyOf(first.knots().knotList()),
+                testing::Pointwise(testing::DoubleNear(1e-12), copyOf(second.knots().knotList())));
     EXPECT_EQ(first.knots().breaks().size(), 7u);
     expectSameCurve(second, secondBefore, {0, 1});
     EXPECT_THAT(first.eval(0.6), IsNear(wavyCubic().eval(1.8)));
@@ -229,8 +229,8 @@ TEST(Spline, RepairsMoveOnlyWhatIsWithinTheirTolerance)
     EXPECT_EQ(mended.controlPoints().size(), 4u);
     EXPECT_TRUE(mended.domain().isSame({0, 4}));
     EXPECT_THAT(mended.eval(3.5), IsNear(0.5, 1, 0));
-    EXPECT_EQ(Gk_SplineUtil::correctCrvCoincidentVertices(stuttering, 1e-7).controlPoints(),
-              stuttering.controlPoints());
+    EXPECT_EQ(copyOf(Gk_SplineUtil::correctCrvCoincidentVertices(stuttering, 1e-7).controlPoints()),
+              copyOf(stuttering.controlPoints()));
 
     VEXABSplineDef3D kinked = splineOf(1, {0, 0, 1, 2, 3, 3}, {{}, {1, 1e-4, 0}, 2 * kX, kY});
     VEXABSplineDiscUtil3D(kinked, 1e-3).makeG1();

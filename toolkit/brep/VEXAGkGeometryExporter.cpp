@@ -189,7 +189,7 @@ private:
 class PointArrays {
 public:
     template <int N>
-    PointArrays(const VEXAPolygonWeight<N>& polygon, bool isRational)
+    PointArrays(std::span<const VEXAWeightPoint<N>> polygon, bool isRational)
         : coordinates_(std::make_unique<double[]>(N * polygon.size())),
           weights_(isRational ? std::make_unique<double[]>(polygon.size()) : nullptr)
     {
@@ -463,7 +463,8 @@ VEXAResult VEXAGkGeometryExporter::GetNurbsSurfaceData(
 
     KnotArrays uArrays(net.uKnots());
     KnotArrays vArrays(net.vKnots());
-    PointArrays(net.controlPoints().points(), net.isRational()).lend(points, weights);
+    PointArrays(std::span<const VEXAWeightPoint3D>(net.controlPoints().points()), net.isRational())
+        .lend(points, weights);
     uArrays.lend(uKnotCount, uKnots, uMultiplicities);
     vArrays.lend(vKnotCount, vKnots, vMultiplicities);
     uDegree = net.uDegree();

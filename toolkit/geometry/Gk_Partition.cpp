@@ -19,9 +19,14 @@ std::vector<double> expand(const double* breaks, const int* multiplicities, int 
 Gk_Partition::Gk_Partition(int degree, std::vector<double> knots, double fuzz)
     : degree_(degree), fuzz_(fuzz), knots_(std::move(knots))
 {
-    for (std::size_t i = 1; i < knots_.size(); ++i)
-        if (Gk_Func::equal(knots_[i], knots_[i - 1], fuzz_))
-            knots_[i] = knots_[i - 1];
+    snapRuns(knots_, fuzz_);
+}
+
+void Gk_Partition::snapRuns(std::span<double> knots, double fuzz)
+{
+    for (std::size_t i = 1; i < knots.size(); ++i)
+        if (Gk_Func::equal(knots[i], knots[i - 1], fuzz))
+            knots[i] = knots[i - 1];
 }
 
 Gk_Partition::Gk_Partition(int degree, const double* breaks, int breakCount, const int* multiplicities,
@@ -29,7 +34,7 @@ Gk_Partition::Gk_Partition(int degree, const double* breaks, int breakCount, con
     : Gk_Partition(degree, expand(breaks, multiplicities, std::min(breakCount, multiplicityCount)), fuzz)
 {}
 
-std::vector<Gk_Partition::Break> Gk_Partition::breaks() const
+std::vector<Gk_PartitionView::Break> Gk_PartitionView::breaks() const
 {
     std::vector<Break> result;
     for (const double knot : knots_) {
@@ -40,30 +45,30 @@ std::vector<Gk_Partition::Break> Gk_Partition::breaks() const
     return result;
 }
 
-int Gk_Partition::multiplicityAt(double t) const
+int Gk_PartitionView::multiplicityAt(double t) const
 {
     return static_cast<int>(knotsAt(t).size());
 }
 
-bool Gk_Partition::isClamped() const
+bool Gk_PartitionView::isClamped() const
 {
     const Gk_Domain ends = domain();
     return ends.isFinite() && multiplicityAt(ends.start()) >= degree_ &&
            multiplicityAt(ends.end()) >= degree_;
 }
 
-void Gk_Partition::insert(double t, int count)
-{
-    if (const std::span<const double> run = knotsAt(t); !run.empty())
-        t = run.front();
-    const auto after =
-        std::find_if(knots_.rbegin(), knots_.rend(), [&](double knot) { return knot <= t; }).base();
-    knots_.insert(after, std::max(count, 0), t);
-}
-
-std::span<const double> Gk_Partition::knotsAt(double t) const
+std::span<const double> Gk_PartitionView::knotsAt(double t) const
 {
     const auto isAt = [&](double knot) { return Gk_Func::equal(knot, t, fuzz_); };
     const auto first = std::find_if(knots_.begin(), knots_.end(), isAt);
     return {first, std::find_if_not(first, knots_.end(), isAt)};
+}
+
+void Gk_Partition::insert(double t, int count)
+{
+    if (const std::span<const double> run = view().knotsAt(t); !run.empty())
+        t = run.front();
+    const auto after =
+        std::find_if(knots_.rbegin(), knots_.rend(), [&](double knot) { return knot <= t; }).base();
+    knots_.insert(after, std::max(count, 0), t);
 }

@@ -59,8 +59,8 @@ bool VEXABSplineMergeUtil3D::merge(bool always, double tolerance)
 
 void VEXABSplineDiscUtil3D::makeG1()
 {
-    const Gk_Partition& knots = spline_.knots();
-    VEXAPolygonWeight3D points = spline_.controlPoints();
+    const Gk_PartitionView knots = spline_.knots();
+    VEXAPolygonWeight3D points(spline_.controlPoints().begin(), spline_.controlPoints().end());
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         const int index = static_cast<int>(i);
         const bool onCurve = knots[index + 1] == knots[index + knots.degree()];
@@ -78,7 +78,7 @@ VEXABSplineDef3D Gk_SplineUtil::correctCrvCoincidentVertices(const VEXABSplineDe
     if (!spline.isDefined())
         return spline;
     // A run of close points gathers at its first one, except that the curve's last point never moves.
-    VEXAPolygonWeight3D points = spline.controlPoints();
+    VEXAPolygonWeight3D points(spline.controlPoints().begin(), spline.controlPoints().end());
     const auto gather = [&](VEXAWeightPoint3D& point, const VEXAWeightPoint3D& target) {
         const bool close = point.GetCoords().DistanceTo(target.GetCoords()) < tolerance;
         if (close)

@@ -121,7 +121,7 @@ Probe nearestBetween(const VEXABSplineDef<N>& curve, const VEXAPoint<N>& point, 
 }
 
 /// The knots of `own`, with those inner ones of `other` that have no partner among them.
-std::vector<double> unitedKnots(const Gk_Partition& own, const Gk_Partition& other)
+std::vector<double> unitedKnots(const Gk_PartitionView& own, const Gk_PartitionView& other)
 {
     const Gk_Domain domain = own.domain();
     const double fuzz = std::max(own.fuzz(), other.fuzz());
@@ -146,8 +146,8 @@ std::vector<double> unitedKnots(const Gk_Partition& own, const Gk_Partition& oth
 /// the point is the same to the last bit: Basis raises the factor 1 of degree 0, and 1 u is u and
 /// 0 + (1 - u) is 1 - u exactly.
 template <int N>
-std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAPolygonWeight<N>& points,
-                                          double t)
+std::optional<VEXAPoint<N>> polylinePoint(const Gk_PartitionView& knots,
+                                          std::span<const VEXAWeightPoint<N>> points, double t)
 {
     const std::span<const double> list = knots.knotList();
     if (knots.degree() != 1 || !(t >= list[1] && t <= list[list.size() - 2]))
@@ -162,10 +162,40 @@ std::optional<VEXAPoint<N>> polylinePoint(const Gk_Partition& knots, const VEXAP
 }
 
 /// Makes the ends of the domain, which a map has moved near the target's, exactly those.
-void snapEnds(std::vector<double>& knots, const Gk_Domain& rounded, const Gk_Domain& target)
+void snapEnds(std::span<double> knots, const Gk_Domain& rounded, const Gk_Domain& target)
 {
     for (double& knot : knots)
         knot = knot == rounded.low() ? target.low() : knot == rounded.high() ? target.high() : knot;
+}
+
+/// A block of the knots and points of a valid spline, with room for as many as given.
+template <int N>
+SplineStore<N> storeOf(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint<N>> points,
+                       bool rational, std::size_t pointRoom = 0, std::size_t knotRoom = 0)
+{
+    SplineStore<N> store = SplineStore<N>::copyOf(points, knots.knotList(), pointRoom, knotRoom);
+    store->degree = knots.degree();
+    store->fuzz = knots.fuzz();
+    store->rational = rational;
+    return store;
+}
+
+/// What SplineRows::append does to a curve, in a block with room for the result.
+template <int N>
+void appendClamped(typename SplineStore<N>::Block& data, const SplineView<N>& next)
+{
+    // Scaling all the weights of a spline alike leaves it as it is.
+    VEXAWeightPoint<N>& joint = data.points[data.pointCount - 1];
+    const double scale = joint.GetWeight() / next.points[0].GetWeight();
+    joint = 0.5 * (joint + scale * next.points[0]);
+    for (const VEXAWeightPoint<N>& point : next.points.subspan(1))
+        data.points[data.pointCount++] = scale * point;
+
+    const double end = data.knots[data.knotCount - 1];
+    const double shift = end - next.knots.front();
+    --data.knotCount;
+    for (const double knot : next.knots.subspan(next.degree + 1))
+        data.knots[data.knotCount++] = std::max(knot + shift, end);
 }
 
 } // namespace
@@ -176,10 +206,7 @@ VEXABSplineDef<N>::VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, boo
     const Weights weights = normalizeWeights<N>(controlPoints);
     if (weights == Weights::Invalid || !completeKnots(knots, controlPoints.size()))
         return;
-    // A model has a few splines to each face; their data and count go in one block of the pool.
-    data_ = std::allocate_shared<Data>(
-        vexa::ObjectAllocator<Data>(),
-        Data{std::move(knots), std::move(controlPoints), weights == Weights::Rational});
+    data_ = storeOf<N>(knots, controlPoints, weights == Weights::Rational);
     periodic_ = periodic;
 }
 
@@ -193,23 +220,9 @@ VEXABSplineDef<N>::VEXABSplineDef(int degree, int pointCount, const double* coor
 {}
 
 template <int N>
-const Gk_Partition& VEXABSplineDef<N>::noKnots()
-{
-    static const Gk_Partition none;
-    return none;
-}
-
-template <int N>
-auto VEXABSplineDef<N>::noPoints() -> const Polygon&
-{
-    static const Polygon none;
-    return none;
-}
-
-template <int N>
 bool VEXABSplineDef<N>::isClampedEnds() const
 {
-    const Gk_Partition& list = knots();
+    const Gk_PartitionView list = knots();
     const int last = list.knotCount() - 1;
     return data_ && list[1] == list[degree()] && list[last - 1] == list[last - degree()];
 }
@@ -219,25 +232,25 @@ auto VEXABSplineDef<N>::eval(double t, VEXACurveDerivatives<N>* derivatives) con
 {
     // Joining curves up asks for their ends again and again.
     if (!derivatives && data_) {
-        const std::span<const double> list = data_->knots.knotList();
-        const int degree = data_->knots.degree();
+        const std::span<const double> list = data_->knotList();
+        const int degree = data_->degree;
         if (t == list.front() && t == list[degree] && t < list[degree + 1])
-            return data_->points.front().GetCoords();
-        if (const std::size_t end = data_->points.size();
+            return data_->points[0].GetCoords();
+        if (const std::size_t end = data_->pointCount;
             t == list.back() && t == list[end] && t > list[end - 1])
-            return data_->points.back().GetCoords();
+            return data_->points[end - 1].GetCoords();
     }
 
     VEXACurveDerivatives<N> result(derivatives ? derivatives->order : 0);
     if (const std::optional<Point> point =
-            data_ && result.order == 0 ? polylinePoint<N>(data_->knots, data_->points, t) : std::nullopt) {
+            data_ && result.order == 0 ? polylinePoint<N>(knots(), controlPoints(), t) : std::nullopt) {
         result.location = *point;
         if (derivatives)
             *derivatives = result;
         return result.location;
     }
     if (data_) {
-        const Basis basis(data_->knots, periodic_, t, result.order);
+        const Basis basis(knots(), periodic_, t, result.order);
         const auto sum = [&](const SpanFactors& factors) {
             return combine(factors, basis.degree, &data_->points[basis.firstPoint]);
         };
@@ -310,11 +323,10 @@ bool VEXABSplineDef<N>::isWholeOver(const Gk_Domain& range) const
 }
 
 template <int N>
-auto VEXABSplineDef<N>::edit() -> Data&
+auto VEXABSplineDef<N>::edit() -> typename Store::Block&
 {
-    // Shared data are not copied through edit(), which would copy the old knots only to replace them.
-    if (data_.use_count() > 1)
-        data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(), *data_);
+    if (data_.isShared())
+        data_ = storeOf<N>(knots(), controlPoints(), data_->rational);
     return *data_;
 }
 
@@ -324,7 +336,7 @@ void VEXABSplineDef<N>::Transform(const VEXAMorph<N>& morph, bool)
     if (!data_)
         return;
     bool finite = true;
-    for (VEXAWeightPoint<N>& point : edit().points) {
+    for (VEXAWeightPoint<N>& point : edit().pointList()) {
         point.SetCoords(morph.mapPoint(point.GetCoords()));
         finite = finite && point.weighted().IsFinite();
     }
@@ -338,7 +350,7 @@ void VEXABSplineDef<N>::Transform(const Gk_BiLinMap& map) requires(N == 2)
     if (!data_ || map.isIdentity())
         return;
     bool finite = true;
-    for (VEXAWeightPoint<N>& point : edit().points) {
+    for (VEXAWeightPoint<N>& point : edit().pointList()) {
         Point position = point.GetCoords();
         const VEXAPoint2D uv = map.apply({position.x(), position.y()});
         position[0] = uv.x();
@@ -375,35 +387,28 @@ bool VEXABSplineDef<N>::tryReparametrize(const Gk_Domain& target)
         return true;
     }
     // Only the knots move: the control points, which made a valid spline, stay as they are. A few knots
-    // that no other spline holds move in their own storage, which spares stretching each trimming curve to
-    // its edge a new vector; their old values wait on the stack in case the new ones describe no curve.
-    constexpr std::size_t kKnotsKeptAside = 16;
-    const bool inPlace = data_.use_count() == 1 && spline.knots.size() <= kKnotsKeptAside;
-    std::array<double, kKnotsKeptAside> kept;
-    std::vector<double> knots;
-    if (inPlace) {
-        std::ranges::copy(spline.knots, kept.begin());
-        knots = std::move(data_->knots.knots_);
+    // are worked out on the stack, which spares stretching each trimming curve to its edge a new vector;
+    // the old ones stay in case the new ones describe no curve.
+    constexpr std::size_t kKnotsOnStack = 16;
+    std::array<double, kKnotsOnStack> onStack;
+    std::vector<double> onHeap;
+    std::span<double> moved;
+    if (spline.knots.size() <= kKnotsOnStack) {
+        moved = std::span(onStack).first(spline.knots.size());
     } else {
-        knots.assign(spline.knots.begin(), spline.knots.end());
+        onHeap.resize(spline.knots.size());
+        moved = onHeap;
     }
-    for (double& knot : knots)
-        knot = map.apply(knot);
-    snapEnds(knots, Gk_Domain(knots[spline.degree], knots[spline.rowCount()]), target);
-    Gk_Partition partition(spline.degree, std::move(knots));
-    if (!completeKnots(partition, spline.points.size())) {
-        if (inPlace) {
-            partition.knots_.assign(kept.begin(), kept.begin() + spline.knots.size());
-            data_->knots.knots_ = std::move(partition.knots_);
-        }
+    std::ranges::transform(spline.knots, moved.begin(), [&](double knot) { return map.apply(knot); });
+    snapEnds(moved, Gk_Domain(moved[spline.degree], moved[spline.rowCount()]), target);
+    // As a new partition would hold them.
+    Gk_Partition::snapRuns(moved, Gk_Def::FuzzKnot);
+    if (!isFullKnotVector(moved, spline.degree, spline.points.size()))
         return false;
-    }
-    // Shared data are not copied through edit(), which would copy the old knots only to replace them.
-    if (data_.use_count() > 1)
-        data_ = std::allocate_shared<Data>(vexa::ObjectAllocator<Data>(),
-                                           Data{std::move(partition), data_->points, data_->rational});
-    else
-        data_->knots = std::move(partition);
+    if (data_.isShared())
+        data_ = storeOf<N>(knots(), controlPoints(), data_->rational);
+    std::ranges::copy(moved, data_->knots);
+    data_->fuzz = Gk_Def::FuzzKnot;
     return true;
 }
 
@@ -453,17 +458,21 @@ void VEXABSplineDef<N>::append(const VEXABSplineDef& next)
     if (!data_)
         return;
 
-    // Only the joint and what follows it are new, so only they are looked at.
-    Data& data = edit();
-    const std::size_t joint = data.points.size() - 1;
-    SplineRows<N> rows{common, std::move(data.knots.knots_), std::move(data.points)};
-    const double end = rows.knots.back();
-    rows.append(tail.view());
-    const Weights weights = normalizeWeights<N>(std::span(rows.points).subspan(joint));
-    const bool valid = weights != Weights::Invalid && rows.knots.back() > end &&
-                       std::isfinite(rows.knots.back() - rows.knots.front());
-    data.knots.knots_ = std::move(rows.knots);
-    data.points = std::move(rows.points);
+    // Only the joint and what follows it are new, so only they are looked at. The room grows as a
+    // vector's does, so that a long chain of appends costs no more than its parts.
+    const std::size_t pointCount = data_->pointCount + tail.points.size() - 1;
+    const std::size_t knotCount = data_->knotCount + tail.knots.size() - common - 2;
+    if (data_.isShared() || pointCount > data_->pointCapacity || knotCount > data_->knotCapacity)
+        data_ = storeOf<N>(knots(), controlPoints(), data_->rational,
+                           std::max<std::size_t>(pointCount, 2 * data_->pointCount),
+                           std::max<std::size_t>(knotCount, 2 * data_->knotCount));
+    typename Store::Block& data = *data_;
+    const std::size_t joint = data.pointCount - 1;
+    const double end = data.knots[data.knotCount - 1];
+    appendClamped(data, tail.view());
+    const Weights weights = normalizeWeights<N>(data.pointList().subspan(joint));
+    const bool valid = weights != Weights::Invalid && data.knots[data.knotCount - 1] > end &&
+                       std::isfinite(data.knots[data.knotCount - 1] - data.knots[0]);
     data.rational = data.rational || weights == Weights::Rational;
     periodic_ = false;
     if (!valid)

@@ -5,8 +5,9 @@
 #include "toolkit/geometry/Derivatives.h"
 #include "toolkit/geometry/Gk_Partition.h"
 #include "toolkit/geometry/VEXAWeightPoint.h"
+#include "toolkit/geometry/detail/SplineStore.h"
 
-#include <memory>
+#include <span>
 
 namespace vexa {
 /// Splines of a higher degree are undefined. The limit lets evaluation work on the stack.
@@ -37,10 +38,18 @@ public:
     VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,
                    const double* breaks, const int* multiplicities, const double* weights, bool periodic);
 
-    [[nodiscard]] bool isDefined() const { return data_ != nullptr; }
-    [[nodiscard]] int degree() const { return knots().degree(); }
-    [[nodiscard]] const Gk_Partition& knots() const { return data_ ? data_->knots : noKnots(); }
-    [[nodiscard]] const Polygon& controlPoints() const { return data_ ? data_->points : noPoints(); }
+    [[nodiscard]] bool isDefined() const { return static_cast<bool>(data_); }
+    [[nodiscard]] int degree() const { return data_ ? data_->degree : 0; }
+    /// Valid while the spline holds these data: until it changes or goes.
+    [[nodiscard]] Gk_PartitionView knots() const
+    {
+        return data_ ? Gk_PartitionView(data_->degree, data_->knotList(), data_->fuzz) : Gk_PartitionView();
+    }
+    /// Valid as the knots are.
+    [[nodiscard]] std::span<const VEXAWeightPoint<N>> controlPoints() const
+    {
+        return data_ ? data_->pointList() : std::span<const VEXAWeightPoint<N>>();
+    }
     [[nodiscard]] Gk_Domain domain() const { return knots().domain(); }
     [[nodiscard]] bool isPeriodic() const { return periodic_; }
     /// True when some weight is not 1.
@@ -99,18 +108,11 @@ public:
     void append(const VEXABSplineDef& next);
 
 private:
-    // Defined here so that the accessors above, which evaluation asks all the time, are inline.
-    struct Data {
-        Gk_Partition knots;
-        Polygon points;
-        bool rational;
-    };
-    /// What an undefined spline has.
-    static const Gk_Partition& noKnots();
-    static const Polygon& noPoints();
-    Data& edit();
+    using Store = vexa::SplineStore<N>;
+    /// Data that no other spline holds, copied first where another does.
+    typename Store::Block& edit();
 
-    std::shared_ptr<Data> data_;
+    Store data_;
     bool periodic_ = false;
 };
 

@@ -34,7 +34,7 @@ void reportAbout(const iges_entity& entity, std::string_view text)
 
 VEXABSplineDef3D collapsedOnto(const VEXAPoint3D& point, const VEXABSplineDef3D& spline)
 {
-    VEXAPolygonWeight3D points = spline.controlPoints();
+    VEXAPolygonWeight3D points(spline.controlPoints().begin(), spline.controlPoints().end());
     for (VEXAWeightPoint3D& controlPoint : points)
         controlPoint.SetCoords(point);
     return {spline.knots(), std::move(points), spline.isPeriodic()};

@@ -60,7 +60,7 @@ bool hasFullEndMultiplicities(const Gk_Partition& knots)
 
 /// Tests the `count` points that stand `stride` apart. They close when the last is the first, or when
 /// they wrap round as those of a uniform periodic spline do; under clamped knots that is a coincidence.
-bool closes(const Gk_Partition& knots, const VEXAWeightPoint3D* points, int count, int stride)
+bool closes(const Gk_PartitionView& knots, const VEXAWeightPoint3D* points, int count, int stride)
 {
     const double tolerance = std::min(Gk_Def::FuzzPos, IGES_Def::geomtolerance);
     const auto coincide = [&](std::ptrdiff_t a, std::ptrdiff_t b) {
@@ -122,7 +122,7 @@ VEXAPolygonWeight3D weightedPoints(std::span<const VEXAPoint3D> positions, std::
     return points;
 }
 
-bool isClosedPolygon(const Gk_Partition& knots, const VEXAPolygonWeight3D& points)
+bool isClosedPolygon(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint3D> points)
 {
     return closes(knots, points.data(), static_cast<int>(points.size()), 1);
 }

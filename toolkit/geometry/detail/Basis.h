@@ -38,7 +38,7 @@ inline void raiseFactors(SpanFactors& factors, Knots knots, int span, int level,
 
 /// The basis functions of one parameter, and their derivatives up to an order.
 struct Basis {
-    Basis(const Gk_Partition& partition, bool periodic, double t, int order) : degree(partition.degree())
+    Basis(const Gk_PartitionView& partition, bool periodic, double t, int order) : degree(partition.degree())
     {
         const Knots knots = partition.knotList();
         t = bringInside(Gk_Domain(knots[degree], knots[knots.size() - degree - 1], 0), periodic, t);

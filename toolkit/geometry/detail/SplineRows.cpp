@@ -285,10 +285,11 @@ void SplineRows<N>::append(const SplineView<N>& next)
         knots.push_back(std::max(knot + shift, end));
 }
 
-bool completeKnots(Gk_Partition& knots, std::size_t pointCount)
+namespace {
+
+/// What a knot vector of a spline of that many points must be, whether full or short by up to two.
+bool isPossibleKnotVector(std::span<const double> list, int degree, std::size_t pointCount)
 {
-    const int degree = knots.degree();
-    const std::vector<double>& list = knots.knotList();
     if (degree < 1 || degree > kMaxSplineDegree || pointCount <= static_cast<std::size_t>(degree))
         return false;
     const std::size_t fullCount = pointCount + degree + 1;
@@ -297,9 +298,18 @@ bool completeKnots(Gk_Partition& knots, std::size_t pointCount)
     if (std::adjacent_find(list.begin(), list.end(), [](double a, double b) { return !(a <= b); }) !=
         list.end())
         return false;
-    if (!std::isfinite(list.back() - list.front()))
-        return false;
+    return std::isfinite(list.back() - list.front());
+}
 
+} // namespace
+
+bool completeKnots(Gk_Partition& knots, std::size_t pointCount)
+{
+    const int degree = knots.degree();
+    const std::vector<double>& list = knots.knotList();
+    if (!isPossibleKnotVector(list, degree, pointCount))
+        return false;
+    const std::size_t fullCount = pointCount + degree + 1;
     if (list.size() + 2 == fullCount) {
         knots.insert(list.front());
         knots.insert(list.back());
@@ -308,6 +318,12 @@ bool completeKnots(Gk_Partition& knots, std::size_t pointCount)
         knots.insert(frontIsShort ? list.front() : list.back());
     }
     return knots.domain().length() > 0;
+}
+
+bool isFullKnotVector(std::span<const double> knots, int degree, std::size_t pointCount)
+{
+    return knots.size() == pointCount + degree + 1 && isPossibleKnotVector(knots, degree, pointCount) &&
+           Gk_PartitionView(degree, knots, Gk_Def::FuzzKnot).domain().length() > 0;
 }
 
 template <int N>

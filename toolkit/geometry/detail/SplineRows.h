@@ -74,6 +74,8 @@ VEXABSplineDef<N> curveOf(SplineRows<N> rows, bool periodic)
 
 /// Pads a short knot vector. False when the knots then describe no spline of that many points.
 [[nodiscard]] bool completeKnots(Gk_Partition& knots, std::size_t pointCount);
+/// True when the knots are a full vector that describes a spline of that many points.
+[[nodiscard]] bool isFullKnotVector(std::span<const double> knots, int degree, std::size_t pointCount);
 
 enum class Weights { Invalid, AllOne, Rational };
 

@@ -76,7 +76,7 @@ iges_bsplinecrv_126_data parametrisationOf(const VEXABSplineDef3D& spline)
     data.degree = spline.degree();
     data.closed = data.periodic = spline.isPeriodic();
     data.polynomial = !spline.isRational();
-    data.knots = spline.knots().knotList();
+    data.knots.assign(spline.knots().knotList().begin(), spline.knots().knotList().end());
     for (const VEXAWeightPoint3D& point : spline.controlPoints())
         data.weights.push_back(point.GetWeight());
     return data;

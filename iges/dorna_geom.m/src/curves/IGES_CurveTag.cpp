@@ -236,7 +236,7 @@ bool IGES_CurveTag::ensureClosed(double, double& gap)
 {
     gap = -1;
     if (const VEXABSplineDef3D* spline = baseSpline()) {
-        const VEXAPolygonWeight3D& points = spline->controlPoints();
+        const std::span<const VEXAWeightPoint3D> points = spline->controlPoints();
         const double distance = points.front().GetCoords().DistanceTo(points.back().GetCoords());
         if (distance > Gk_Def::FuzzPos && !spline->isClampedEnds())
             return false;

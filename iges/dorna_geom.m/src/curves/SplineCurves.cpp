@@ -129,7 +129,7 @@ bool IGES_CurveTag::addKnot(VEXAPolygonWeight3D& points, Gk_Partition& knots, in
     VEXABSplineDef3D spline(knots, points);
     if (!insertKnotAtBreak(spline, breakIndex, multiplicity))
         return false;
-    points = spline.controlPoints();
+    points.assign(spline.controlPoints().begin(), spline.controlPoints().end());
     knots = spline.knots();
     return true;
 }

@@ -52,7 +52,7 @@ iges_curveHandle make126(const VEXABSplineDef<N>& spline, const Gk_Domain& limit
     data.planar = N == 2;
     data.closed = data.periodic = spline.isPeriodic();
     data.polynomial = !spline.isRational();
-    data.knots = spline.knots().knotList();
+    data.knots.assign(spline.knots().knotList().begin(), spline.knots().knotList().end());
     data.normal = {0, 0, N == 2 ? 1.0 : 0.0};
     data.points.reserve(spline.controlPoints().size());
     data.weights.reserve(spline.controlPoints().size());
