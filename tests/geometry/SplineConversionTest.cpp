@@ -192,7 +192,7 @@ TEST_F(SplineConversion, AddKnotKeepsTheShape)
     const SplineRecord curve{2, {0, 0, 0, 1, 2, 2, 2}, kSquare, {1, 2, 3, 1}};
     const VEXABSplineDef3D spline = tagOf(curve).getBSpline();
     VEXAPolygonWeight3D points(spline.controlPoints().begin(), spline.controlPoints().end());
-    Gk_Partition knots = spline.knots();
+    Gk_Partition knots(spline.knots());
     EXPECT_TRUE(IGES_CurveTag::addKnot(points, knots, 1, 2));
     EXPECT_FALSE(IGES_CurveTag::addKnot(points, knots, 1, 2));
     EXPECT_FALSE(IGES_CurveTag::addKnot(points, knots, 3, 2));

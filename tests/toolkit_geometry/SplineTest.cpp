@@ -192,6 +192,40 @@ TEST(Spline, MergingKeepsEverySegmentsShapeAndParameterLength)
     EXPECT_THAT(line.eval(1), IsNear(0, 0, 0));
 }
 
+TEST(Spline, AVectorOneKnotShortGainsItAtTheEndThatLacksIt)
+{
+    // Clamped, a quadratic starts at its first point and ends at its last.
+    const std::vector<VEXAPoint3D> points{{}, kX, kY, kZ};
+    for (const std::vector<double>& knots : {std::vector<double>{0, 0, 1, 2, 2, 2}, {0, 0, 0, 1, 2, 2}}) {
+        const VEXABSplineDef3D spline = splineOf(2, knots, points);
+        ASSERT_EQ(spline.knots().knotCount(), 7);
+        EXPECT_TRUE(spline.domain().isSame({0, 2}));
+        EXPECT_EQ(spline.eval(0), VEXAPoint3D());
+        EXPECT_EQ(spline.eval(2), kZ);
+    }
+}
+
+TEST(Spline, ACopyTakenBetweenAppendsKeepsTheCurveItHad)
+{
+    // Appends grow the data in place where no copy holds them.
+    // A staircase, whose steps meet without a gap that the joints would close.
+    const auto corner = [](int i) { return VEXAPoint3D((i + 1) / 2, i / 2, 0); };
+    VEXABSplineDef3D chain = VEXALineDef3D(corner(0), corner(1) - corner(0)).bspline({0, 1});
+    std::vector<VEXABSplineDef3D> copies;
+    for (int step = 1; step <= 12; ++step) {
+        copies.push_back(chain);
+        chain.append(VEXALineDef3D(corner(step), corner(step + 1) - corner(step)).bspline({0, 1}));
+    }
+    EXPECT_TRUE(chain.domain().isSame({0, 13}));
+    EXPECT_EQ(chain.controlPoints().size(), 14u);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(copies[i].domain().isSame({0, i + 1.0}));
+        EXPECT_EQ(copies[i].controlPoints().size(), i + 2);
+        EXPECT_THAT(copies[i].eval(i + 0.5), IsNear(chain.eval(i + 0.5)));
+    }
+}
+
 TEST(Spline, InversionAndBoxesAgreeWithDenseSamplingOfTangledCurves)
 {
     Dice dice;

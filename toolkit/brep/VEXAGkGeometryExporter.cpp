@@ -162,12 +162,12 @@ VEXAParamClosureType closureOf(bool periodic)
 /// Arrays that are freed unless they get as far as being lent to the caller.
 class KnotArrays {
 public:
-    explicit KnotArrays(const Gk_Partition& partition)
+    explicit KnotArrays(const Gk_PartitionView& partition)
     {
-        const std::vector<Gk_Partition::Break> breaks = partition.breaks();
+        const std::vector<Gk_PartitionView::Break> breaks = partition.breaks();
         knots_ = std::make_unique<double[]>(breaks.size());
         multiplicities_ = std::make_unique<int[]>(breaks.size());
-        for (const Gk_Partition::Break& at : breaks) {
+        for (const Gk_PartitionView::Break& at : breaks) {
             knots_[count_] = at.value;
             multiplicities_[count_++] = at.multiplicity;
         }

@@ -64,7 +64,7 @@ VEXABSplineNetDef3D interpolateGrid(const Gk_OffsetSurface3Def& surface, const s
         columns.insert(columns.end(), column.controlPoints().begin(), column.controlPoints().end());
     }
     const int uSize = static_cast<int>(column.controlPoints().size());
-    return VEXABSplineNetDef3D(rows.front().knots(), column.knots(),
+    return VEXABSplineNetDef3D(Gk_Partition(rows.front().knots()), Gk_Partition(column.knots()),
                                VEXAPolygonNetWeight3D(std::move(columns), uSize))
         .transposed();
 }

@@ -63,8 +63,8 @@ public:
     /// From breaks and their multiplicities. The flag has no effect.
     Gk_Partition(int degree, const double* breaks, int breakCount, const int* multiplicities,
                  int multiplicityCount, bool, double fuzz);
-    /// A copy of the knots a view shows, exactly as they are.
-    explicit(false) Gk_Partition(const Gk_PartitionView& view)
+    /// A copy of the knots a view shows, exactly as they are. Explicit, as it allocates.
+    explicit Gk_Partition(const Gk_PartitionView& view)
         : degree_(view.degree()), fuzz_(view.fuzz()), knots_(view.knotList().begin(), view.knotList().end())
     {}
 

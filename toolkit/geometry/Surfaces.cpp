@@ -38,8 +38,8 @@ VEXABSplineNetDef3D straightNet(const Gk_BaseSurface3& surface, const Gk_Span& s
     VEXAPolygonWeight3D points;
     for (std::size_t i = 0; i < first.controlPoints().size(); ++i)
         points.insert(points.end(), {first.controlPoints()[i], second.controlPoints()[i]});
-    return {first.knots(), Gk_Partition(1, {low, high}), VEXAPolygonNetWeight3D(std::move(points), 2),
-            first.isPeriodic()};
+    return {Gk_Partition(first.knots()), Gk_Partition(1, {low, high}),
+            VEXAPolygonNetWeight3D(std::move(points), 2), first.isPeriodic()};
 }
 
 /// The net of a surface that a profile sweeps out by turning, with the profile along u. Each control
@@ -67,8 +67,8 @@ VEXABSplineNetDef3D revolvedNet(const Gk_BaseSurface3& surface, bool profileAlon
             points.push_back(turn.GetWeight() * center + turn[0] * x + turn[1] * y);
     }
     const int columns = static_cast<int>(unitArc.controlPoints().size());
-    return {start.knots(), unitArc.knots(), VEXAPolygonNetWeight3D(std::move(points), columns),
-            start.isPeriodic(), unitArc.isPeriodic()};
+    return {Gk_Partition(start.knots()), Gk_Partition(unitArc.knots()),
+            VEXAPolygonNetWeight3D(std::move(points), columns), start.isPeriodic(), unitArc.isPeriodic()};
 }
 
 } // namespace

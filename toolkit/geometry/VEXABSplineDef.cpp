@@ -198,15 +198,49 @@ void appendClamped(typename SplineStore<N>::Block& data, const SplineView<N>& ne
         data.knots[data.knotCount++] = std::max(knot + shift, end);
 }
 
+/// Gives a short knot vector, which has room for the full one, the knots it lacks at its ends, as
+/// completeKnots does a partition. False when the full vector has a domain of no length.
+template <int N>
+bool padToFull(typename SplineStore<N>::Block& data, std::size_t fullCount)
+{
+    const auto multiplicityAt = [&](double t) {
+        return Gk_PartitionView(data.degree, data.knotList(), data.fuzz).multiplicityAt(t);
+    };
+    const double front = data.knots[0];
+    const double back = data.knots[data.knotCount - 1];
+    const std::size_t missing = fullCount - data.knotCount;
+    const bool atFront = missing == 2 || (missing == 1 && multiplicityAt(front) < multiplicityAt(back));
+    if (atFront) {
+        std::copy_backward(data.knots, data.knots + data.knotCount, data.knots + data.knotCount + 1);
+        ++data.knotCount;
+    }
+    if (missing == 2 || (missing == 1 && !atFront))
+        data.knots[data.knotCount++] = back;
+    return Gk_PartitionView(data.degree, data.knotList(), data.fuzz).domain().length() > 0;
+}
+
 } // namespace
 
 template <int N>
 VEXABSplineDef<N>::VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, bool periodic)
+    : VEXABSplineDef(knots.view(), controlPoints, periodic)
+{}
+
+template <int N>
+VEXABSplineDef<N>::VEXABSplineDef(const Gk_PartitionView& knots,
+                                  std::span<const VEXAWeightPoint<N>> controlPoints, bool periodic)
 {
-    const Weights weights = normalizeWeights<N>(controlPoints);
-    if (weights == Weights::Invalid || !completeKnots(knots, controlPoints.size()))
+    // The block is sized once, for the full knot vector, and only after the counts are known to fit
+    // together, so that no count drives an allocation beyond the lists given.
+    if (!isPossibleKnotVector(knots.knotList(), knots.degree(), controlPoints.size()))
         return;
-    data_ = storeOf<N>(knots, controlPoints, weights == Weights::Rational);
+    const std::size_t fullCount = controlPoints.size() + knots.degree() + 1;
+    Store store = storeOf<N>(knots, controlPoints, false, 0, fullCount);
+    const Weights weights = normalizeWeights<N>(store->pointList());
+    if (weights == Weights::Invalid || !padToFull<N>(*store, fullCount))
+        return;
+    store->rational = weights == Weights::Rational;
+    data_ = std::move(store);
     periodic_ = periodic;
 }
 
@@ -422,7 +456,7 @@ bool VEXABSplineDef<N>::insertKnot(double t, int multiplicity)
 }
 
 template <int N>
-void VEXABSplineDef<N>::refineKnotVector(const Gk_Partition& other)
+void VEXABSplineDef<N>::refineKnotVector(const Gk_PartitionView& other)
 {
     *this = subset({});
     if (!data_)

@@ -33,6 +33,10 @@ public:
     VEXABSplineDef() = default;
     /// The knot vector may be full or short.
     VEXABSplineDef(Gk_Partition knots, Polygon controlPoints, bool periodic = false);
+    /// The same from borrowed lists, which are copied. The knots are as a partition holds them: each
+    /// within the fuzz of the one before it is exactly that one.
+    VEXABSplineDef(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint<N>> controlPoints,
+                   bool periodic = false);
     /// From a host's arrays: N Cartesian coordinates a point, breaks with their multiplicities, and
     /// weights or null.
     VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,
@@ -98,7 +102,7 @@ public:
     bool insertKnot(double t, int multiplicity);
     bool insertPeriodicKnots(double t, int multiplicity) { return insertKnot(t, multiplicity); }
     /// Clamps the spline, and inserts those inner knots of `other` that it lacks.
-    void refineKnotVector(const Gk_Partition& other);
+    void refineKnotVector(const Gk_PartitionView& other);
     /// Raises the degree by the given amount, which also clamps the spline.
     void degreeElevate(int increase);
 

@@ -52,7 +52,7 @@ VEXAPolygonNetWeight3D withoutRows(const VEXAPolygonNetWeight3D& net, const std:
     return {withoutRows(net.points(), net.columns(), unwanted), net.columns()};
 }
 
-bool hasFullEndMultiplicities(const Gk_Partition& knots)
+bool hasFullEndMultiplicities(const Gk_PartitionView& knots)
 {
     const int last = knots.knotCount() - 1;
     return knots[0] == knots[knots.degree()] && knots[last] == knots[last - knots.degree()];

@@ -285,9 +285,6 @@ void SplineRows<N>::append(const SplineView<N>& next)
         knots.push_back(std::max(knot + shift, end));
 }
 
-namespace {
-
-/// What a knot vector of a spline of that many points must be, whether full or short by up to two.
 bool isPossibleKnotVector(std::span<const double> list, int degree, std::size_t pointCount)
 {
     if (degree < 1 || degree > kMaxSplineDegree || pointCount <= static_cast<std::size_t>(degree))
@@ -300,8 +297,6 @@ bool isPossibleKnotVector(std::span<const double> list, int degree, std::size_t 
         return false;
     return std::isfinite(list.back() - list.front());
 }
-
-} // namespace
 
 bool completeKnots(Gk_Partition& knots, std::size_t pointCount)
 {

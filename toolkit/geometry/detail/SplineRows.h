@@ -74,6 +74,9 @@ VEXABSplineDef<N> curveOf(SplineRows<N> rows, bool periodic)
 
 /// Pads a short knot vector. False when the knots then describe no spline of that many points.
 [[nodiscard]] bool completeKnots(Gk_Partition& knots, std::size_t pointCount);
+/// True when the knots may be those of a spline of that many points: full or short by up to two,
+/// finite and not falling, of a degree from 1 to kMaxSplineDegree.
+[[nodiscard]] bool isPossibleKnotVector(std::span<const double> knots, int degree, std::size_t pointCount);
 /// True when the knots are a full vector that describes a spline of that many points.
 [[nodiscard]] bool isFullKnotVector(std::span<const double> knots, int degree, std::size_t pointCount);
 

@@ -8,6 +8,8 @@
 #include "geometry/IGES_CurveTag.h"
 #include "toolkit/geometry/Curves.h"
 
+#include <array>
+
 namespace {
 
 /// The function f whose zeros are a conic.
@@ -97,7 +99,9 @@ VEXABSplineDef3D arcBetweenRoundedEnds(const Conic& conic, const VEXAPoint3D& st
     const VEXABSplineDef3D meant = conic.arc(conic.footOf(start), conic.footOf(end));
     if (!meant.isDefined())
         return {};
-    return {meant.knots(), {VEXAWeightPoint3D(start), meant.controlPoints()[1], VEXAWeightPoint3D(end)}};
+    const std::array<VEXAWeightPoint3D, 3> points{VEXAWeightPoint3D(start), meant.controlPoints()[1],
+                                                  VEXAWeightPoint3D(end)};
+    return {meant.knots(), points};
 }
 
 /// A parabola or a hyperbola as IGES runs along it, in the plane of its definition: from `origin`, at t

@@ -7,6 +7,8 @@
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Interpolation.h"
 
+#include <array>
+
 namespace {
 
 VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
@@ -29,9 +31,10 @@ VEXABSplineDef2D lineInPlane(const iges_curveHandle& curve)
     const VEXAPoint3D end = line.eval(1);
     if (!start.IsFinite() || !end.IsFinite())
         return {};
-    return {Gk_Partition(1, {0, 0, 1, 1}),
-            {VEXAWeightPoint2D(VEXAPoint2D(start.x(), start.y())),
-             VEXAWeightPoint2D(VEXAPoint2D(end.x(), end.y()))}};
+    static constexpr std::array<double, 4> kUnitSegment{0, 0, 1, 1};
+    const std::array<VEXAWeightPoint2D, 2> ends{VEXAWeightPoint2D(VEXAPoint2D(start.x(), start.y())),
+                                                VEXAWeightPoint2D(VEXAPoint2D(end.x(), end.y()))};
+    return {Gk_PartitionView(1, kUnitSegment, Gk_Def::FuzzKnot), ends};
 }
 
 /// The spans between the corners of a spline: its ends, and the knots that it may turn at.

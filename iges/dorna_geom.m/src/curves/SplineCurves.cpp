@@ -130,6 +130,6 @@ bool IGES_CurveTag::addKnot(VEXAPolygonWeight3D& points, Gk_Partition& knots, in
     if (!insertKnotAtBreak(spline, breakIndex, multiplicity))
         return false;
     points.assign(spline.controlPoints().begin(), spline.controlPoints().end());
-    knots = spline.knots();
+    knots = Gk_Partition(spline.knots());
     return true;
 }

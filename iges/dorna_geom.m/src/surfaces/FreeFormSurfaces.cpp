@@ -252,6 +252,6 @@ bool IGES_SurfaceTag::ClampV(VEXAPolygonNetWeight3D& net, Gk_Partition& vKnots, 
         points.insert(points.end(), row.controlPoints().begin(), row.controlPoints().end());
     }
     net = {std::move(points), static_cast<int>(row.controlPoints().size())};
-    vKnots = row.knots();
+    vKnots = Gk_Partition(row.knots());
     return true;
 }

@@ -94,7 +94,7 @@ VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D seco
         net[i][0] = first.controlPoints()[i];
         net[i][1] = second.controlPoints()[i];
     }
-    return {first.knots(), Gk_Partition(1, std::vector<double>{0, 0, 1, 1}), std::move(net)};
+    return {Gk_Partition(first.knots()), Gk_Partition(1, std::vector<double>{0, 0, 1, 1}), std::move(net)};
 }
 
 VEXABSplineNetDef3D ruledNetFromCurves(const iges_curveHandle& first, const iges_curveHandle& second,
