@@ -1,5 +1,6 @@
 #include "MemberBody.h"
 
+#include "PrivateInterfaces/TagConversion.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_copsdata_106.h"
 #include "entities/iges_plane_108.h"
@@ -29,8 +30,11 @@ bool isDraftingAid(const iges_entity& entity)
 {
     if (entity.entity_id() == EntityType::CopiousData)
         return CopiousForm::isCentreOrSection(entity.form());
-    const auto* plane = dynamic_cast<const iges_plane_108*>(&entity);
-    if (!plane || plane->bounding_curve())
+    // A type number has one class, and a number is cheaper than a cast that fails, which every
+    // root of a file of loose faces would pay.
+    if (entity.entity_id() != iges_plane_108::kType)
+        return false;
+    if (static_cast<const iges_plane_108&>(entity).bounding_curve())
         return false;
     double bound = 0;
     IGES_OptionDoc::getIGESPlaneBound(bound);
@@ -57,7 +61,7 @@ IGES_BodyTagHandle makeBody(const iges_entityHandle& entity, bool groupChild)
         return nullptr;
     }
     bakeMatrixForBody(*entity);
-    const auto* shell = dynamic_cast<const iges_shell_514*>(entity.get());
+    const auto* shell = entityAs<iges_shell_514>(entity);
     const auto body = shell ? sheetOfFaces(*shell) : vexa::make<IGES_BodyTag>(entity, groupChild);
     return body->isEmpty() ? nullptr : body;
 }
