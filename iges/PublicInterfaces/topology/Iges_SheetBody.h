@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/FunctionRef.h"
 #include "topology/BodyPart.h"
 
 /// The faces of a body that bound no solid. Each has a shell of its own, except those that came from
@@ -39,7 +40,8 @@ public:
     void unHook();
 
 private:
-    [[nodiscard]] std::vector<const iges_entityHandle*> elementsWithoutFaces() const;
+    /// The elements that have no face, each once.
+    void forEachElementWithoutFaces(vexa::FunctionRef<void(const iges_entityHandle&)> visit) const;
     void createFacesOf(const iges_entityHandle& entity);
     void addShell(IGES_ShellTagHandle shell);
 

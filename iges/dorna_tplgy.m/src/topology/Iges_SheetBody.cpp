@@ -45,29 +45,34 @@ void split(const iges_entityHandle& surface, Faces& faces)
 
 } // namespace
 
-/// The elements that have no face, each once. The pointers last until the next element is added.
-std::vector<const iges_entityHandle*> Iges_SheetBody::elementsWithoutFaces() const
+void Iges_SheetBody::forEachElementWithoutFaces(vexa::FunctionRef<void(const iges_entityHandle&)> visit) const
 {
-    if (shells_.empty() && elements_.size() == 1 && elements_.front())
-        return {&elements_.front()};
+    // Most sheets are one element whose faces are yet to be built, which needs no list.
+    if (shells_.empty() && elements_.size() == 1) {
+        if (elements_.front())
+            visit(elements_.front());
+        return;
+    }
     VEXAHashList<const iges_entity*> met;
     for (const auto& shell : shells_)
         for (const auto& face : shell->getFaces())
             met.insert(face->getIGESEntity().get());
+    // Listed before the first visit, which may build faces.
     std::vector<const iges_entityHandle*> elements;
     for (const auto& element : elements_)
         if (element && met.insert(element.get()))
             elements.push_back(&element);
-    return elements;
+    for (const iges_entityHandle* element : elements)
+        visit(*element);
 }
 
 void Iges_SheetBody::createFaces()
 {
-    for (const iges_entityHandle* element : elementsWithoutFaces()) {
+    forEachElementWithoutFaces([this](const iges_entityHandle& element) {
         Gk_ErrMgr::checkAbort();
-        if (!vexa::attempt([&] { createFacesOf(*element); }))
-            iges::reportFailedEntity(*element);
-    }
+        if (!vexa::attempt([&] { createFacesOf(element); }))
+            iges::reportFailedEntity(element);
+    });
 }
 
 void Iges_SheetBody::createFacesOf(const iges_entityHandle& entity)
@@ -176,8 +181,7 @@ void Iges_SheetBody::move(iges::TagMover& mover)
 {
     for (const auto& shell : shells_)
         mover.moveFacesOf(*shell);
-    for (const iges_entityHandle* element : elementsWithoutFaces())
-        mover.moveEntity(*element);
+    forEachElementWithoutFaces([&](const iges_entityHandle& element) { mover.moveEntity(element); });
 }
 
 void Iges_SheetBody::unHook()
