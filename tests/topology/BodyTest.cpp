@@ -12,6 +12,7 @@
 #include "topology/Iges_SolidBody.h"
 
 #include <ctime>
+#include <map>
 #include <thread>
 
 namespace {
@@ -247,6 +248,30 @@ TEST_F(Body, TheVertexMapGoesByPositionOrByObject)
     EXPECT_FALSE(body.GetVertexFromMap(vexa::make<iges_genpoint3>(1, 2, 3)));
     body.ClearVertexMap();
     EXPECT_FALSE(body.GetVertexFromMap(point) || body.GetVertexFromMap(*point));
+}
+
+TEST_F(Body, ABodyMeetsNoVertexOfABodyReleasedBeforeIt)
+{
+    // Both build the same solid on one thread, and the second takes over the map that the first gave
+    // back; the vertices are held, so that no new one can take the place of an old one.
+    const Entities entities = gathered({Prism{}})->getElements();
+    const auto verticesOf = [](const IGES_BodyTag& body) {
+        std::map<const IGES_VertexTag*, IGES_VertexTagHandle> found;
+        for (const auto& edge : body.getEdges())
+            for (const auto& vertex : {edge->getStartVertex(), edge->getEndVertex()})
+                found.emplace(vertex.get(), vertex);
+        return found;
+    };
+    const auto first = vexa::make<IGES_BodyTag>(entities);
+    first->Preprocess();
+    const auto before = verticesOf(*first);
+    first->Postprocess();
+    const auto second = vexa::make<IGES_BodyTag>(entities);
+    second->Preprocess();
+    ASSERT_EQ(before.size(), 8U);
+    for (const auto& [vertex, held] : verticesOf(*second))
+        EXPECT_FALSE(before.contains(vertex));
+    EXPECT_THAT(faultsOf(*second), IsEmpty());
 }
 
 TEST_F(Body, ThreadsBuildBodiesOfSharedEntitiesAndGetOneKeptGeometry)
