@@ -127,7 +127,7 @@ void IGES_BodyTag::buildSolid()
     solid_->checkBuiltTopology();
     // Its only scope is over. Its tables name the vertices without holding them, so that each vertex
     // dies with its last edge, in the walk that lets the solid go.
-    vertexMap_.reset();
+    giveBackVertexMap();
     if (solid_->isTopologyBad()) {
         VEXAWarningEvent::Fire(kUnstitchingWarning);
         ProcessBadTopology(solid_->getFaces());
