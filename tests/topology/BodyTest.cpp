@@ -12,7 +12,6 @@
 #include "topology/Iges_SolidBody.h"
 
 #include <ctime>
-#include <set>
 #include <thread>
 
 namespace {
@@ -248,28 +247,6 @@ TEST_F(Body, TheVertexMapGoesByPositionOrByObject)
     EXPECT_FALSE(body.GetVertexFromMap(vexa::make<iges_genpoint3>(1, 2, 3)));
     body.ClearVertexMap();
     EXPECT_FALSE(body.GetVertexFromMap(point) || body.GetVertexFromMap(*point));
-}
-
-TEST_F(Body, ABodyMeetsNoVertexOfTheBodyBuiltBeforeIt)
-{
-    // Both build the same solid on one thread, and the second takes over the map that the first gave
-    // back. The first lives on, so that no new vertex can take the place of an old one.
-    const Entities entities = gathered({Prism{}})->getElements();
-    const auto verticesOf = [](const IGES_BodyTag& body) {
-        std::set<const IGES_VertexTag*> found;
-        for (const auto& edge : body.getEdges())
-            found.insert({edge->getStartVertex().get(), edge->getEndVertex().get()});
-        return found;
-    };
-    const auto first = vexa::make<IGES_BodyTag>(entities);
-    first->Preprocess();
-    const auto before = verticesOf(*first);
-    const auto second = vexa::make<IGES_BodyTag>(entities);
-    second->Preprocess();
-    ASSERT_EQ(before.size(), 8U);
-    for (const IGES_VertexTag* vertex : verticesOf(*second))
-        EXPECT_FALSE(before.contains(vertex));
-    EXPECT_THAT(faultsOf(*second), IsEmpty());
 }
 
 TEST_F(Body, ThreadsBuildBodiesOfSharedEntitiesAndGetOneKeptGeometry)

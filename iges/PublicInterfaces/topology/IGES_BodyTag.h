@@ -187,8 +187,6 @@ private:
     [[nodiscard]] std::array<iges::BodyPart*, 3> parts() const;
     [[nodiscard]] iges_entityHandle firstElement(bool ofSolid) const;
     IGES_BodyVertexMap& ensureVertexMap();
-    /// Drops the vertex map, keeping its memory for the next body on this thread.
-    void giveBackVertexMap();
     /// release(), for a body that lets its parts go after.
     void releaseForGood();
     void buildSolid();

@@ -38,10 +38,6 @@ std::size_t facesNamedBy(const iges_entityHandle& entity)
     return faces;
 }
 
-/// The map that the last body built on this thread gave back, empty. A file of many small bodies then
-/// allocates one map, whose memory the cache still holds when the next body fills it.
-thread_local std::unique_ptr<IGES_BodyVertexMap> spareVertexMap;
-
 } // namespace
 
 IGES_BodyTag::IGES_BodyTag() = default;
@@ -112,7 +108,7 @@ bool IGES_BodyTag::Preprocess()
         sheet_->createFaces();
     const bool healed = wire_ && wire_->createWires();
     // Its last scope is over, and a file may have very many small bodies.
-    giveBackVertexMap();
+    vertexMap_.reset();
     return healed || (sheet_ && !sheet_->isEmpty());
 }
 
@@ -127,7 +123,7 @@ void IGES_BodyTag::buildSolid()
     solid_->checkBuiltTopology();
     // Its only scope is over. Its tables name the vertices without holding them, so that each vertex
     // dies with its last edge, in the walk that lets the solid go.
-    giveBackVertexMap();
+    vertexMap_.reset();
     if (solid_->isTopologyBad()) {
         VEXAWarningEvent::Fire(kUnstitchingWarning);
         ProcessBadTopology(solid_->getFaces());
@@ -158,7 +154,7 @@ void IGES_BodyTag::apply(std::span<const IGES_BodyTagHandle> bodies, const VEXAM
 
 void IGES_BodyTag::release()
 {
-    giveBackVertexMap();
+    vertexMap_.reset();
     if (solid_)
         solid_->unHook();
     if (sheet_)
@@ -188,20 +184,8 @@ bool IGES_BodyTag::Postprocess()
 IGES_BodyVertexMap& IGES_BodyTag::ensureVertexMap()
 {
     if (!vertexMap_)
-        vertexMap_ = spareVertexMap ? std::move(spareVertexMap) : std::make_unique<IGES_BodyVertexMap>();
+        vertexMap_ = std::make_unique<IGES_BodyVertexMap>();
     return *vertexMap_;
-}
-
-void IGES_BodyTag::giveBackVertexMap()
-{
-    if (!vertexMap_)
-        return;
-    // Emptied now, so that its vertices go with the body; as new for whoever takes it.
-    vertexMap_->clear();
-    vertexMap_->faces = 0;
-    if (!spareVertexMap)
-        spareVertexMap = std::move(vertexMap_);
-    vertexMap_.reset();
 }
 
 void IGES_BodyTag::AddVertexToMap(const iges_genpoint3& position, const IGES_VertexTagHandle& vertex)
