@@ -6,6 +6,8 @@
 #include "topology/IGES_LoopTag.h"
 #include "topology/IGES_VertexTag.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Where along a curve it is sampled; not at halves and quarters, where the builders look.
@@ -33,7 +35,8 @@ public:
                 edges.insert(coedge->getEdge());
             }
         }
-        require(edges.items() == face->getEdges(), "a face lists other edges than its loops use");
+        require(std::ranges::equal(edges.items(), face->getEdges()),
+                "a face lists other edges than its loops use");
     }
 
     void checkWireEdge(const IGES_EdgeTagHandle& edge)

@@ -25,7 +25,7 @@ void gather(const iges_entityHandle& entity, VEXAHashList<iges_entityHandle>& me
 double sizeOf(const std::vector<IGES_BodyTagHandle>& bodies)
 {
     VEXABox3D box;
-    const auto add = [&](const std::vector<IGES_EdgeTagHandle>& edges) {
+    const auto add = [&](const auto& edges) {
         for (const auto& edge : edges)
             box.extend(edge->getStartVertex()->getPoint().value());
     };

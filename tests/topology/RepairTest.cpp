@@ -7,7 +7,7 @@
 namespace {
 
 using Repair = LibraryTest;
-using Coedges = std::vector<IGES_CoedgeTagHandle>;
+using Coedges = IGES_LoopTag::Coedges;
 
 std::string failure(const std::string& reason)
 {

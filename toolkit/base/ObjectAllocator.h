@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace vexa {
 
@@ -40,5 +41,11 @@ public:
         return true;
     }
 };
+
+/// A vector for the short lists that a model holds by the thousand, such as a face's loops. Its small
+/// blocks come from the object pool, so that freeing them leaves nothing in malloc's bins for a later
+/// large allocation to visit again; blocks over the pool's largest cell go to malloc as before.
+template <class T>
+using PooledVector = std::vector<T, ObjectAllocator<T>>;
 
 } // namespace vexa

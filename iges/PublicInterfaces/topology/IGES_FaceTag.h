@@ -3,6 +3,7 @@
 #include "entities/iges_curve.h"
 #include "entities/iges_surface.h"
 #include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/geometry/Gk_Surface3.h"
 #include "toolkit/geometry/VEXACurvePreference.h"
@@ -23,6 +24,9 @@ using IGES_SurfaceTagHandle = VEXAHandle<IGES_SurfaceTag>;
 /// The caller tests isValidFace() after building, and detaches and reports a face that failed.
 class VEXAIGES_API IGES_FaceTag final : public IGES_EntityTag {
 public:
+    using Loops = vexa::PooledVector<IGES_LoopTagHandle>;
+    using Edges = vexa::PooledVector<IGES_EdgeTagHandle>;
+
     /// Empty and invalid.
     IGES_FaceTag() = default;
     /// Builds nothing until InitTrimFace. Without a shell there is no body, and nothing is shared.
@@ -52,11 +56,11 @@ public:
 
     [[nodiscard]] int getNumberOfLoops() const { return static_cast<int>(loops_.size()); }
     [[nodiscard]] IGES_LoopTagHandle getLoopAt(int index) const;
-    [[nodiscard]] const VEXADynamicArray<IGES_LoopTagHandle>& getLoops() const { return loops_; }
+    [[nodiscard]] const Loops& getLoops() const { return loops_; }
     /// That of the first loop; undecided without one.
     [[nodiscard]] VEXACurvePreference getTrimCrvPref() const;
     /// The distinct edges of the loops, in the order met.
-    [[nodiscard]] const VEXADynamicArray<IGES_EdgeTagHandle>& getEdges() const { return edges_; }
+    [[nodiscard]] const Edges& getEdges() const { return edges_; }
     [[nodiscard]] int getNumberOfEdges() const { return static_cast<int>(edges_.size()); }
     [[nodiscard]] IGES_EdgeTagHandle getEdgeAt(int index) const;
     /// Lists the edges anew, after the loops have changed.
@@ -126,6 +130,6 @@ private:
     iges_entityHandle entity_;
     IGES_SurfaceTagHandle surface_;
     mutable Gk_Surface3Handle keptSurface_;
-    VEXADynamicArray<IGES_LoopTagHandle> loops_;
-    VEXADynamicArray<IGES_EdgeTagHandle> edges_;
+    Loops loops_;
+    Edges edges_;
 };

@@ -2,6 +2,7 @@
 
 #include "entities/iges_curve.h"
 #include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/geometry/VEXACurvePreference.h"
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
@@ -23,6 +24,7 @@ public:
     using Curves = VEXADynamicArray<VEXASequenceBaseCurveHandle>;
     /// The start and the end of each curve of a chain, in the chain's order, as the curves evaluate them.
     using CurveEnds = std::vector<std::pair<VEXAPoint3D, VEXAPoint3D>>;
+    using Coedges = vexa::PooledVector<IGES_CoedgeTagHandle>;
 
     /// Whether a coedge whose two curves disagree loses the one that is not preferred.
     static bool reject2D_or_3D_curves;
@@ -47,9 +49,9 @@ public:
 
     [[nodiscard]] int getNumberOfCoedges() const { return static_cast<int>(coedges_.size()); }
     [[nodiscard]] IGES_CoedgeTagHandle getCoedgeAt(int index) const;
-    [[nodiscard]] const VEXADynamicArray<IGES_CoedgeTagHandle>& getCoedges() const { return coedges_; }
+    [[nodiscard]] const Coedges& getCoedges() const { return coedges_; }
     /// Takes coedges that are linked already.
-    void setCoedgeVector(VEXADynamicArray<IGES_CoedgeTagHandle> coedges) { coedges_ = std::move(coedges); }
+    void setCoedgeVector(Coedges coedges) { coedges_ = std::move(coedges); }
 
     /// Built, yet without a coedge.
     [[nodiscard]] bool isDegenerate() const { return built_ && coedges_.empty(); }
@@ -130,7 +132,7 @@ private:
     VEXACurvePreference preference_ = VEXACurvePreference::Undecided;
     IGES_FaceTagHandle face_;
     iges_entityHandle entity_;
-    VEXADynamicArray<IGES_CoedgeTagHandle> coedges_;
+    Coedges coedges_;
 };
 
 /// The curves that one boundary curve stands for: the members of a composite at any depth, the B-spline

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Coedges = VEXADynamicArray<IGES_CoedgeTagHandle>;
+using Coedges = IGES_LoopTag::Coedges;
 using Path = std::deque<IGES_OrientedChain>;
 
 /// How far apart two points may lie and still count as meeting.

@@ -28,7 +28,7 @@ void undoOnFailure(Build build, Undo undo)
 }
 
 /// Gathers handles, each once, in the order met. Most lists are short and need no index.
-template <class T>
+template <class T, class List = std::vector<VEXAHandle<T>>>
 class DistinctList {
 public:
     explicit DistinctList(std::size_t expected = 0) { items_.reserve(expected); }
@@ -41,7 +41,7 @@ public:
         items_.push_back(item);
         return true;
     }
-    [[nodiscard]] std::vector<VEXAHandle<T>> take() { return std::move(items_); }
+    [[nodiscard]] List take() { return std::move(items_); }
 
 private:
     bool isNew(const VEXAHandle<T>& item)
@@ -54,7 +54,7 @@ private:
         return index_.insert(item.get());
     }
 
-    std::vector<VEXAHandle<T>> items_;
+    List items_;
     VEXAHashList<const T*> index_;
 };
 

@@ -176,7 +176,7 @@ void IGES_FaceTag::addNaturalBoundary(const Gk_Span& bounds)
     }
     const IGES_LoopTagHandle loop = loops_.emplace_back(vexa::make<IGES_LoopTag>(this));
     loop->setTrimCrvPref(VEXACurvePreference::ParameterSpace);
-    VEXADynamicArray<IGES_CoedgeTagHandle> coedges;
+    IGES_LoopTag::Coedges coedges;
     coedges.reserve(sides.size());
     iges::undoOnFailure(
         [&] {

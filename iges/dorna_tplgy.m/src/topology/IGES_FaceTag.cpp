@@ -203,7 +203,7 @@ void IGES_FaceTag::finishLoops()
 
 void IGES_FaceTag::setEdgeTagVactor()
 {
-    iges::DistinctList<IGES_EdgeTag> edges(loops_.empty() ? 0 : loops_.front()->getCoedges().size());
+    iges::DistinctList<IGES_EdgeTag, Edges> edges(loops_.empty() ? 0 : loops_.front()->getCoedges().size());
     for (const auto& loop : loops_) {
         for (const auto& coedge : loop->getCoedges()) {
             VEXA_ASSERT(coedge->getEdge());
