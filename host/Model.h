@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/base/Gk_Span.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXAMorph.h"
 #include "toolkit/base/VEXAUnit.h"
 #include "toolkit/document/VEXAAttributeExporter.h"
@@ -19,6 +20,11 @@
 namespace host {
 
 inline constexpr int kNone = -1;
+
+/// For the few items that each face holds, such as its loops: a model has thousands of these lists,
+/// which the object pool frees faster than malloc does.
+template <class T>
+using SmallList = vexa::PooledVector<T>;
 
 struct Attributes {
     std::optional<std::array<double, 3>> color; ///< Red, green and blue, in [0, 1].
@@ -49,7 +55,7 @@ struct Coedge {
 };
 
 struct Loop {
-    std::vector<Coedge> coedges;
+    SmallList<Coedge> coedges;
     bool outer = false;
     Attributes attributes;
 };
@@ -62,7 +68,7 @@ struct Face {
     bool forward = true; ///< False when the face's normal is opposite to Su x Sv.
     /// Holds the face. As read, it is the surface's own range; without loops, it is the face.
     Gk_Span span;
-    std::vector<Loop> loops;
+    SmallList<Loop> loops;
     TrimPreference preference = TrimPreference::Undecided;
     bool unbounded = false; ///< The face is the whole of its surface, and needs no boundary in a file.
     Attributes attributes;

@@ -28,7 +28,7 @@ Model modelOf(Body body)
 }
 
 /// The smallest closed shell: one face along the ring of coedges, and one back to back with it.
-Body pillow(std::vector<Edge> edges, std::vector<Coedge> ring, const Gk_BaseSurface3Handle& surface)
+Body pillow(std::vector<Edge> edges, SmallList<Coedge> ring, const Gk_BaseSurface3Handle& surface)
 {
     Body body;
     body.edges = std::move(edges);
@@ -54,7 +54,7 @@ Body pillow(std::vector<Edge> edges, std::vector<Coedge> ring, const Gk_BaseSurf
 Body pillowOver(const Gk_BaseSurface3Handle& surface, const Gk_Span& span)
 {
     std::vector<Edge> edges;
-    std::vector<Coedge> ring;
+    SmallList<Coedge> ring;
     for (Trace& side : rectangleLoop(span).traces) {
         side.completeCurve(SurfaceChart(surface, 1));
         ring.push_back({static_cast<int>(edges.size()), true, {}});
@@ -156,7 +156,7 @@ Body pillowAlong(const Edge& edge, bool forward)
         return edge.curve->eval((edge.forward ? 1 : -1) * edge.domain.at(forward ? fraction : 1 - fraction));
     };
     std::vector<Edge> edges{edge};
-    std::vector<Coedge> ring{{0, forward, {}}};
+    SmallList<Coedge> ring{{0, forward, {}}};
     std::vector<Point> outline{at(0), at(0.25), at(0.5), at(0.75), at(1)};
     if (at(0).DistanceTo(at(1)) > 1e-9) {
         const Point middle = (at(0) + at(1)) / 2;
@@ -291,7 +291,7 @@ TEST_F(FaceWriting, AnOpenShellIsWrittenAsFacesWithTheirSeams)
     for (const double height : {0.0, 2.0})
         body.edges.push_back(
             {vexa::make<VEXAEllipse3D>(kC + height * kZ, kY, -kX), {0, 2 * kPi}, true, kNone, kNone, {}});
-    const std::vector<Loop> rims{{{{0, true, {}}}, false, {}}, {{{1, false, {}}}, false, {}}};
+    const SmallList<Loop> rims{{{{0, true, {}}}, false, {}}, {{{1, false, {}}}, false, {}}};
     body.lumps = {{{{{{cylinder, true, cylinder->principalSpan(), rims, {}, false, {}}}, true}}}};
 
     const std::string text = writtenText(modelOf(body), {"TrimCurveWritePreference=2"});

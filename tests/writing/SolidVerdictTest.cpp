@@ -117,7 +117,7 @@ void reverseLoop(const Body& body, host::Face& face)
     const auto uvOf = [&](int vertex) {
         return face.surface->invert(body.vertices[static_cast<std::size_t>(vertex)]);
     };
-    std::vector<host::Coedge>& coedges = face.loops[0].coedges;
+    host::SmallList<host::Coedge>& coedges = face.loops[0].coedges;
     std::ranges::reverse(coedges);
     for (host::Coedge& coedge : coedges) {
         coedge.forward = !coedge.forward;
