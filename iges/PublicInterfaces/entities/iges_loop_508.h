@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/iges_edgelist_504.h"
+#include "toolkit/base/ObjectAllocator.h"
 
 #include <algorithm>
 #include <span>
@@ -44,7 +45,7 @@ public:
     }
     /// `index` counts from 1.
     void addEdge(iges_edgelist_504Handle list, int index, int orientation);
-    [[nodiscard]] const std::vector<iges_508_edge>& edges() const { return edges_; }
+    [[nodiscard]] const vexa::PooledVector<iges_508_edge>& edges() const { return edges_; }
     /// The parameter-space curves of entry `i` of edges(); none out of range.
     [[nodiscard]] std::span<const iges_508_pcurve> pcurves(int i) const
     {
@@ -72,7 +73,7 @@ public:
 private:
     void place(iges::Placement& placement) override;
 
-    std::vector<iges_508_edge> edges_;
+    vexa::PooledVector<iges_508_edge> edges_;
     /// Those of each entry of edges_ up to the last that has any; empty in most loops.
     std::vector<std::vector<iges_508_pcurve>> pcurves_;
     int first_pcurve_count_ = 0;

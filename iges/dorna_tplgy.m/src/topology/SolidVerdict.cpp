@@ -231,7 +231,7 @@ bool convertGeometry(const iges_shell_514& shell, EdgeTable& edges)
         // A turned loop makes its coedges from the last use on.
         const bool turned = edges.turnsLoops && use.orientation == 0;
         for (const iges_loop_508Handle& loop : face.loops()) {
-            const std::vector<iges_508_edge>& entries = loop->edges();
+            const auto& entries = loop->edges();
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const iges_508_edge& edge = entries[turned ? entries.size() - 1 - i : i];
                 EdgeUses& uses = *edges.find(edge);
