@@ -11,6 +11,11 @@
 /// more than degree + 1 at an end of the vector, more than the degree inside. Data whose counts do not
 /// match stay as they are.
 void removeSurplusKnots(std::vector<double>& knots, VEXAPolygonWeight3D& points, int degree);
+/// The same in two steps: the knots, which gives the rising indices of the points that go with those
+/// dropped, and then the points.
+[[nodiscard]] std::vector<int> removeSurplusKnots(std::vector<double>& knots, int pointCount, int degree);
+[[nodiscard]] VEXAPolygonWeight3D withoutSurplusPoints(const VEXAPolygonWeight3D& points,
+                                                       const std::vector<int>& surplus);
 /// The same in both directions, with a row or a column for each knot.
 void removeSurplusNetKnots(std::vector<double>& uKnots, std::vector<double>& vKnots,
                            VEXAPolygonNetWeight3D& net, int uDegree, int vDegree);
@@ -30,6 +35,9 @@ namespace iges {
 /// signs make the toolkit refuse the spline, whose denominator vanishes, so that it is reported lost.
 [[nodiscard]] VEXAPolygonWeight3D weightedPoints(std::span<const VEXAPoint3D> positions,
                                                  std::span<const double> weights, bool polynomial);
+/// The same into room for as many points as there are positions, with weights enough where rational.
+void writeWeightedPoints(std::span<const VEXAPoint3D> positions, std::span<const double> weights,
+                         bool polynomial, std::span<VEXAWeightPoint3D> points);
 
 /// The same test for a curve.
 [[nodiscard]] bool isClosedPolygon(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint3D> points);

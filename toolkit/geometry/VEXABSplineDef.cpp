@@ -232,12 +232,32 @@ VEXABSplineDef<N>::VEXABSplineDef(const Gk_PartitionView& knots,
 {
     // The block is sized once, for the full knot vector, and only after the counts are known to fit
     // together, so that no count drives an allocation beyond the lists given.
-    if (!isPossibleKnotVector(knots.knotList(), knots.degree(), controlPoints.size()))
-        return;
-    const std::size_t fullCount = controlPoints.size() + knots.degree() + 1;
-    Store store = storeOf<N>(knots, controlPoints, false, 0, fullCount);
+    if (isPossibleKnotVector(knots.knotList(), knots.degree(), controlPoints.size()))
+        adopt(storeOf<N>(knots, controlPoints, false, 0, controlPoints.size() + knots.degree() + 1),
+              periodic);
+}
+
+template <int N>
+VEXABSplineDef<N> VEXABSplineDef<N>::filledIn(const Gk_PartitionView& knots, std::size_t pointCount,
+                                              vexa::FunctionRef<void(std::span<VEXAWeightPoint<N>>)> fill,
+                                              bool periodic)
+{
+    VEXABSplineDef spline;
+    if (!isPossibleKnotVector(knots.knotList(), knots.degree(), pointCount))
+        return spline;
+    Store store = storeOf<N>(knots, {}, false, pointCount, pointCount + knots.degree() + 1);
+    std::uninitialized_default_construct_n(store->points, pointCount);
+    store->pointCount = static_cast<std::uint32_t>(pointCount);
+    fill(store->pointList());
+    spline.adopt(std::move(store), periodic);
+    return spline;
+}
+
+template <int N>
+void VEXABSplineDef<N>::adopt(Store store, bool periodic)
+{
     const Weights weights = normalizeWeights<N>(store->pointList());
-    if (weights == Weights::Invalid || !padToFull<N>(*store, fullCount))
+    if (weights == Weights::Invalid || !padToFull<N>(*store, store->pointCount + store->degree + 1))
         return;
     store->rational = weights == Weights::Rational;
     data_ = std::move(store);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/VEXABox.h"
 #include "toolkit/base/VEXAMorph.h"
 #include "toolkit/geometry/Derivatives.h"
@@ -37,6 +38,11 @@ public:
     /// within the fuzz of the one before it is exactly that one.
     VEXABSplineDef(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint<N>> controlPoints,
                    bool periodic = false);
+    /// The same, with control points that `fill` writes straight into the spline's own storage: it is
+    /// given room for exactly `pointCount` of them, and only when the counts fit together.
+    [[nodiscard]] static VEXABSplineDef filledIn(const Gk_PartitionView& knots, std::size_t pointCount,
+                                                 vexa::FunctionRef<void(std::span<VEXAWeightPoint<N>>)> fill,
+                                                 bool periodic = false);
     /// From a host's arrays: N Cartesian coordinates a point, breaks with their multiplicities, and
     /// weights or null.
     VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,
@@ -113,6 +119,8 @@ public:
 
 private:
     using Store = vexa::SplineStore<N>;
+    /// Takes data whose counts fit together, when their weights and knots describe a curve.
+    void adopt(Store store, bool periodic);
     /// Data that no other spline holds, copied first where another does.
     typename Store::Block& edit();
 

@@ -75,6 +75,16 @@ bool closes(const Gk_PartitionView& knots, const VEXAWeightPoint3D* points, int 
 
 } // namespace
 
+std::vector<int> removeSurplusKnots(std::vector<double>& knots, int pointCount, int degree)
+{
+    return takeSurplusKnots(knots, pointCount, degree);
+}
+
+VEXAPolygonWeight3D withoutSurplusPoints(const VEXAPolygonWeight3D& points, const std::vector<int>& surplus)
+{
+    return surplus.empty() ? points : withoutRows(points, 1, surplus);
+}
+
 void removeSurplusKnots(std::vector<double>& knots, VEXAPolygonWeight3D& points, int degree)
 {
     if (const auto surplus = takeSurplusKnots(knots, static_cast<int>(points.size()), degree);
@@ -116,10 +126,17 @@ VEXAPolygonWeight3D weightedPoints(std::span<const VEXAPoint3D> positions, std::
     VEXAPolygonWeight3D points;
     if (!polynomial && weights.size() < positions.size())
         return points;
-    points.reserve(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        points.emplace_back(positions[i], polynomial || Gk_Func::equal(weights[i], 0) ? 1.0 : weights[i]);
+    points.resize(positions.size());
+    writeWeightedPoints(positions, weights, polynomial, points);
     return points;
+}
+
+void writeWeightedPoints(std::span<const VEXAPoint3D> positions, std::span<const double> weights,
+                         bool polynomial, std::span<VEXAWeightPoint3D> points)
+{
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        points[i] =
+            VEXAWeightPoint3D(positions[i], polynomial || Gk_Func::equal(weights[i], 0) ? 1.0 : weights[i]);
 }
 
 bool isClosedPolygon(const Gk_PartitionView& knots, std::span<const VEXAWeightPoint3D> points)

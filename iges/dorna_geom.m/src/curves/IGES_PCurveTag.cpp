@@ -13,11 +13,13 @@ namespace {
 
 VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
 {
-    VEXAPolygonWeight2D points;
-    points.reserve(spline.controlPoints().size());
-    for (const VEXAWeightPoint3D& point : spline.controlPoints())
-        points.emplace_back(VEXAPoint2D(point[0], point[1]), point.GetWeight(), false);
-    return {spline.knots(), std::move(points), spline.isPeriodic()};
+    const std::span<const VEXAWeightPoint3D> inSpace = spline.controlPoints();
+    const auto dropZ = [&](std::span<VEXAWeightPoint2D> points) {
+        for (std::size_t i = 0; i < inSpace.size(); ++i)
+            points[i] =
+                VEXAWeightPoint2D(VEXAPoint2D(inSpace[i][0], inSpace[i][1]), inSpace[i].GetWeight(), false);
+    };
+    return VEXABSplineDef2D::filledIn(spline.knots(), inSpace.size(), dropZ, spline.isPeriodic());
 }
 
 /// What withoutZ(iges::mergedBSpline(curve)) gives for a line entity, without the spline in space on

@@ -16,13 +16,22 @@ namespace {
 
 VEXABSplineDef3D splineAsGiven(const iges_bsplinecrv_126& entity)
 {
-    VEXAPolygonWeight3D points =
-        iges::weightedPoints(entity.controlPoints(), entity.weights(), entity.isRational() != 0);
-    if (points.empty())
+    const std::span<const VEXAPoint3D> positions = entity.controlPoints();
+    const bool polynomial = entity.isRational() != 0;
+    if (positions.empty() || (!polynomial && entity.weights().size() < positions.size()))
         return {};
     std::vector<double> knots(entity.knots().begin(), entity.knots().end());
-    removeSurplusKnots(knots, points, entity.getDegree());
-    return {Gk_Partition(entity.getDegree(), std::move(knots)), std::move(points)};
+    const std::vector<int> surplus =
+        removeSurplusKnots(knots, static_cast<int>(positions.size()), entity.getDegree());
+    const Gk_Partition partition(entity.getDegree(), std::move(knots));
+    if (!surplus.empty())
+        return {partition,
+                withoutSurplusPoints(iges::weightedPoints(positions, entity.weights(), polynomial), surplus)};
+    // The usual case: the points go straight into the spline's storage, which spares a long curve
+    // writing them twice.
+    return VEXABSplineDef3D::filledIn(partition, positions.size(), [&](std::span<VEXAWeightPoint3D> points) {
+        iges::writeWeightedPoints(positions, entity.weights(), polynomial, points);
+    });
 }
 
 /// What is being written is trusted; what is read is judged by its control points.
