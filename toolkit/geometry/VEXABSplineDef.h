@@ -5,8 +5,8 @@
 #include "toolkit/base/VEXAMorph.h"
 #include "toolkit/geometry/Derivatives.h"
 #include "toolkit/geometry/Gk_Partition.h"
+#include "toolkit/geometry/SplineStore.h"
 #include "toolkit/geometry/VEXAWeightPoint.h"
-#include "toolkit/geometry/detail/SplineStore.h"
 
 #include <span>
 
