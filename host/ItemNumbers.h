@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/base/VEXAHashMap.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -47,9 +49,7 @@ public:
     /// Room for `count` items, so that numbering so many rehashes nothing.
     void reserve(std::size_t count)
     {
-        std::size_t slots = std::max<std::size_t>(kFewestSlots, slots_.size());
-        while (slots <= 2 * count)
-            slots *= 2;
+        const std::size_t slots = vexa::hashing::slotsFor(count, slots_.size());
         if (slots > slots_.size())
             rehash(slots);
     }
@@ -58,9 +58,8 @@ public:
     /// given back, so that a small walk does not pay to clear it.
     void clearKeepingSmallRoom()
     {
-        constexpr std::size_t kSmallSlots = 256;
         size_ = 0;
-        if (slots_.size() > kSmallSlots)
+        if (slots_.size() > vexa::hashing::kSmallSlots)
             slots_ = {};
         else
             std::ranges::fill(slots_, Slot{});
@@ -70,7 +69,7 @@ public:
     [[nodiscard]] Place find(const void* key)
     {
         if (2 * (size_ + 1) > slots_.size())
-            rehash(std::max(kFewestSlots, 2 * slots_.size()));
+            rehash(std::max(vexa::hashing::kFewestSlots, 2 * slots_.size()));
         Place place;
         place.slot_ = &slots_[slotOf(key)];
         place.key_ = key;
@@ -79,14 +78,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFewestSlots = 16;
-
     [[nodiscard]] std::size_t slotOf(const void* key) const
     {
-        // Pointers are aligned and close together; the golden ratio spreads them.
-        const std::uint64_t mixed = std::bit_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15U;
         const std::size_t mask = slots_.size() - 1;
-        std::size_t slot = (mixed >> 32) & mask;
+        std::size_t slot = vexa::hashing::firstSlot(std::bit_cast<std::uintptr_t>(key), slots_.size());
         while (slots_[slot].number != 0 && slots_[slot].key != key)
             slot = (slot + 1) & mask;
         return slot;

@@ -10,6 +10,33 @@
 
 namespace vexa {
 
+/// The rules that the open-addressed indexes share.
+namespace hashing {
+
+inline constexpr std::size_t kFewestSlots = 16;
+/// An index of up to so many slots keeps its memory when it is cleared; a larger one gives it back, so
+/// that a small filling does not pay to clear it.
+inline constexpr std::size_t kSmallSlots = 256;
+
+/// The number of slots, a power of two and no fewer than `current`, in which `count` keys fill less
+/// than half.
+[[nodiscard]] inline std::size_t slotsFor(std::size_t count, std::size_t current)
+{
+    std::size_t slots = std::max(kFewestSlots, current);
+    while (slots <= 2 * count)
+        slots *= 2;
+    return slots;
+}
+
+/// Where the search for a key of this hash starts among `slotCount` slots, a power of two. std::hash
+/// leaves pointers and integers as they are, aligned and close together; the golden ratio spreads them.
+[[nodiscard]] inline std::size_t firstSlot(std::uint64_t hash, std::size_t slotCount)
+{
+    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15U) >> 32) & (slotCount - 1);
+}
+
+} // namespace hashing
+
 /// Items in the order they came, with an open-addressed index over their keys. Iteration thus never
 /// depends on addresses. Adding an item invalidates pointers to the others, as in a vector.
 template <class Key, class Item, class KeyOf, class Hash>
@@ -33,8 +60,7 @@ public:
     /// one is freed, so that a small filling does not pay to clear its index.
     void clearKeepingSmallRoom()
     {
-        constexpr std::size_t kSmallSlots = 256;
-        if (slots_.size() > kSmallSlots)
+        if (slots_.size() > hashing::kSmallSlots)
             return clear();
         items_.clear();
         std::fill(slots_.begin(), slots_.end(), 0);
@@ -43,9 +69,7 @@ public:
     void reserve(std::size_t count)
     {
         items_.reserve(count);
-        std::size_t slots = std::max<std::size_t>(16, slots_.size());
-        while (slots <= 2 * count)
-            slots *= 2;
+        const std::size_t slots = hashing::slotsFor(count, slots_.size());
         if (slots > slots_.size())
             rehash(slots);
     }
@@ -70,16 +94,14 @@ protected:
 private:
     [[nodiscard]] std::size_t slotOf(const Key& key) const
     {
-        // std::hash leaves pointers and integers as they are; the golden ratio spreads them.
-        const std::uint64_t mixed = Hash()(key) * 0x9e3779b97f4a7c15U;
         const std::size_t mask = slots_.size() - 1;
-        std::size_t slot = (mixed >> 32) & mask;
+        std::size_t slot = hashing::firstSlot(Hash()(key), slots_.size());
         while (slots_[slot] != 0 && !(KeyOf()(items_[slots_[slot] - 1]) == key))
             slot = (slot + 1) & mask;
         return slot;
     }
 
-    void grow() { rehash(std::max<std::size_t>(16, 2 * slots_.size())); }
+    void grow() { rehash(std::max(hashing::kFewestSlots, 2 * slots_.size())); }
 
     /// `count` is a power of two.
     void rehash(std::size_t count)
