@@ -3,6 +3,8 @@
 #include "toolkit/geometry/detail/NearestPoint.h"
 #include "toolkit/geometry/detail/SplineRows.h"
 
+#include <array>
+
 namespace {
 
 /// An arc of more turns than this comes from bad data.
@@ -59,8 +61,12 @@ VEXABSplineDef3D VEXALineDef3D::bspline(const Gk_Domain& range) const
         return {};
     const double low = range.low();
     const double high = range.high();
-    return {Gk_Partition(1, {low, low, high, high}),
-            {VEXAWeightPoint3D(eval(low)), VEXAWeightPoint3D(eval(high))}};
+    // Faces on surfaces of revolution make one of these from every straight profile: the lists are
+    // borrowed from here, and snapped as a partition would snap them, so that nothing else is allocated.
+    std::array<double, 4> knots{low, low, high, high};
+    Gk_Partition::snapRuns(knots, Gk_Def::FuzzKnot);
+    const std::array<VEXAWeightPoint3D, 2> ends{VEXAWeightPoint3D(eval(low)), VEXAWeightPoint3D(eval(high))};
+    return {Gk_PartitionView(1, knots, Gk_Def::FuzzKnot), ends};
 }
 
 void VEXALineDef3D::apply(const VEXAMorph3D& morph)
