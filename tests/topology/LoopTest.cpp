@@ -32,7 +32,8 @@ IGES_LoopTag::Curves tagsOf(const Source& source)
     return tags;
 }
 
-Points startsOf(const IGES_LoopTag::Curves& curves)
+template <class Curves>
+Points startsOf(const Curves& curves)
 {
     Points starts;
     for (const auto& curve : curves)
@@ -303,7 +304,7 @@ TEST_F(Sequencer, JoinsNearestEndsAndCanUndoItsTurns)
 {
     const VEXAPoint3D nearB = B + VEXAPoint3D(0, .01, 0), far(50, 0, 0);
     const auto curves = tagsOf<IGES_CurveTag>(lines({{B, C}, {far, 2 * far}, {D, C}, {A, nearB}}));
-    VEXACurveSequencer sequencer(curves, 0.05);
+    VEXACurveSequencer sequencer({curves.begin(), curves.end()}, 0.05);
     ASSERT_EQ(sequencer.order(), 2);
     const crvChainHandle first = sequencer.getChain(0);
     EXPECT_FALSE(first->closed());
