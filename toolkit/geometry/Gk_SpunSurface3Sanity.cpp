@@ -2,6 +2,8 @@
 
 #include "toolkit/geometry/Curves.h"
 
+#include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -98,9 +100,9 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
     if (!definition || definition->getData().controlPoints().size() > kMostPointsToCompare ||
         !surface.spinCurve()->principalRange().isContained(range))
         return false;
-    // Every face on a surface of revolution asks this, so the list is made at its size at once.
-    std::vector<VEXAPoint3D> radials;
-    radials.reserve(definition->getData().controlPoints().size());
+    // Every face on a surface of revolution asks this, and the points are few: the list is on the stack.
+    std::array<VEXAPoint3D, kMostPointsToCompare> radialList;
+    std::size_t count = 0;
     for (const VEXAWeightPoint3D& control : definition->getData().controlPoints()) {
         const VEXAPoint3D point = control.GetCoords();
         const VEXAPoint3D radial = surface.radialVector(point);
@@ -108,8 +110,9 @@ bool staysOnOneSide(const Gk_SpunSurface3Def& surface, const Gk_Domain& range)
             !(radial.Length() >
               kLeastRadialPart * point.DistanceTo(surface.axis().rootPoint()) + Gk_Def::FuzzPos))
             return false;
-        radials.push_back(radial);
+        radialList[count++] = radial;
     }
+    const std::span<const VEXAPoint3D> radials(radialList.data(), count);
     for (std::size_t i = 0; i < radials.size(); ++i)
         for (std::size_t j = i + 1; j < radials.size(); ++j)
             if (!(radials[i].Dot(radials[j]) > kLeastCosine * radials[i].Length() * radials[j].Length()))
