@@ -80,6 +80,22 @@ TEST_F(PCurveTag, CoversOnlyTheRangeOfItsEntity)
     EXPECT_FALSE(tag.getIGESEntity());
 }
 
+TEST_F(PCurveTag, ShowsInPlaceTheSplineThatItWouldCopy)
+{
+    const SplineRecord diagonal{1, {0, 0, 4, 4}, {{0, 0, 0}, {4, 4, 9}}, {}, 0, {1, 3}};
+    for (const Source& source : {text("110,1,2,3,4,6,8;"), text("100,5,1,0,3,0,1,2;"), Source(diagonal)}) {
+        IGES_PCurveTag tag(readFrom<iges_curve>(source));
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(reversed ? "reversed" : "as read");
+            if (reversed)
+                tag.reverse();
+            const VEXABSplineDef2D* whole = tag.wholeSpline();
+            ASSERT_NE(whole, nullptr);
+            EXPECT_EQ(whole->controlPoints().data(), tag.bspline(tag.getDomain()).controlPoints().data());
+        }
+    }
+}
+
 TEST_F(PCurveTag, WithoutGeometryIgnoresEveryChange)
 {
     const auto handle = IGES_PCurveTag::create(readFrom<iges_curve>(text("112,3,2,3,0,0;")));

@@ -32,6 +32,9 @@ public:
     double invert(const VEXAPoint2D& point, VEXACurveDerivatives2D* derivatives = nullptr) const;
     [[nodiscard]] Gk_Domain principalRange() const;
     [[nodiscard]] VEXABSplineDef2D bspline(const Gk_Domain& range) const;
+    /// The spline that bspline(getDomain()) gives, where the toolkit curve holds it unmapped and whole
+    /// over the domain, so that no copy is needed to read it; null otherwise. Valid until the tag changes.
+    [[nodiscard]] const VEXABSplineDef2D* wholeSpline() const;
     /// Fails, with the box untouched, without a toolkit curve.
     virtual VEXAResult GetBoundingBox(const Gk_Domain& range, VEXABox2D& box) const;
     /// The signed area between the curve and the u axis, from eight trapezoids.

@@ -127,6 +127,15 @@ VEXABSplineDef2D IGES_PCurveTag::bspline(const Gk_Domain& range) const
     return curve_ ? curve_->bspline(range) : VEXABSplineDef2D();
 }
 
+const VEXABSplineDef2D* IGES_PCurveTag::wholeSpline() const
+{
+    if (!curve_ || !curve_->getMap().isIdentity())
+        return nullptr;
+    const auto* defined = vexa::downCast<const VEXABSCurve2D>(curve_->getBase().get());
+    const VEXABSplineDef2D* spline = defined ? &defined->definition().getData() : nullptr;
+    return spline && spline->isWholeOver(getDomain()) ? spline : nullptr;
+}
+
 VEXAResult IGES_PCurveTag::GetBoundingBox(const Gk_Domain& range, VEXABox2D& box) const
 {
     return curve_ ? curve_->GetBoundingBox(range, box) : VEXAResult::Failure;

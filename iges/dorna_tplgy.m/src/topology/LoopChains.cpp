@@ -250,8 +250,13 @@ bool IGES_LoopTag::is2dLoopCntdInSrf(const Curves& curves) const
                           {bounds.u().high() + kUMargin, bounds.v().high() + kVMargin});
     return std::ranges::all_of(curves, [&](const auto& curve) {
         const IGES_PCurveTag* tag = IGES_PCurveTag::getTagPointer(curve);
-        // A spline lies within its control points, and those are far quicker to test.
-        if (!tag || holdsControlPoints(range, tag->bspline(tag->getDomain())))
+        if (!tag)
+            return true;
+        // A spline lies within its control points, and those are far quicker to test. Most trimming
+        // curves hold their spline whole, and it is read where it is.
+        const VEXABSplineDef2D* whole = tag->wholeSpline();
+        if (whole ? holdsControlPoints(range, *whole)
+                  : holdsControlPoints(range, tag->bspline(tag->getDomain())))
             return true;
         VEXABox2D box;
         return tag->GetBoundingBox(tag->getDomain(), box).IsFailure() || range.isContained(box);
