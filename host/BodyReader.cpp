@@ -279,11 +279,11 @@ Attributes AttributeReader::of(const VEXAIdentifier& item) const
     if (!source_)
         return {};
     VEXAItemAttributes found = source_->GetAttributes(item);
-    return {.color = found.color,
+    return {.label = std::move(found.label),
+            .color = found.color,
             .level = found.layer,
             .lineWeight = found.lineWeight,
             .lineFont = found.lineFont,
-            .label = std::move(found.label),
             .sourceId = found.intId,
             .visible = found.visible};
 }

@@ -26,12 +26,15 @@ inline constexpr int kNone = -1;
 template <class T>
 using SmallList = vexa::PooledVector<T>;
 
+/// The label comes first, as it is the only member that a destructor reads; the items below hold
+/// their attributes beside their other members that own memory, so that freeing a model of many
+/// items reads as few cache lines of each as it can.
 struct Attributes {
+    std::string label;
     std::optional<std::array<double, 3>> color; ///< Red, green and blue, in [0, 1].
     std::optional<int> level;
     std::optional<int> lineWeight;
     std::optional<VEXA_Attribute_Line_Font> lineFont;
-    std::string label;
     int sourceId = 0; ///< The item's DE number in the file read; 0 when unknown.
     bool visible = true;
 };
@@ -39,11 +42,11 @@ struct Attributes {
 /// A piece of a curve. Its point at t, over the domain, is curve(t), or curve(-t) when not forward.
 struct Edge {
     VEXABaseCurve3DHandle curve; ///< Null at a pole, and where a file gave only a trimming curve.
+    Attributes attributes;
     Gk_Domain domain;
     bool forward = true;
     int start = kNone; ///< Into Body::vertices.
     int end = kNone;
-    Attributes attributes;
 };
 
 /// The use of an edge by a loop. It runs over the edge's domain [a, b], or else over [-b, -a].
@@ -56,8 +59,8 @@ struct Coedge {
 
 struct Loop {
     SmallList<Coedge> coedges;
-    bool outer = false;
     Attributes attributes;
+    bool outer = false;
 };
 
 /// Which of a face's curves hold where they disagree.
@@ -65,13 +68,13 @@ enum class TrimPreference { Undecided, ParameterSpace, ModelSpace };
 
 struct Face {
     Gk_BaseSurface3Handle surface;
+    SmallList<Loop> loops;
+    Attributes attributes;
     bool forward = true; ///< False when the face's normal is opposite to Su x Sv.
     /// Holds the face. As read, it is the surface's own range; without loops, it is the face.
     Gk_Span span;
-    SmallList<Loop> loops;
     TrimPreference preference = TrimPreference::Undecided;
     bool unbounded = false; ///< The face is the whole of its surface, and needs no boundary in a file.
-    Attributes attributes;
 };
 
 struct Shell {

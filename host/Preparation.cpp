@@ -235,7 +235,7 @@ private:
         const SurfaceChart chart = outline.chart();
         if (!chart.isBoundless())
             return;
-        Loop& loop = face.loops.emplace_back(Loop{{}, true, {}});
+        Loop& loop = face.loops.emplace_back(Loop{.outer = true});
         std::vector<Trace>& sides = outline.regions.front().front().traces;
         addEdges(body_, sides, chart, loop, made_);
         for (std::size_t i = sides.size() / 2; i < sides.size(); ++i)
@@ -328,8 +328,12 @@ private:
     Face faceOf(const Body& body, const Face& source, const FaceOutline& outline, FaceOutline::Region& region,
                 Body& target) const
     {
-        Face face{outline.surface,   source.forward,   outline.spanOf(region), {},
-                  source.preference, source.unbounded, source.attributes};
+        Face face{.surface = outline.surface,
+                  .attributes = source.attributes,
+                  .forward = source.forward,
+                  .span = outline.spanOf(region),
+                  .preference = source.preference,
+                  .unbounded = source.unbounded};
         const SurfaceChart chart = outline.chart();
         face.unbounded = (face.unbounded && isWholeNet(face)) ||
                          (preparation_.bareClosedSurfaces && isWholeClosedSurface(region, chart));
@@ -359,8 +363,12 @@ private:
             target.vertices.push_back(trace.curve ? trace.curve->eval(domain.low())
                                                   : chart.pointAt(trace.start()));
             loop.coedges.push_back({static_cast<int>(target.edges.size()), true, std::move(trace.pcurve)});
-            target.edges.push_back({std::move(trace.curve), domain, true, first + i, first + (i + 1) % count,
-                                    trace.edge == kNone ? Attributes() : body.edges[trace.edge].attributes});
+            target.edges.push_back(
+                {.curve = std::move(trace.curve),
+                 .attributes = trace.edge == kNone ? Attributes() : body.edges[trace.edge].attributes,
+                 .domain = domain,
+                 .start = first + i,
+                 .end = first + (i + 1) % count});
         }
         // The importer knows a pole from a lost edge by its ends, which rounding may have parted.
         for (const Coedge& coedge : loop.coedges)

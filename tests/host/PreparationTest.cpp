@@ -72,7 +72,7 @@ private:
     OneFace& add(VEXABaseCurve3DHandle curve, const Gk_Domain& domain)
     {
         face().loops.back().coedges.push_back({static_cast<int>(body_.edges.size()), true, {}});
-        body_.edges.push_back({std::move(curve), domain, true, kNone, kNone, {}});
+        body_.edges.push_back({.curve = std::move(curve), .domain = domain});
         return *this;
     }
 
@@ -318,12 +318,10 @@ Body halvesOfATorus(int misstated)
     Body body;
     body.vertices = {3 * kX + kZ, 3 * kX - kZ};
     for (const int side : {0, 1})
-        body.edges.push_back({vexa::make<VEXAEllipse3D>((1 - 2 * side) * kZ, 3 * kX, 3 * kY),
-                              {0, 2 * kPi},
-                              true,
-                              side,
-                              side,
-                              {}});
+        body.edges.push_back({.curve = vexa::make<VEXAEllipse3D>((1 - 2 * side) * kZ, 3 * kX, 3 * kY),
+                              .domain = {0, 2 * kPi},
+                              .start = side,
+                              .end = side});
     std::array uses{true, false, false, true};
     uses.at(misstated) = !uses.at(misstated);
     Shell& shell = body.lumps.emplace_back().shells.emplace_back();
@@ -332,7 +330,7 @@ Body halvesOfATorus(int misstated)
         face.surface = torus;
         face.span = torus->principalSpan();
         for (const int circle : {0, 1})
-            face.loops.push_back({{{circle, uses[2 * half + circle], {}}}, circle == 0, {}});
+            face.loops.push_back({.coedges = {{circle, uses[2 * half + circle], {}}}, .outer = circle == 0});
     }
     return body;
 }

@@ -24,11 +24,11 @@ TEST_F(AttributeImport, AnItemsAttributesReachItsDirectoryEntry)
     const Font fonts[] = {Font::None, Font::Dashed, Font::Dotted, Font::Centreline, Font::Phantom, Font{7}};
     for (std::size_t i = 0; i < std::size(fonts); ++i)
         body.points[i].attributes.lineFont = fonts[i];
-    body.points[0].attributes = {.color = Rgb{1, 0, 0},
+    body.points[0].attributes = {.label = "gr\u00f6sser als acht",
+                                 .color = Rgb{1, 0, 0},
                                  .level = 5,
                                  .lineWeight = 40,
                                  .lineFont = {},
-                                 .label = "gr\u00f6sser als acht",
                                  .visible = false};
     body.points[1].attributes.color = body.points[2].attributes.color = kMixed;
     body.points[3].attributes.color = Rgb{2, 0, 0};
@@ -87,9 +87,9 @@ TEST_F(AttributeImport, AFaceKeepsItsColourButTakesItsBodysLevelAndASolidsLabel)
     host::Face& ofSolid = model.bodies[0].lumps[0].shells[0].faces[0];
     host::Face& ofSheet = model.bodies[1].sheets[0].faces[0];
     ofSolid.attributes = ofSheet.attributes = {
-        .color = Rgb{1, 0, 0}, .level = 3, .lineWeight = {}, .lineFont = {}, .label = "the face"};
+        .label = "the face", .color = Rgb{1, 0, 0}, .level = 3, .lineWeight = {}, .lineFont = {}};
     model.bodies[0].attributes = {
-        .color = Rgb{0, 0, 1}, .level = 9, .lineWeight = 2, .lineFont = {}, .label = ""};
+        .label = "", .color = Rgb{0, 0, 1}, .level = 9, .lineWeight = 2, .lineFont = {}};
 
     option("TranslateSolidAsSheets", true);
     for (const bool layers : {false, true}) {

@@ -139,7 +139,7 @@ TEST_F(BodyImport, ASolidThatDoesNotCloseIsWrittenAsFaces)
 TEST_F(BodyImport, AnEdgeWithoutACurveIsALossUnlessItIsAPole)
 {
     Body& body = model.bodies.emplace_back(solidAt({}));
-    body.edges.push_back({nullptr, {0, 1}, true, 0, 0, {}});
+    body.edges.push_back({.curve = nullptr, .domain = {0, 1}, .start = 0, .end = 0});
     body.lumps[0].shells[0].faces[0].loops[0].coedges.push_back({6, true, {}});
     EXPECT_EQ(each(write(), 504, 1), Ints{6});
     EXPECT_THAT(losses, IsEmpty());
@@ -163,12 +163,8 @@ TEST_F(BodyImport, ARingGetsAVertexAndPartnersOfOneSenseAssert)
     host::Face disc = squareSheet().sheets[0].faces[0];
     disc.loops[0].coedges = {{0, true, {}}};
     Body& body = model.bodies.emplace_back();
-    body.edges.push_back({vexa::make<VEXAEllipse3D>(Point(5, 0, 0), Point(0, 2, 0), Point(-2, 0, 0)),
-                          Gk_Domain::fullTurn(),
-                          true,
-                          host::kNone,
-                          host::kNone,
-                          {}});
+    body.edges.push_back({.curve = vexa::make<VEXAEllipse3D>(Point(5, 0, 0), Point(0, 2, 0), Point(-2, 0, 0)),
+                          .domain = Gk_Domain::fullTurn()});
     body.lumps.push_back({{{{disc, disc}}}});
 
     EXPECT_EQ(import <Partnered>(), VEXAResult::Success);

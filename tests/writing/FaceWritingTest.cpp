@@ -42,8 +42,10 @@ Body pillow(std::vector<Edge> edges, SmallList<Coedge> ring, const Gk_BaseSurfac
     }
     Shell& shell = body.lumps.emplace_back().shells.emplace_back();
     for (const bool forward : {true, false}) {
-        shell.faces.push_back(
-            {surface, forward, surface->principalSpan(), {{ring, true, {}}}, {}, false, {}});
+        shell.faces.push_back({.surface = surface,
+                               .loops = {{.coedges = ring, .outer = true}},
+                               .forward = forward,
+                               .span = surface->principalSpan()});
         std::ranges::reverse(ring);
         for (Coedge& coedge : ring)
             coedge.forward = !coedge.forward;
@@ -58,7 +60,7 @@ Body pillowOver(const Gk_BaseSurface3Handle& surface, const Gk_Span& span)
     for (Trace& side : rectangleLoop(span).traces) {
         side.completeCurve(SurfaceChart(surface, 1));
         ring.push_back({static_cast<int>(edges.size()), true, {}});
-        edges.push_back({side.curve, side.pcurve.domain(), true, kNone, kNone, {}});
+        edges.push_back({.curve = side.curve, .domain = side.pcurve.domain()});
     }
     return pillow(std::move(edges), std::move(ring), surface);
 }
@@ -129,7 +131,7 @@ TEST_F(FaceWriting, AFreeSurfaceDoesNotGrowBeyondItsSpan)
             for (const Gk_Span& part : {span, Gk_Span(span.u(), {span.v().low(), span.v().middle()})}) {
                 SCOPED_TRACE(name + (' ' + testing::PrintToString(road)));
                 Model model;
-                model.freeSurfaces.push_back({surface, true, part, {}, {}, true, {}});
+                model.freeSurfaces.push_back({.surface = surface, .span = part, .unbounded = true});
                 const Measures before = measure(model);
                 const Measures after = measure(modelIn(writtenText(model, road)));
                 EXPECT_NEAR(after.area, before.area, 1e-3 * before.area);
@@ -165,7 +167,7 @@ Body pillowAlong(const Edge& edge, bool forward)
         outline.push_back(apex);
         for (const auto& [from, to] : {std::pair(at(1), apex), {apex, at(0)}}) {
             ring.push_back({static_cast<int>(edges.size()), true, {}});
-            edges.push_back({vexa::make<VEXALine3D>(from, to - from), {0, 1}, true, kNone, kNone, {}});
+            edges.push_back({.curve = vexa::make<VEXALine3D>(from, to - from), .domain = {0, 1}});
         }
     }
     Point normal;
@@ -183,7 +185,8 @@ TEST_F(FaceWriting, EveryCurveRunsAsItsEdgeAndItsCoedgeSay)
     for (const auto& [curve, range, type] : curveCases())
         for (const bool edgeSense : {true, false}) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", edge " << edgeSense);
-            const Edge edge{curve, edgeSense ? range : range.negated(), edgeSense, kNone, kNone, {}};
+            const Edge edge{
+                .curve = curve, .domain = edgeSense ? range : range.negated(), .forward = edgeSense};
             Body wire;
             wire.edges = {edge};
             wire.wire = {0};
@@ -214,7 +217,7 @@ TEST_F(FaceWriting, AWholeSphereOrTorusGetsSeamsAndStaysASolid)
         {vexa::make<Gk_Torus3>(kC, kZ, 3 * kX, 1.0, true), 6 * kPi * kPi}};
     for (const auto& [surface, volume] : cases) {
         Body body;
-        body.lumps = {{{{{{surface, true, surface->principalSpan(), {}, {}, false, {}}}, true}}}};
+        body.lumps = {{{{{{.surface = surface, .span = surface->principalSpan()}}, true}}}};
         const std::string text = writtenText(modelOf(body));
         EXPECT_THAT(WrittenShapes(text).faults(1e-6), IsEmpty());
         EXPECT_NEAR(measure(modelIn(text)).volume, volume, 1e-3 * volume);
@@ -233,7 +236,8 @@ TEST_F(FaceWriting, AWholeSphereOrTorusIsItsBareSurfaceWhereOnlySeamsInSpaceWoul
         for (const auto& [road, type] : roads) {
             SCOPED_TRACE(testing::PrintToString(road));
             Body body;
-            body.sheets = {{{{surface, false, surface->principalSpan(), {}, {}, false, {}}}, true}};
+            body.sheets = {
+                {{{.surface = surface, .forward = false, .span = surface->principalSpan()}}, true}};
             body.sheets[0].faces[0].attributes.level = 7;
             const std::string text = writtenText(modelOf(body), road);
             EXPECT_EQ(WrittenFile(text).entities.back().type, type);
@@ -252,8 +256,9 @@ TEST_F(FaceWriting, AnEdgeAcrossTheSeamOfAPeriodicSplineIsWrittenWithinItsKnots)
     ring.setPeriodic(true);
     const Gk_Domain across(1.5 * kPi, 2.5 * kPi);
     for (const bool forward : {true, false}) {
-        const Edge edge{
-            vexa::make<VEXABSCurve3D>(ring), forward ? across : across.negated(), forward, kNone, kNone, {}};
+        const Edge edge{.curve = vexa::make<VEXABSCurve3D>(ring),
+                        .domain = forward ? across : across.negated(),
+                        .forward = forward};
         for (const Settings& road : {Settings(), {kAsSheets}}) {
             WrittenShapes written(writtenText(modelOf(pillowAlong(edge, true)), road));
             EXPECT_THAT(written.faults(1e-4), IsEmpty());
@@ -275,9 +280,10 @@ TEST_F(FaceWriting, ASpheresPolesAndSeamStayWhereItsEdgesExpectThem)
 
     Body ball;
     ball.vertices = {kC - 2 * kZ, kC + 2 * kZ};
-    ball.edges = {{vexa::make<VEXAEllipse3D>(kC, -2 * kZ, 2 * kX), {0, kPi}, true, 0, 1, {}}};
-    const Loop seam{{{0, true, {}}, {0, false, {}}}, true, {}};
-    ball.lumps = {{{{{{tilted, true, tilted->principalSpan(), {seam}, {}, false, {}}}, true}}}};
+    ball.edges = {
+        {.curve = vexa::make<VEXAEllipse3D>(kC, -2 * kZ, 2 * kX), .domain = {0, kPi}, .start = 0, .end = 1}};
+    const Loop seam{.coedges = {{0, true, {}}, {0, false, {}}}, .outer = true};
+    ball.lumps = {{{{{{.surface = tilted, .loops = {seam}, .span = tilted->principalSpan()}}, true}}}};
     WrittenShapes written(writtenText(modelOf(ball)));
     EXPECT_EQ(written.file.at(written.faces.at(0).surface).type, 196);
     EXPECT_THAT(written.faces[0].boundaries.at(0).model.at(0).at(0.5), IsNear(kC + Point(2, 0, 0)));
@@ -290,9 +296,9 @@ TEST_F(FaceWriting, AnOpenShellIsWrittenAsFacesWithTheirSeams)
     Body body;
     for (const double height : {0.0, 2.0})
         body.edges.push_back(
-            {vexa::make<VEXAEllipse3D>(kC + height * kZ, kY, -kX), {0, 2 * kPi}, true, kNone, kNone, {}});
-    const SmallList<Loop> rims{{{{0, true, {}}}, false, {}}, {{{1, false, {}}}, false, {}}};
-    body.lumps = {{{{{{cylinder, true, cylinder->principalSpan(), rims, {}, false, {}}}, true}}}};
+            {.curve = vexa::make<VEXAEllipse3D>(kC + height * kZ, kY, -kX), .domain = {0, 2 * kPi}});
+    const SmallList<Loop> rims{{.coedges = {{0, true, {}}}}, {.coedges = {{1, false, {}}}}};
+    body.lumps = {{{{{{.surface = cylinder, .loops = rims, .span = cylinder->principalSpan()}}, true}}}};
 
     const std::string text = writtenText(modelOf(body), {"TrimCurveWritePreference=2"});
     WrittenShapes written(text);

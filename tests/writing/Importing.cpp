@@ -108,7 +108,8 @@ host::Coedge lineBetween(host::Body& body, const Point& from, const Point& to)
     for (int i = 0; i < std::ssize(body.edges); ++i)
         if (body.edges[i].start == end && body.edges[i].end == start)
             return {i, false, {}};
-    body.edges.push_back({vexa::make<VEXALine3D>(from, to - from), {0, 1}, true, start, end, {}});
+    body.edges.push_back(
+        {.curve = vexa::make<VEXALine3D>(from, to - from), .domain = {0, 1}, .start = start, .end = end});
     return {static_cast<int>(body.edges.size()) - 1, true, {}};
 }
 

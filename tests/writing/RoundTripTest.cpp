@@ -124,12 +124,11 @@ Shell placedShell(Body& body, const Body& other, const VEXAMorph3D& morph)
     for (const VEXAPoint3D& vertex : other.vertices)
         body.vertices.push_back(morph.mapPoint(vertex));
     for (const Edge& edge : other.edges)
-        body.edges.push_back({moved(edge.curve),
-                              edge.domain,
-                              edge.forward,
-                              firstVertex + edge.start,
-                              firstVertex + edge.end,
-                              {}});
+        body.edges.push_back({.curve = moved(edge.curve),
+                              .domain = edge.domain,
+                              .forward = edge.forward,
+                              .start = firstVertex + edge.start,
+                              .end = firstVertex + edge.end});
     Shell shell = other.lumps.at(0).shells.at(0);
     for (Face& face : shell.faces) {
         face.surface = moved(face.surface);
