@@ -25,7 +25,8 @@ public:
 
     /// The one entity that the tag stands for; null when there is none.
     [[nodiscard]] virtual iges_entityHandle getIGESEntity() const { return {}; }
-    /// The entity whose attributes stand for the tag when they are read.
+    /// The entity whose attributes stand for the tag when they are read. Only a tag of BodyType may
+    /// give another than getIGESEntity; the attribute exporter counts on that.
     [[nodiscard]] virtual iges_entityHandle getIGESEntityForAttribsQuery() const { return getIGESEntity(); }
 
     /// Copies the attributes onto the tag's entity, if it has one.

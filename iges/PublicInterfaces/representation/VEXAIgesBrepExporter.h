@@ -192,6 +192,8 @@ private:
     VEXAHandle<VEXAIgesGeometryExporter> geometry_;
     std::vector<VEXAIgesReleaseRequest> queuedReleases_;
     std::vector<IGES_BodyTagHandle> queuedBodies_;
+    /// Set, under the mutex, when a queue gains a request; lets the main thread pass empty queues by.
+    std::atomic<bool> anyQueued_{false};
 };
 
 /// Stores a new exporter that has no reference yet, or null when memory runs out. Returns the code

@@ -30,10 +30,8 @@ bool exportLabel(const iges_entity_attribs& record, VEXAString& label)
     return true;
 }
 
-bool exportLabel(const iges_entity& entity, VEXAString& label)
+bool exportName(const iges_entity& entity, VEXAString& label)
 {
-    // Gathering raises the write header's line weight gradations; a label alone does too.
-    iges_entity_attribs::raiseHeaderLineWeight(entity.line_weight());
     const std::string_view name = entity.name();
     if (name.empty())
         return false;

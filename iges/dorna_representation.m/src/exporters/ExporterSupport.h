@@ -64,8 +64,9 @@ inline void copyEnds(const Gk_Domain& domain, VEXABRepExporter::Range ends)
 
 [[nodiscard]] bool exportColor(const iges_entity_attribs& record, std::span<double, 4> rgba);
 [[nodiscard]] bool exportLabel(const iges_entity_attribs& record, VEXAString& label);
-/// The same as exportLabel(attributesOf(entity), label), without gathering the other attributes.
-[[nodiscard]] bool exportLabel(const iges_entity& entity, VEXAString& label);
+/// The same as exportLabel(attributesOf(entity), label), without gathering the other attributes, and
+/// without raising the write header's line weight as gathering does.
+[[nodiscard]] bool exportName(const iges_entity& entity, VEXAString& label);
 
 [[nodiscard]] iges_entity_attribs attributesOf(const iges_entity& entity);
 /// "DE:<number>".

@@ -80,10 +80,10 @@ std::optional<const iges_surface*> underlyingSurface(const iges_entity& entity, 
     }
 }
 
-/// The entity of a face's surface tag, or of a surface tag itself.
-iges_entityHandle colorSourceOf(const IGES_EntityTag& tag)
+/// The entity of a face's surface tag, or of a surface tag itself. `kind` is the tag's own.
+iges_entityHandle colorSourceOf(const IGES_EntityTag& tag, IGES_EntityTag::TypeEnm kind)
 {
-    switch (tag.getType()) {
+    switch (kind) {
     case IGES_EntityTag::FaceType:
         if (const auto* face = vexa::downCast<const IGES_FaceTag>(&tag))
             return entityOf(face->getSurface().get());
@@ -130,12 +130,16 @@ const IGES_EntityTag* VEXAIgesAttribExporter::findTag(const VEXAIdentifier& item
 }
 
 /// The queries of one item. Its tag, the entities behind it and their kind are found once, and the
-/// header's line weight is raised once, however many of the queries are asked.
+/// header's line weight is raised once for each entity, however many of the queries are asked.
 struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     const VEXAIdentifier& item;
     const IGES_EntityTag* tag;
-    iges_entityHandle entity = entityOf(tag);
+    IGES_EntityTag::TypeEnm kind = tag ? tag->getType() : IGES_EntityTag::OtherType;
     iges_entityHandle source = attributeSourceOf(tag);
+    /// Only a body shows the attributes of another entity than the one it stands for; for any other
+    /// tag the entity, which may lie some objects away, is found once.
+    iges_entityHandle bodyEntity = kind == IGES_EntityTag::BodyType ? entityOf(tag) : nullptr;
+    const iges_entity* entity = kind == IGES_EntityTag::BodyType ? bodyEntity.get() : source.get();
     int type = entity ? entity->entity_id() : EntityType::Null;
     bool face = isFace(item);
     bool drawnWithLines = entity && isDrawnWithLines(type);
@@ -143,6 +147,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     std::optional<const iges_surface*> surface =
         entity && face ? underlyingSurface(*entity, type) : std::nullopt;
     mutable bool noted = false;
+    mutable bool surfaceNoted = false;
 
     /// The source, once its line weight has raised the write header's line weight gradations. Each
     /// query reads only the attributes that it answers, but raises those as a gathered record would, so
@@ -154,17 +159,36 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
         return source;
     }
 
+    /// The same for the surface under a face, which may be null.
+    const iges_surface* notedSurface() const
+    {
+        const iges_surface* underlying = surface.value_or(nullptr);
+        if (underlying && !std::exchange(surfaceNoted, true))
+            iges_entity_attribs::raiseHeaderLineWeight(underlying->line_weight());
+        return underlying;
+    }
+
+    /// The entity that names the item: a face's surface, or else the entity itself.
+    const iges_entity* notedNamed() const
+    {
+        if (surface)
+            return notedSurface();
+        if (entity == source.get())
+            return notedSource().get();
+        if (entity)
+            iges_entity_attribs::raiseHeaderLineWeight(entity->line_weight());
+        return entity;
+    }
+
     /// The line font or the line weight.
     std::optional<int> lineAttribute(int (*get)(const iges_entity&)) const
     {
         if (!drawnWithLines)
             return std::nullopt;
         if (face) {
-            if (const iges_surface* underlying = surface.value_or(nullptr)) {
-                iges_entity_attribs::raiseHeaderLineWeight(underlying->line_weight());
+            if (const iges_surface* underlying = notedSurface())
                 if (const int value = get(*underlying); value > 0)
                     return value;
-            }
         } else if (type == EntityType::Face) {
             return std::nullopt;
         }
@@ -180,7 +204,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
         // This sender writes a face's colour onto its surface.
         if (record.getColor() == iges_entity_attribs::NoColor ||
             IGES_Def::sending_system_id == IGES_Def::VandrixKora)
-            if (const iges_entityHandle surfaceEntity = colorSourceOf(*tag))
+            if (const iges_entityHandle surfaceEntity = colorSourceOf(*tag, kind))
                 takeColorOf(*surfaceEntity, record);
         return available(iges::exportColor(record, rgba));
     }
@@ -194,8 +218,8 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
 
     VEXAResult GetLabel(VEXAString& label) const
     {
-        const iges_entity* named = surface ? *surface : entity.get();
-        return available(named && iges::exportLabel(*named, label));
+        const iges_entity* named = notedNamed();
+        return available(named && iges::exportName(*named, label));
     }
 
     VEXAResult GetShow(bool& visible) const

@@ -197,6 +197,7 @@ VEXAResult VEXAIgesBrepExporter::ReleaseGeometry(const VEXAIdentifier& item, VEX
         return ReleaseGeometry(tag, kind);
     const VEXAMutex::LockGuard_t lock(mutex_);
     queuedReleases_.push_back({tag, kind});
+    anyQueued_.store(true, std::memory_order_release);
     return VEXAResult::Success;
 }
 
@@ -216,13 +217,16 @@ VEXAResult VEXAIgesBrepExporter::PostProcessBody(const VEXAIdentifier& body)
         } else {
             const VEXAMutex::LockGuard_t lock(mutex_);
             queuedBodies_.emplace_back(&tag);
+            anyQueued_.store(true, std::memory_order_release);
         }
     });
 }
 
 VEXAResult VEXAIgesBrepExporter::ProcessQueuedRequests()
 {
-    if (!isMainThread())
+    // A host on one thread asks after every body, and nothing is ever queued. A request queued while
+    // the flag is read is taken at the next call, as one queued just after the swap below would be.
+    if (!anyQueued_.load(std::memory_order_acquire) || !isMainThread())
         return VEXAResult::Success;
 
     std::vector<VEXAIgesReleaseRequest> releases;
@@ -231,6 +235,7 @@ VEXAResult VEXAIgesBrepExporter::ProcessQueuedRequests()
         const VEXAMutex::LockGuard_t lock(mutex_);
         releases.swap(queuedReleases_);
         bodies.swap(queuedBodies_);
+        anyQueued_.store(false, std::memory_order_relaxed);
     }
     VEXAResult result;
     for (const VEXAIgesReleaseRequest& request : releases)
