@@ -32,8 +32,7 @@ IGES_LoopTag::Curves tagsOf(const Source& source)
     return tags;
 }
 
-template <class Curves>
-Points startsOf(const Curves& curves)
+Points startsOf(const IGES_LoopTag::Curves& curves)
 {
     Points starts;
     for (const auto& curve : curves)
@@ -304,7 +303,7 @@ TEST_F(Sequencer, JoinsNearestEndsAndCanUndoItsTurns)
 {
     const VEXAPoint3D nearB = B + VEXAPoint3D(0, .01, 0), far(50, 0, 0);
     const auto curves = tagsOf<IGES_CurveTag>(lines({{B, C}, {far, 2 * far}, {D, C}, {A, nearB}}));
-    VEXACurveSequencer sequencer({curves.begin(), curves.end()}, 0.05);
+    VEXACurveSequencer sequencer(curves, 0.05);
     ASSERT_EQ(sequencer.order(), 2);
     const crvChainHandle first = sequencer.getChain(0);
     EXPECT_FALSE(first->closed());

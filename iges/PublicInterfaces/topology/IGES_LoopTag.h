@@ -20,11 +20,10 @@ class IGES_SurfaceTag;
 /// may be faulty. The loop pairs the two by position, tests each, and prefers the sounder one.
 class VEXAIGES_API IGES_LoopTag final : public IGES_EntityTag {
 public:
-    /// All curve tags, or all trimming-curve tags. The tests pass over a null one. Every loop that is
-    /// built makes these lists, so they come from the object pool.
-    using Curves = vexa::PooledVector<VEXASequenceBaseCurveHandle>;
+    /// All curve tags, or all trimming-curve tags. The tests pass over a null one.
+    using Curves = VEXADynamicArray<VEXASequenceBaseCurveHandle>;
     /// The start and the end of each curve of a chain, in the chain's order, as the curves evaluate them.
-    using CurveEnds = vexa::PooledVector<std::pair<VEXAPoint3D, VEXAPoint3D>>;
+    using CurveEnds = std::vector<std::pair<VEXAPoint3D, VEXAPoint3D>>;
     using Coedges = vexa::PooledVector<IGES_CoedgeTagHandle>;
 
     /// Whether a coedge whose two curves disagree loses the one that is not preferred.

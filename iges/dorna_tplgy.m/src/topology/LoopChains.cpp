@@ -15,17 +15,6 @@ namespace {
 
 using Curves = IGES_LoopTag::Curves;
 
-/// The sequencer keeps its own lists; it is needed only where a chain does not close as given.
-VEXACurveSequencer sequencerOf(const Curves& curves, double tolerance)
-{
-    return {{curves.begin(), curves.end()}, tolerance};
-}
-
-Curves curvesOf(const VEXACurveSequencer::Curves& curves)
-{
-    return {curves.begin(), curves.end()};
-}
-
 // These do not scale with the file's unit.
 constexpr double kLeastTolerance = 1e-4;
 constexpr double kUnmeasuredGap = 1000.0;
@@ -122,7 +111,7 @@ Curves givenOrder(VEXACurveSequencer& sequencer, Curves given)
 Curves bestOpenOrder(VEXACurveSequencer& sequencer, int chains, double widestGap, Curves given)
 {
     if (chains == 1 || (chains == 2 && sequencer.getGap() <= widestGap))
-        return curvesOf(sequencer.getFlatSeq(0, chains));
+        return sequencer.getFlatSeq(0, chains);
     return givenOrder(sequencer, std::move(given));
 }
 
@@ -187,8 +176,7 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
         return false;
     gap = -1.0;
     const std::size_t count = curves.size();
-    if (ends)
-        ends->resize(count);
+    CurveEnds found(ends ? count : 0);
     std::size_t joints = 0;
     // The end of a curve that the joint before has found already.
     const IGES_CurveTag* endFoundOf = nullptr;
@@ -201,8 +189,8 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
         const VEXAPoint3D end = curve == endFoundOf ? foundEnd : endOf(*curve);
         const VEXAPoint3D start = startOf(*next);
         if (ends) {
-            (*ends)[i].second = end;
-            (*ends)[(i + 1) % count].first = start;
+            found[i].second = end;
+            found[(i + 1) % count].first = start;
             ++joints;
         }
         const double toStart = end.DistanceTo(start);
@@ -216,8 +204,8 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
             senseGood = Gk_Func::equal(toStart, toEnd);
     }
     // Only a chain of tags all round has met every start and every end.
-    if (ends && joints != count)
-        ends->clear();
+    if (ends && joints == count)
+        *ends = std::move(found);
     return Gk_Func::lesseq(gap, tolerance);
 }
 
@@ -303,7 +291,7 @@ Curves IGES_LoopTag::correctThreeDCurveSequence(Curves curves, bool& good, doubl
     if (ends)
         ends->clear();
 
-    VEXACurveSequencer sequencer = sequencerOf(curves, reach);
+    VEXACurveSequencer sequencer(curves, reach);
     const int chains = sequencer.order();
     gap = sequencer.getGap();
     if (chains < 1)
@@ -311,11 +299,11 @@ Curves IGES_LoopTag::correctThreeDCurveSequence(Curves curves, bool& good, doubl
     const crvChainHandle first = sequencer.getChain(0);
     if (first->closed() && gap <= kClosedChainFactor * tolerance) {
         good = firstChainIsAll(sequencer, reach);
-        return good ? curvesOf(sequencer.getFlatSeq(0, 1)) : givenOrder(sequencer, std::move(curves));
+        return good ? sequencer.getFlatSeq(0, 1) : givenOrder(sequencer, std::move(curves));
     }
     if (const int link = chains == 1 ? firstShortLink(*first, reach) : -1; link >= 0) {
         good = true;
-        return curvesOf(sequencer.getPosCurve(0, 1, link));
+        return sequencer.getPosCurve(0, 1, link);
     }
     return bestOpenOrder(sequencer, chains, kTwoChainsFactor * tolerance, std::move(curves));
 }
@@ -330,14 +318,14 @@ Curves IGES_LoopTag::correctTwoDCurveSequence(Curves curves, bool& good) const
     }
 
     good = false;
-    VEXACurveSequencer sequencer = sequencerOf(curves, kUvSequencingTolerance);
+    VEXACurveSequencer sequencer(curves, kUvSequencingTolerance);
     const int chains = sequencer.order();
     if (chains < 1)
         return curves;
     const crvChainHandle first = sequencer.getChain(0);
     if (first->closed() || closesOverSeam(*first, surfaceTag(), reach)) {
         good = firstChainIsAll(sequencer, kUvSequencingTolerance);
-        return good ? curvesOf(sequencer.getFlatSeq(0, 1)) : givenOrder(sequencer, std::move(curves));
+        return good ? sequencer.getFlatSeq(0, 1) : givenOrder(sequencer, std::move(curves));
     }
     return bestOpenOrder(sequencer, chains, kUvTwoChainsGap, std::move(curves));
 }
