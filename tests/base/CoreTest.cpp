@@ -5,6 +5,9 @@
 #include "toolkit/base/VEXAResult.h"
 #include "toolkit/base/VEXAUnit.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 struct Node : VEXAReferenceCount {
@@ -94,6 +97,20 @@ TEST(Angle, RoundingNoiseBelowTheAxisIsNoFullTurn)
 {
     EXPECT_EQ(Gk_Func::atan2(-1e-15, 1), 0);
     EXPECT_DOUBLE_EQ(Gk_Func::atan2(-1, 0), 1.5 * Gk_Def::VEXAPI);
+}
+
+TEST(Angle, CosineAndSineTogetherAreEachAloneToTheLastBit)
+{
+    // Near the axes, where a reduction of the angle matters most, and far out, where it takes another way.
+    for (const double angle : {0.0, -0.0, 1e-300, 0.5, Gk_Def::VEXAPI / 2, -Gk_Def::VEXAPI, 3 * Gk_Def::TwoPi,
+                               1e5 + 0.25, -7.5e8, 1e22, 1.7e308}) {
+        SCOPED_TRACE(angle);
+        // Read at run time, so that the compiler works out none of the three.
+        const volatile double given = angle;
+        const auto [cosine, sine] = Gk_Func::cosineAndSine(given);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(cosine), std::bit_cast<std::uint64_t>(std::cos(given)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sine), std::bit_cast<std::uint64_t>(std::sin(given)));
+    }
 }
 
 TEST(Unit, EachLengthUnitKnowsItsSizeInMetres)

@@ -30,6 +30,23 @@ struct Gk_Func {
     {
         return !(lesseq(low, value, tolerance) && lesseq(value, high, tolerance));
     }
+    struct CosineAndSine {
+        double cosine;
+        double sine;
+    };
+    /// std::cos and std::sin of one angle, to the last bit. Evaluating a circle or a turn needs both,
+    /// and the GNU C library works them out together from one reduction of the angle, by the same
+    /// steps as each alone.
+    [[nodiscard]] static CosineAndSine cosineAndSine(double angle)
+    {
+#if defined(__GLIBC__)
+        CosineAndSine result;
+        ::sincos(angle, &result.sine, &result.cosine);
+        return result;
+#else
+        return {std::cos(angle), std::sin(angle)};
+#endif
+    }
     /// The angle of (x, y) in [0, 2 pi). Rounding noise below the x axis gives 0, not a full turn.
     [[nodiscard]] static double atan2(double y, double x)
     {

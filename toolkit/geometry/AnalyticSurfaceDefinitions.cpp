@@ -15,8 +15,7 @@ double angleOf(const VEXAPoint2D& coordinates)
 struct Spoke {
     Spoke(const VEXAEllipseDef3D& ellipse, double angle)
     {
-        const double cosine = std::cos(angle);
-        const double sine = std::sin(angle);
+        const auto [cosine, sine] = Gk_Func::cosineAndSine(angle);
         outwards = cosine * ellipse.majorAxis() + sine * ellipse.minorAxis();
         onwards = cosine * ellipse.minorAxis() - sine * ellipse.majorAxis();
     }
@@ -42,8 +41,7 @@ struct Tube {
     VEXAPoint3D eval(const VEXAPoint2D& uv, Gk_Flat3* flat) const
     {
         const Spoke spoke(base, uv.x());
-        const double cosine = std::cos(uv.y());
-        const double sine = std::sin(uv.y());
+        const auto [cosine, sine] = Gk_Func::cosineAndSine(uv.y());
         const double reach = offset + scale * cosine;
         const VEXAPoint3D point = base.center() + reach * spoke.outwards + sine * up;
         if (flat) {

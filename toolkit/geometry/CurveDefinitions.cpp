@@ -111,8 +111,7 @@ std::size_t VEXAEllipseDef3D::breakCount(const Gk_Domain& range) const
 
 VEXAPoint3D VEXAEllipseDef3D::eval(double t, VEXACurveDerivatives3D* derivatives) const
 {
-    const double cosine = std::cos(t);
-    const double sine = std::sin(t);
+    const auto [cosine, sine] = Gk_Func::cosineAndSine(t);
     const VEXAPoint3D radial = cosine * major_ + sine * minor_;
     if (derivatives) {
         derivatives->location = center_ + radial;

@@ -134,8 +134,7 @@ VEXAPoint3D Gk_SpunSurface3Def::turned(const VEXAPoint3D& vector, double cosine,
 VEXAPoint3D Gk_SpunSurface3Def::eval(const VEXAPoint2D& uv, Gk_Flat3* flat) const
 {
     const VEXACurveDerivatives3D curve = derivativesOf(curve_, uv.x(), flat);
-    const double cosine = std::cos(uv.y());
-    const double sine = std::sin(uv.y());
+    const auto [cosine, sine] = Gk_Func::cosineAndSine(uv.y());
     const VEXAPoint3D offset = turned(curve.location - axis_.rootPoint(), cosine, sine);
     const VEXAPoint3D point = axis_.rootPoint() + offset;
     if (flat) {
