@@ -22,45 +22,59 @@ constexpr std::size_t kChunkSize = kHugePageSize - 4 * kGranule;
 
 class Arena;
 
-/// The head of a chunk or a slab. It hands out the cells that follow it.
+/// The record of a slab or a chunk. It hands out the cells of that memory: a slab's objects, or a
+/// chunk's slabs.
+///
+/// A chunk's records lie together in its first slab, which holds no cells; the first of them is the
+/// chunk's own. Were each at the start of its slab, all would share the few sets of the cache that a
+/// multiple of the slab size maps to, and free an object only to miss its record.
 class alignas(kGranule) Block {
 public:
-    Block(Arena& owner, std::size_t size, std::size_t firstCell, std::size_t cellSize)
-        : owner_(owner), untouched_(static_cast<char*>(address()) + firstCell), cellSize_(cellSize),
-          capacity_((size - firstCell) / cellSize)
+    Block(Arena& owner, char* memory, std::size_t size, std::size_t firstCell, std::size_t cellSize)
+        : owner_(owner), untouched_(memory + firstCell), cellSize_(cellSize),
+          capacity_((size - firstCell) / cellSize), left_(capacity_)
     {}
 
-    /// Blocks are aligned, so a cell's address tells its block.
-    static Block& around(void* cell, std::size_t alignment)
+    /// Chunks are aligned to their size and slabs to theirs, so a cell's address tells its record.
+    static Block& ofSlabAround(void* cell)
     {
-        // Two statements, as clang-tidy 14's analyzer fails on the one expression.
-        const auto address = std::bit_cast<std::uintptr_t>(cell);
-        void* start = static_cast<char*>(cell) - address % alignment;
-        return *static_cast<Block*>(start);
+        const std::size_t offset = offsetInChunk(cell);
+        return recordAt(static_cast<char*>(cell) - offset, offset / kSlabSize);
+    }
+    static Block& ofChunkAround(void* cell)
+    {
+        return recordAt(static_cast<char*>(cell) - offsetInChunk(cell), 0);
     }
 
-    [[nodiscard]] void* address() { return this; }
+    /// The first byte of the slab or chunk.
+    [[nodiscard]] char* memory()
+    {
+        const std::size_t offset = offsetInChunk(this);
+        return static_cast<char*>(static_cast<void*>(this)) - offset + offset / sizeof(Block) * kSlabSize;
+    }
     [[nodiscard]] Arena& owner() const { return owner_; }
-    [[nodiscard]] bool isEmpty() const { return used_ == 0; }
-    [[nodiscard]] bool isFull() const { return used_ == capacity_; }
+    [[nodiscard]] bool isEmpty() const { return left_ == capacity_; }
+    [[nodiscard]] bool isFull() const { return left_ == 0; }
 
     void* take()
     {
-        ++used_;
+        --left_;
         if (freed_)
             return std::exchange(freed_, freed_->next);
         // Fresh memory is not in the cache, and the next cells will soon be filled too.
-        if (capacity_ - used_ > kCellsAhead) {
+        if (left_ > kCellsAhead) {
             __builtin_prefetch(untouched_ + kCellsAhead * cellSize_);
             __builtin_prefetch(untouched_ + kCellsAhead * cellSize_ + cellSize_ / 2);
         }
         return std::exchange(untouched_, untouched_ + cellSize_);
     }
 
-    void takeBack(void* cell)
+    /// True when the block must come onto its shelf, having been full, or leave it, being empty.
+    [[nodiscard]] bool takeBack(void* cell)
     {
-        --used_;
+        const std::size_t left = ++left_;
         freed_ = ::new (cell) FreeCell{freed_};
+        return left == 1 || left == capacity_;
     }
 
 private:
@@ -69,6 +83,17 @@ private:
         FreeCell* next;
     };
 
+    static std::size_t offsetInChunk(const void* address)
+    {
+        // Two statements, as clang-tidy 14's analyzer fails on the one expression.
+        const auto value = std::bit_cast<std::uintptr_t>(address);
+        return value % kHugePageSize;
+    }
+    static Block& recordAt(char* chunk, std::size_t slab)
+    {
+        return *static_cast<Block*>(static_cast<void*>(chunk + slab * sizeof(Block)));
+    }
+
     Arena& owner_;
     Block* previous_ = nullptr;
     Block* next_ = nullptr;
@@ -76,8 +101,12 @@ private:
     char* untouched_;
     std::size_t cellSize_;
     std::size_t capacity_;
-    std::size_t used_ = 0;
+    /// Cells not taken, counted down rather than up, as taking is the more frequent.
+    std::size_t left_;
 };
+
+static_assert(kHugePageSize / kSlabSize * sizeof(Block) <= kSlabSize,
+              "a chunk's records fill its first slab");
 
 /// The blocks of one cell size that have room.
 class Shelf {
@@ -94,20 +123,27 @@ public:
 
     void* take()
     {
-        void* cell = first_->take();
-        if (first_->isFull())
-            remove(*first_);
+        Block& block = *first_;
+        void* cell = block.take();
+        if (block.isFull()) [[unlikely]]
+            remove(block);
         return cell;
+    }
+
+    /// After Block::takeBack asked for it.
+    void reshelve(Block& block)
+    {
+        if (block.isEmpty())
+            remove(block);
+        else
+            add(block);
     }
 
     /// True when that empties the block, which is then off the shelf.
     bool takeBack(Block& block, void* cell)
     {
-        if (block.isFull())
-            add(block);
-        block.takeBack(cell);
-        if (block.isEmpty())
-            remove(block);
+        if (block.takeBack(cell))
+            reshelve(block);
         return block.isEmpty();
     }
 
@@ -136,10 +172,11 @@ public:
         return slabs.take();
     }
 
-    void giveBack(Block& slab, void* cell, std::size_t bytes)
+    /// The slab's owner is visited only when the slab comes onto its shelf or leaves it.
+    static void giveBack(Block& slab, void* cell, std::size_t bytes)
     {
-        if (slabsFor(bytes).takeBack(slab, cell)) [[unlikely]]
-            freeSlab(slab.address());
+        if (slab.takeBack(cell)) [[unlikely]]
+            slab.owner().reshelve(slab, bytes);
     }
 
     [[gnu::noinline]] void* allocateLocked(std::size_t bytes)
@@ -148,7 +185,7 @@ public:
         return take(bytes);
     }
 
-    [[gnu::noinline]] void freeLocked(Block& slab, void* cell, std::size_t bytes)
+    [[gnu::noinline]] void freeLocked(Block& slab, void* cell, std::size_t bytes) noexcept
     {
         const std::lock_guard guard(mutex_);
         giveBack(slab, cell, bytes);
@@ -158,45 +195,55 @@ private:
     static std::size_t granulesOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule; }
     Shelf& slabsFor(std::size_t bytes) { return slabs_[granulesOf(bytes) - 1]; }
 
+    [[gnu::noinline]] void reshelve(Block& slab, std::size_t bytes)
+    {
+        slabsFor(bytes).reshelve(slab);
+        if (slab.isEmpty())
+            freeSlab(slab.memory());
+    }
+
     [[gnu::noinline]] void* takeFromNewSlab(Shelf& slabs, std::size_t bytes)
     {
-        slabs.add(*::new (newSlab()) Block(*this, kSlabSize, sizeof(Block), granulesOf(bytes) * kGranule));
+        char* slab = newSlab();
+        slabs.add(*::new (&Block::ofSlabAround(slab))
+                      Block(*this, slab, kSlabSize, 0, granulesOf(bytes) * kGranule));
         return slabs.take();
     }
 
-    void* newSlab()
+    char* newSlab()
     {
         if (!chunks_.hasRoom()) {
-            void* chunk =
+            char* chunk =
                 spareChunk_ ? std::exchange(spareChunk_, nullptr) : allocateLargeBlock(kChunkSize).release();
-            chunks_.add(*::new (chunk) Block(*this, kChunkSize, kSlabSize, kSlabSize));
+            chunks_.add(*::new (chunk) Block(*this, chunk, kChunkSize, kSlabSize, kSlabSize));
         }
-        return chunks_.take();
+        return static_cast<char*>(chunks_.take());
     }
 
-    [[gnu::noinline]] void freeSlab(void* slab)
+    void freeSlab(char* slab)
     {
-        Block& chunk = Block::around(slab, kHugePageSize);
+        Block& chunk = Block::ofChunkAround(slab);
         if (chunks_.takeBack(chunk, slab))
-            FreeLargeBlock()(std::exchange(spareChunk_, chunk.address()));
+            FreeLargeBlock()(std::exchange(spareChunk_, chunk.memory()));
     }
 
     std::mutex mutex_;
     std::array<Shelf, kLargestObject / kGranule> slabs_;
     Shelf chunks_;
     /// So that one object which comes and goes does not take a chunk with it each time.
-    void* spareChunk_ = nullptr;
+    char* spareChunk_ = nullptr;
 };
 
 // Objects with static handles are freed at any time during the exit, so these are never torn down.
 constinit std::array<Arena, 8> arenas;
 
-/// Only once the process has a second thread.
-Arena& arenaOfThisThread()
+/// Only once the process has a second thread. Apart, so that the only thread's path saves no
+/// registers for this call.
+[[gnu::noinline]] void* allocateShared(std::size_t bytes)
 {
     static constinit std::atomic<std::size_t> threadCount{0};
     thread_local Arena& own = arenas[threadCount++ % arenas.size()];
-    return own;
+    return own.allocateLocked(bytes);
 }
 
 } // namespace
@@ -206,14 +253,14 @@ void* allocate(std::size_t bytes)
     // The only thread needs no lock, and has the first arena to itself.
     if (isSingleThreaded()) [[likely]]
         return arenas.front().take(bytes);
-    return arenaOfThisThread().allocateLocked(bytes);
+    return allocateShared(bytes);
 }
 
 void free(void* memory, std::size_t bytes) noexcept
 {
-    Block& slab = Block::around(memory, kSlabSize);
+    Block& slab = Block::ofSlabAround(memory);
     if (isSingleThreaded()) [[likely]]
-        slab.owner().giveBack(slab, memory, bytes);
+        Arena::giveBack(slab, memory, bytes);
     else
         slab.owner().freeLocked(slab, memory, bytes);
 }

@@ -31,6 +31,16 @@ constexpr bool isPooled([[maybe_unused]] std::size_t bytes)
 #endif
 }
 
+/// An object too large for the pool, or any while a gate is installed. Apart, so that the usual
+/// case saves no registers for the calls made here.
+[[gnu::noinline]] void* allocateLargeOrGated(std::size_t bytes)
+{
+    if (!isPooled(bytes))
+        return VEXAMemoryManager::Allocate(bytes);
+    passGate(bytes);
+    return vexa::pool::allocate(bytes);
+}
+
 } // namespace
 
 void* VEXAMemoryManager::Allocate(std::size_t bytes)
@@ -49,10 +59,9 @@ void VEXAMemoryManager::Free(void* memory) noexcept
 
 void* VEXAMemoryManager::AllocateObject(std::size_t bytes)
 {
-    if (!isPooled(bytes))
-        return Allocate(bytes);
-    passGate(bytes);
-    return vexa::pool::allocate(bytes);
+    if (isPooled(bytes) && installedGate.load(std::memory_order_relaxed) == nullptr) [[likely]]
+        return vexa::pool::allocate(bytes);
+    return allocateLargeOrGated(bytes);
 }
 
 void VEXAMemoryManager::FreeObject(void* memory, std::size_t bytes) noexcept
