@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/IGES_EntityTag.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAHashMap.h"
 #include "topology/Handles.h"
@@ -28,6 +29,9 @@ struct IGES_EdgeKey {
 /// A set of faces: a shell 514 of a solid, or a holder of a sheet's faces. See Handles.h for ownership.
 class VEXAIGES_API IGES_ShellTag final : public IGES_EntityTag {
 public:
+    /// Most shells of a sheet hold one face, and a file may have very many sheets.
+    using Faces = vexa::PooledVector<IGES_FaceTagHandle>;
+
     /// The edge made for each entry of an edge list; null where none was made. A list far longer than
     /// the shell's faces need, and an index outside its list, go into a hash map instead of a table.
     class VEXAIGES_API EdgeMap {
@@ -63,7 +67,7 @@ public:
     [[nodiscard]] int getNumberOfFaces() const { return static_cast<int>(faces_.size()); }
     [[nodiscard]] IGES_FaceTagHandle getFaceAt(int index) const;
     [[nodiscard]] IGES_FaceTagHandle getFace() const { return getFaceAt(0); }
-    [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getFaces() const { return faces_; }
+    [[nodiscard]] const Faces& getFaces() const { return faces_; }
     /// Lists the face, and leaves the face's own shell link as it is.
     void addFace(IGES_FaceTagHandle face) { faces_.push_back(std::move(face)); }
     /// The distinct edges of the faces, in the order met.
@@ -91,6 +95,6 @@ private:
     iges_shell_514Handle shell_;
     IGES_LumpTagHandle lump_;
     IGES_BodyTag* body_;
-    VEXADynamicArray<IGES_FaceTagHandle> faces_;
+    Faces faces_;
     EdgeMap edgeMap_;
 };

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "toolkit/base/FunctionRef.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "topology/BodyPart.h"
 
 /// The faces of a body that bound no solid. Each has a shell of its own, except those that came from
 /// a solid.
 class VEXAIGES_API Iges_SheetBody final : public iges::BodyPart {
 public:
+    /// Most sheets have one shell, and a file may have very many sheets.
+    using Shells = vexa::PooledVector<IGES_ShellTagHandle>;
+
     explicit Iges_SheetBody(IGES_BodyTag* owner) : BodyPart(owner) {}
     Iges_SheetBody(const iges_entityHandle& element, IGES_BodyTag* owner) : BodyPart(element, owner) {}
 
@@ -30,7 +34,7 @@ public:
     [[nodiscard]] bool IsFreeSrf() const { return freeSurface_; }
     void setFreeSurfId(bool freeSurface) { freeSurface_ = freeSurface; }
 
-    [[nodiscard]] const VEXADynamicArray<IGES_ShellTagHandle>& getShells() const { return shells_; }
+    [[nodiscard]] const Shells& getShells() const { return shells_; }
     [[nodiscard]] IGES_ShellTagHandle GetShellFromBodyAt(int index) const;
     /// The distinct faces, and edges, of all shells in order. Listed on first use and kept.
     [[nodiscard]] const VEXADynamicArray<IGES_FaceTagHandle>& getTrimFaces() const;
@@ -45,7 +49,7 @@ private:
     void createFacesOf(const iges_entityHandle& entity);
     void addShell(IGES_ShellTagHandle shell);
 
-    VEXADynamicArray<IGES_ShellTagHandle> shells_;
+    Shells shells_;
     mutable VEXADynamicArray<IGES_FaceTagHandle> faces_;
     mutable VEXADynamicArray<IGES_EdgeTagHandle> edges_;
     /// The bodies whose shells are shared, kept alive because a dying body unhooks its shells.

@@ -14,7 +14,7 @@
 
 namespace iges {
 
-std::vector<IGES_FaceTagHandle> facesOf(const std::vector<IGES_ShellTagHandle>& shells)
+std::vector<IGES_FaceTagHandle> facesOf(std::span<const IGES_ShellTagHandle> shells)
 {
     DistinctList<IGES_FaceTag> faces;
     for (const auto& shell : shells)
@@ -23,7 +23,7 @@ std::vector<IGES_FaceTagHandle> facesOf(const std::vector<IGES_ShellTagHandle>& 
     return faces.take();
 }
 
-std::vector<IGES_EdgeTagHandle> edgesOf(const std::vector<IGES_FaceTagHandle>& faces)
+std::vector<IGES_EdgeTagHandle> edgesOf(std::span<const IGES_FaceTagHandle> faces)
 {
     DistinctList<IGES_EdgeTag> edges;
     for (const auto& face : faces)

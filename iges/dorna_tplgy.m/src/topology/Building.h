@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace iges {
@@ -68,8 +69,8 @@ private:
 }
 
 /// The distinct faces, and edges, of the shells in order.
-[[nodiscard]] std::vector<IGES_FaceTagHandle> facesOf(const std::vector<IGES_ShellTagHandle>& shells);
-[[nodiscard]] std::vector<IGES_EdgeTagHandle> edgesOf(const std::vector<IGES_FaceTagHandle>& faces);
+[[nodiscard]] std::vector<IGES_FaceTagHandle> facesOf(std::span<const IGES_ShellTagHandle> shells);
+[[nodiscard]] std::vector<IGES_EdgeTagHandle> edgesOf(std::span<const IGES_FaceTagHandle> faces);
 
 /// The finished face of an entity; or null, with the entity reported and nothing left behind.
 [[nodiscard]] IGES_FaceTagHandle buildFace(const iges_entityHandle& entity, const IGES_ShellTagHandle& shell,
