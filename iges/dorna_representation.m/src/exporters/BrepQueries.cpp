@@ -29,39 +29,74 @@ VEXAIdentifier identifyBodyAs(const char* type, IGES_BodyTag* body, VEXARepresen
     return identifyTag(body, type, owner, "IGES_BodyTag");
 }
 
+VEXAIdentifier identify(IGES_LumpTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeLump, owner, "IGES_LumpTag");
+}
+
 VEXAIdentifier identify(const IGES_LumpTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeLump, owner, "IGES_LumpTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_ShellTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeShell, owner, "IGES_ShellTag");
 }
 
 VEXAIdentifier identify(const IGES_ShellTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeShell, owner, "IGES_ShellTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_FaceTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeFace, owner, "IGES_FaceTag");
 }
 
 VEXAIdentifier identify(const IGES_FaceTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeFace, owner, "IGES_FaceTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_LoopTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeLoop, owner, "IGES_LoopTag");
 }
 
 VEXAIdentifier identify(const IGES_LoopTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeLoop, owner, "IGES_LoopTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_CoedgeTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeCoedge, owner, "IGES_CoedgeTag");
 }
 
 VEXAIdentifier identify(const IGES_CoedgeTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeCoedge, owner, "IGES_CoedgeTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_EdgeTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeEdge, owner, "IGES_EdgeTag");
 }
 
 VEXAIdentifier identify(const IGES_EdgeTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeEdge, owner, "IGES_EdgeTag");
+    return identify(tag.get(), owner);
+}
+
+VEXAIdentifier identify(IGES_VertexTag* tag, VEXARepresentation* owner)
+{
+    return identifyTag(tag, VEXABRepExporter::VEXABRepTypeVertex, owner, "IGES_VertexTag");
 }
 
 VEXAIdentifier identify(const IGES_VertexTagHandle& tag, VEXARepresentation* owner)
 {
-    return identifyTag(tag.get(), VEXABRepExporter::VEXABRepTypeVertex, owner, "IGES_VertexTag");
+    return identify(tag.get(), owner);
 }
 
 VEXAIdentifier identifyPoint(const VEXAPoint3DHandle& point, VEXARepresentation* owner)
@@ -212,7 +247,8 @@ VEXAResult VEXAIgesBrepExporter::GetNumberOfShellsFromLump(const VEXAIdentifier&
 VEXAResult VEXAIgesBrepExporter::GetShellFromLumpAt(const VEXAIdentifier& lump, int index,
                                                     VEXAIdentifier& shell)
 {
-    return ask<IGES_LumpTag>(lump, [&](auto& tag) { shell = identify(tag.getShellAt(index), this); });
+    return ask<IGES_LumpTag>(
+        lump, [&](auto& tag) { shell = identify(vexa::pointerAt(tag.getShells(), index), this); });
 }
 
 VEXAResult VEXAIgesBrepExporter::GetNumberOfFacesFromShell(const VEXAIdentifier& shell, int& count)
@@ -223,7 +259,8 @@ VEXAResult VEXAIgesBrepExporter::GetNumberOfFacesFromShell(const VEXAIdentifier&
 VEXAResult VEXAIgesBrepExporter::GetFaceFromShellAt(const VEXAIdentifier& shell, int index,
                                                     VEXAIdentifier& face)
 {
-    return ask<IGES_ShellTag>(shell, [&](auto& tag) { face = identify(tag.getFaceAt(index), this); });
+    return ask<IGES_ShellTag>(
+        shell, [&](auto& tag) { face = identify(vexa::pointerAt(tag.getFaces(), index), this); });
 }
 
 VEXAResult VEXAIgesBrepExporter::GetNumberOfEdgesFromWire(const VEXAIdentifier& wire, int& count)
@@ -283,7 +320,8 @@ VEXAResult VEXAIgesBrepExporter::GetNumberOfLoopsFromFace(const VEXAIdentifier& 
 VEXAResult VEXAIgesBrepExporter::GetLoopFromFaceAt(const VEXAIdentifier& face, int index,
                                                    VEXAIdentifier& loop)
 {
-    return ask<IGES_FaceTag>(face, [&](auto& tag) { loop = identify(tag.getLoopAt(index), this); });
+    return ask<IGES_FaceTag>(
+        face, [&](auto& tag) { loop = identify(vexa::pointerAt(tag.getLoops(), index), this); });
 }
 
 VEXAResult VEXAIgesBrepExporter::GetTrimCurvePreference(const VEXAIdentifier& face,
@@ -301,7 +339,8 @@ VEXAResult VEXAIgesBrepExporter::GetNumberOfCoedgesFromLoop(const VEXAIdentifier
 VEXAResult VEXAIgesBrepExporter::GetCoedgeFromLoopAt(const VEXAIdentifier& loop, int index,
                                                      VEXAIdentifier& coedge)
 {
-    return ask<IGES_LoopTag>(loop, [&](auto& tag) { coedge = identify(tag.getCoedgeAt(index), this); });
+    return ask<IGES_LoopTag>(
+        loop, [&](auto& tag) { coedge = identify(vexa::pointerAt(tag.getCoedges(), index), this); });
 }
 
 VEXAResult VEXAIgesBrepExporter::IsLoopDegenerate(const VEXAIdentifier& loop, bool& degenerate)

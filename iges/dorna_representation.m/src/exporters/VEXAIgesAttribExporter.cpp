@@ -199,6 +199,10 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     {
         if (!tag || !notedSource())
             return VEXAResult::NotAvailable;
+        // Most entities have no colour, and only a face's or a surface's could be found elsewhere.
+        if (source->color() == iges_entity_attribs::NoColor && !source->get_colorEnt() &&
+            kind != IGES_EntityTag::FaceType && kind != IGES_EntityTag::SurfaceTagType)
+            return VEXAResult::NotAvailable;
         iges_entity_attribs record;
         source->getColorAttrib(record);
         // This sender writes a face's colour onto its surface.
