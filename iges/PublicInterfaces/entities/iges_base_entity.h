@@ -214,4 +214,7 @@ private:
     bool valid_ : 1 = false;
     bool in_list_ : 1 = false;
     bool attributes_set_ : 1 = false;
+    // Named and set, so that a new entity's flags take one store. With bits left unset, its
+    // constructor would first load the byte, from memory that the cache seldom holds yet.
+    std::uint8_t unused_flags_ : 4 = 0;
 };
