@@ -110,7 +110,7 @@ public:
         return bytesAt(line + (field - 1) % fieldsPerLine * width, width);
     }
 
-    [[nodiscard]] bool IsValidDE(int de) const { return de > 0 && de % 2 == 1 && de / 2 < file_.entryCount; }
+    [[nodiscard]] bool IsValidDE(int de) const { return isFirstLine(de) && de / 2 < file_.entryCount; }
     /// The type number of an entry; 0 when there is no such entry.
     [[nodiscard]] int entryType(int de) const
     {
@@ -225,9 +225,12 @@ private:
     }
     bool admitParameterLinesInTurn(int count);
 
+    /// Whether a DE pointer could name an entry: its first line is odd. Tested by the low bit, as
+    /// `%` on an int keeps the sign and costs several instructions in each of the many calls.
+    static bool isFirstLine(int de) { return de > 0 && (de & 1) != 0; }
     bool hasEntry(int de) const
     {
-        return de > 0 && de % 2 == 1 && static_cast<std::size_t>(de / 2) < entries_.size();
+        return isFirstLine(de) && static_cast<std::size_t>(de / 2) < entries_.size();
     }
     const Entry& entry(int de) const { return entries_[static_cast<std::size_t>(de / 2)]; }
     Entry& entry(int de) { return entries_[static_cast<std::size_t>(de / 2)]; }
