@@ -34,18 +34,24 @@ public:
 
     /// The edge made for each entry of an edge list; null where none was made. A list far longer than
     /// the shell's faces need, and an index outside its list, go into a hash map instead of a table.
+    ///
+    /// The map names the edges without holding them, so that letting it go visits no edge: the coedges
+    /// that use an edge hold it, and one that its last coedge leaves while the map lasts is parked here.
     class VEXAIGES_API EdgeMap {
     public:
         /// `faces` is the number of faces that the shell will have.
         explicit EdgeMap(std::size_t faces = 0) : faces_(faces) {}
 
-        IGES_EdgeTagHandle& operator[](const IGES_EdgeKey& key);
+        IGES_EdgeTag*& operator[](const IGES_EdgeKey& key);
+        /// Keeps the edge alive for as long as the map, which may still name it.
+        void park(IGES_EdgeTagHandle edge) { parked_.push_back(std::move(edge)); }
         void clear() { *this = EdgeMap(faces_); }
 
     private:
         std::size_t faces_;
-        IGES_EntryTables<iges_edgelist_504, IGES_EdgeTagHandle> tables_;
-        VEXAHashMap<IGES_EdgeKey, IGES_EdgeTagHandle, IGES_EdgeKey::Hash> hashed_;
+        IGES_EntryTables<iges_edgelist_504, IGES_EdgeTag*> tables_;
+        VEXAHashMap<IGES_EdgeKey, IGES_EdgeTag*, IGES_EdgeKey::Hash> hashed_;
+        std::vector<IGES_EdgeTagHandle> parked_;
     };
 
     /// An empty shell of a sheet.
@@ -73,7 +79,8 @@ public:
     /// The distinct edges of the faces, in the order met.
     [[nodiscard]] VEXADynamicArray<IGES_EdgeTagHandle> getEdges() const;
 
-    /// The edges made so far for entries of edge lists, through which the faces share them.
+    /// The edges made so far for entries of edge lists, through which the faces share them. A solid's
+    /// shell lets it go once its faces are built; a sheet's keeps it, as faces join the sheet later.
     [[nodiscard]] EdgeMap& edgeMap() { return edgeMap_; }
     /// IGES directs a loop 508 by its surface's normal, many writers by its face's. True when the shell
     /// closes only by the standard's rule, so that the loops of its reversed faces are built backwards.

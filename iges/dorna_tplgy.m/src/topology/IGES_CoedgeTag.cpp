@@ -136,9 +136,9 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
     if (!list)
         return;
     IGES_ShellTag* shell = shellOf(loop_);
-    IGES_EdgeTagHandle unshared;
-    IGES_EdgeTagHandle& shared = shell ? shell->edgeMap()[{list, index}] : unshared;
-    // An edge without a coedge was made for a face that has failed since.
+    IGES_EdgeTag* unshared = nullptr;
+    IGES_EdgeTag*& shared = shell ? shell->edgeMap()[{list, index}] : unshared;
+    // An edge without a coedge was made for a face that has failed since, and is parked in the map.
     if (shared && shared->getCoedge()) {
         joinPartners(*shared);
         edge_ = shared;
@@ -163,8 +163,9 @@ void IGES_CoedgeTag::get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int i
     if (!start || !end)
         return;
     const iges_curveHandle& curve = record->get3dCurve();
-    edge_ = shared = vexa::make<IGES_EdgeTag>(this, curve, IGES_EdgeTag::ListVertex{record->start(), start},
-                                              IGES_EdgeTag::ListVertex{record->end(), end});
+    edge_ = vexa::make<IGES_EdgeTag>(this, curve, IGES_EdgeTag::ListVertex{record->start(), start},
+                                     IGES_EdgeTag::ListVertex{record->end(), end});
+    shared = edge_.get();
     if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr)
         ++lump->useTally().edges;
     if (curve && !edge_->curveTag())
@@ -193,6 +194,9 @@ void IGES_CoedgeTag::leavePartners()
     std::erase(others, IGES_CoedgeTagHandle(this));
     if (others.empty()) {
         edge_->detach();
+        // The shell's map may name the edge, so it must outlive the map.
+        if (IGES_ShellTag* shell = shellOf(loop_))
+            shell->edgeMap().park(edge_);
         return;
     }
     edge_->setCoedge(others.front());

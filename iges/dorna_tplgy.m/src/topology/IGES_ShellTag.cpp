@@ -76,10 +76,10 @@ std::size_t IGES_EdgeKey::Hash::operator()(const IGES_EdgeKey& key) const noexce
     return 31 * std::hash<iges_edgelist_504Handle>()(key.list) + static_cast<std::size_t>(key.index);
 }
 
-IGES_EdgeTagHandle& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
+IGES_EdgeTag*& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
 {
-    const std::span<IGES_EdgeTagHandle> table =
-        key.list ? tables_.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTagHandle>();
+    const std::span<IGES_EdgeTag*> table =
+        key.list ? tables_.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
     if (key.index >= 1 && static_cast<std::size_t>(key.index) <= table.size())
         return table[key.index - 1];
     return hashed_[key];
@@ -109,6 +109,10 @@ void IGES_ShellTag::setFaceTagVector()
             faces_.push_back(std::move(face));
         }
     }
+    // No face joins a solid's shell later. The map holds none of the edges, so it goes without a visit
+    // to any of them, and each edge dies with its last coedge.
+    if (lump_)
+        edgeMap_ = EdgeMap();
 }
 
 IGES_FaceTagHandle IGES_ShellTag::getFaceAt(int index) const
@@ -146,10 +150,9 @@ void IGES_ShellTag::dismantle()
         if (unshared)
             face.reset();
     }
-    if (unshared) {
+    if (unshared)
         faces_.clear();
-        edgeMap_.clear();
-    }
+    edgeMap_.clear();
 }
 
 void IGES_ShellTag::unHook()
@@ -159,4 +162,6 @@ void IGES_ShellTag::unHook()
     body_ = nullptr;
     for (const auto& face : faces_)
         face->unHook();
+    // The edges that it names may die now.
+    edgeMap_.clear();
 }
