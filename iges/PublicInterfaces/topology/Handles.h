@@ -12,10 +12,12 @@
 ///   previous, partner). A handle to a tag therefore never dangles, but the tags form cycles.
 /// - The body owns the whole graph. `IGES_BodyTag::release`, which its destructor and `Postprocess`
 ///   call, runs `unHook` down the arrows. That cuts the links up and sideways and drops the geometry;
-///   the arrows stay, so each tag dies with the last handle above it. Hold the body for as long as you
-///   use its tags. Before they let the parts go, the destructor and `Postprocess` also let go of the
-///   arrows below a solid, lump or shell that nobody else holds, each as soon as it is unhooked; what
-///   somebody holds keeps its arrows all the same.
+///   the arrows stay, so each tag dies with the last handle above it. Only the first coedge of an edge
+///   keeps its link to the next partner: the partners cut theirs, so the ring is open, and the link
+///   dies with that coedge. Hold the body for as long as you use its tags. Before they let the parts
+///   go, the destructor and `Postprocess` also let go of the arrows below a solid, lump or shell that
+///   nobody else holds, each as soon as it is unhooked; what somebody holds keeps its arrows all the
+///   same.
 /// - Tags know their body by a plain pointer, which `unHook` clears.
 /// - Whoever builds a tag outside a body owns it as a body would, and must `unHook` it.
 /// - `unHook` takes down shared edges and vertices too. To take one piece out of a graph that lives

@@ -132,7 +132,7 @@ private:
     void get_IGES_EdgeTag(const iges_edgelist_504Handle& list, int index, bool forward);
     void joinPartners(IGES_EdgeTag& edge);
     void leavePartners();
-    void dropLinks();
+    void dropLinks(bool keepPartner = false);
     void makeEdgeIfNone();
     [[nodiscard]] std::optional<std::pair<VEXAPoint3D, VEXAPoint3D>> endsOfTrimmingCurve() const;
 

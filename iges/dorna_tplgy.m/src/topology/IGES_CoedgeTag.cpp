@@ -375,12 +375,13 @@ void IGES_CoedgeTag::releaseGeometry()
     setPCurve({});
 }
 
-void IGES_CoedgeTag::dropLinks()
+void IGES_CoedgeTag::dropLinks(bool keepPartner)
 {
     loop_.reset();
     next_.reset();
     previous_.reset();
-    partner_.reset();
+    if (!keepPartner)
+        partner_.reset();
     keptPCurve_.reset();
     body_ = nullptr;
 }
@@ -396,12 +397,13 @@ void IGES_CoedgeTag::detach()
 void IGES_CoedgeTag::unHook()
 {
     const IGES_CoedgeTagHandle self(this);
-    // A partner that links back to this coedge alone lets go of it now, from both sides: otherwise
-    // that link would keep this coedge alive until the walk reaches the partner's face, which would
-    // then bring it into the cache once more only to free it.
-    if (partner_ && partner_->partner_.get() == this)
-        partner_->partner_.reset();
-    dropLinks();
+    // A walk that unhooks a whole shell meets the first coedge of an edge, which made it, before the
+    // partners, which lie in faces further on and often far ahead in memory. So the first one keeps
+    // its link on: the partners cut their own links as the walk reaches them, the last one its link
+    // back to this coedge, which lets this one go then and the link with it. Cutting it now would
+    // bring the partner into the cache long before the walk gets there, only to count a reference.
+    const bool first = edge_ && edge_->getCoedge().get() == this;
+    dropLinks(first && partner_.get() != this);
     // An edge without its first coedge has been unhooked, or detached, already: the second coedge of
     // an edge would otherwise visit both its vertices again.
     if (edge_ && edge_->getCoedge())
