@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/iges_entity.h"
+#include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
 #include "toolkit/base/VEXAMorph.h"
 #include "topology/Handles.h"
@@ -13,9 +14,12 @@ class TagMover;
 /// which the part builds its topology. See Handles.h for ownership.
 class VEXAIGES_API BodyPart : public VEXAReferenceCount {
 public:
+    /// Most parts have one element, and a file may have very many bodies.
+    using Elements = vexa::PooledVector<iges_entityHandle>;
+
     /// The first element, or null.
     [[nodiscard]] iges_entityHandle getElem() const;
-    [[nodiscard]] const VEXADynamicArray<iges_entityHandle>& getElements() const { return elements_; }
+    [[nodiscard]] const Elements& getElements() const { return elements_; }
     [[nodiscard]] bool isEmpty() const { return elements_.empty(); }
 
     /// Moves the tags, each once. A part without topology hands the morph to its elements instead.
@@ -30,7 +34,7 @@ protected:
     /// Forgets the owner and nulls the elements; their number stays.
     void dropLinks();
 
-    VEXADynamicArray<iges_entityHandle> elements_;
+    Elements elements_;
     IGES_BodyTag* owner_;
 };
 

@@ -95,7 +95,9 @@ void IGES_BodyTag::setAttribs(const iges_entity_attribs& attributes)
 VEXADynamicArray<iges_entityHandle> IGES_BodyTag::getElements() const
 {
     const iges::BodyPart* part = firstPresent(parts());
-    return part ? part->getElements() : VEXADynamicArray<iges_entityHandle>();
+    if (!part)
+        return {};
+    return {part->getElements().begin(), part->getElements().end()};
 }
 
 int IGES_BodyTag::getNumEnt() const
