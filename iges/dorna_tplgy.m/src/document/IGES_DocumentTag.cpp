@@ -211,7 +211,7 @@ VEXAResult IGES_DocumentTag::GetMorvaneImportRep(const VEXARepType& type,
 
 IGES_BodyTag* IGES_DocumentTag::GetSolidAt(int index) const
 {
-    return vexa::itemAt(getSolids(), index).get();
+    return vexa::pointerAt(getSolids(), index);
 }
 
 VEXAResult IGES_DocumentTag::GetIthWCS(int index, iges_view_entity_410*& view) const
