@@ -30,12 +30,20 @@ iges_entityHandle attributeSourceOf(const IGES_EntityTag* tag)
     return tag ? tag->getIGESEntityForAttribsQuery() : nullptr;
 }
 
+/// Raises the write header's line weight gradations to the entity's line weight, as gathering its
+/// record would. Most entities have no weight, which raises nothing.
+void raiseLineWeightOf(const iges_entity& entity)
+{
+    if (const int weight = entity.line_weight(); weight > 0)
+        iges_entity_attribs::raiseHeaderLineWeight(weight);
+}
+
 /// An entity's colour, as a gathered record holds it.
 iges_entity_attribs colorOf(const iges_entity& entity)
 {
     iges_entity_attribs record;
     entity.getColorAttrib(record);
-    iges_entity_attribs::raiseHeaderLineWeight(entity.line_weight());
+    raiseLineWeightOf(entity);
     return record;
 }
 
@@ -155,7 +163,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     const iges_entityHandle& notedSource() const
     {
         if (!std::exchange(noted, true) && source)
-            iges_entity_attribs::raiseHeaderLineWeight(source->line_weight());
+            raiseLineWeightOf(*source);
         return source;
     }
 
@@ -164,7 +172,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
     {
         const iges_surface* underlying = surface.value_or(nullptr);
         if (underlying && !std::exchange(surfaceNoted, true))
-            iges_entity_attribs::raiseHeaderLineWeight(underlying->line_weight());
+            raiseLineWeightOf(*underlying);
         return underlying;
     }
 
@@ -176,7 +184,7 @@ struct VEXAIGES_LOCAL VEXAIgesAttribExporter::TagQueries {
         if (entity == source.get())
             return notedSource().get();
         if (entity)
-            iges_entity_attribs::raiseHeaderLineWeight(entity->line_weight());
+            raiseLineWeightOf(*entity);
         return entity;
     }
 

@@ -213,7 +213,7 @@ VEXAResult VEXAIgesBrepExporter::PostProcessBody(const VEXAIdentifier& body)
         return VEXAResult::Success;
     return iges::ask<IGES_BodyTag>(body, [&](auto& tag) {
         if (isMainThread()) {
-            PostProcessBody(&tag);
+            (void)tag.Postprocess();
         } else {
             const VEXAMutex::LockGuard_t lock(mutex_);
             queuedBodies_.emplace_back(&tag);
