@@ -79,8 +79,8 @@ TrimPreference modelPreference(VEXATrimCurvePreference preference)
 class BodyWalk {
 public:
     /// What the scratch held is forgotten.
-    BodyWalk(Source& source, BodyReader::Scratch& scratch)
-        : source_(source), attributes_(source), edges_(scratch.edges), vertices_(scratch.vertices)
+    BodyWalk(Source& source, AttributeReader& attributes, BodyReader::Scratch& scratch)
+        : source_(source), attributes_(attributes), edges_(scratch.edges), vertices_(scratch.vertices)
     {
         // The memory of a small body serves the next one; that of a large one is given back.
         edges_.clearKeepingSmallRoom();
@@ -100,7 +100,7 @@ public:
         each(body, step::acornsOfBody, [&](auto& acorn) {
             each(acorn, step::verticesOfAcorn, [&](auto& vertex) { appendPoint(vertex); });
         });
-        body_.attributes = attributes_.of(body);
+        attributes_.readInto(body_, body);
         return std::move(body_);
     }
 
@@ -166,10 +166,10 @@ private:
         // Faces and loops are large to move, so they are filled in place: a face whose surface is lost
         // is taken back, and nothing else adds to the list meanwhile.
         Face& face = faces.emplace_back();
-        face.attributes = attributes_.of(identifier);
+        attributes_.readInto(face, identifier);
         face.forward = ask(&Source::GetFaceSense, identifier, true);
         if (!takeSurface(source_.GetSurfaceGeometryFromFace(identifier), face)) {
-            const int sourceId = face.attributes.sourceId;
+            const int sourceId = face.sourceId;
             faces.pop_back();
             return iges::reportLostGeometry(sourceId);
         }
@@ -188,7 +188,7 @@ private:
     void readLoop(const VEXAIdentifier& identifier, Loop& loop)
     {
         loop.outer = ask(&Source::IsLoopOuter, identifier);
-        loop.attributes = attributes_.of(identifier);
+        attributes_.readInto(loop, identifier);
         loop.coedges.reserve(vexa::countChildren(source_, identifier, step::coedgesOfLoop));
         each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
@@ -225,7 +225,7 @@ private:
         edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
         if (fitting_)
             fitEdgeToVertices(edge, body_.vertices);
-        edge.attributes = attributes_.of(identifier);
+        attributes_.readInto(edge, identifier);
         return next;
     }
 
@@ -255,17 +255,17 @@ private:
         if (const Edge& edge = body_.edges[index]; edge.curve)
             body_.wire.push_back(index);
         else
-            iges::reportLostGeometry(edge.attributes.sourceId);
+            iges::reportLostGeometry(edge.sourceId);
     }
 
     void appendPoint(const VEXAIdentifier& vertex)
     {
         if (const VEXAPoint3D* point = pointOf(vertex))
-            body_.points.push_back({*point, attributes_.of(vertex)});
+            attributes_.readInto(body_.points.emplace_back(FreePoint{.point = *point}), vertex);
     }
 
     Source& source_;
-    AttributeReader attributes_;
+    AttributeReader& attributes_;
     Body body_;
     ItemNumbers& edges_;
     ItemNumbers& vertices_;
@@ -274,18 +274,18 @@ private:
 
 } // namespace
 
-Attributes AttributeReader::of(const VEXAIdentifier& item) const
+AttributeReader::Found AttributeReader::find(const VEXAIdentifier& item) const
 {
     if (!source_)
         return {};
     VEXAItemAttributes found = source_->GetAttributes(item);
-    return {.label = std::move(found.label),
-            .color = found.color,
-            .level = found.layer,
-            .lineWeight = found.lineWeight,
-            .lineFont = found.lineFont,
-            .sourceId = found.intId,
-            .visible = found.visible};
+    return {.attributes = {.label = std::move(found.label),
+                           .color = found.color,
+                           .level = found.layer,
+                           .lineWeight = found.lineWeight,
+                           .lineFont = found.lineFont,
+                           .visible = found.visible},
+            .sourceId = found.intId};
 }
 
 bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const
@@ -299,7 +299,7 @@ Body BodyReader::read(const VEXAIdentifier& body)
     stopIfAborted();
     if (source_.PreProcessBody(body).IsFailure())
         return {};
-    BodyWalk walk(source_, scratch_);
+    BodyWalk walk(source_, attributes_, scratch_);
     Body copy = walk.read(body);
     // Ending the body lets the source free all of it at once, so releasing its faces and edges one
     // by one first would only bring each of them into the cache again.
@@ -315,7 +315,7 @@ Body readBody(VEXABRepExporter& source, const VEXAIdentifier& body)
 
 std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)
 {
-    const AttributeReader attributes(source);
+    AttributeReader attributes(source);
     std::vector<Face> faces;
     int count = 0;
     (void)source.GetNumberOfFreeSurfaces(count);
@@ -325,11 +325,11 @@ std::vector<Face> readFreeSurfaces(VEXABRepExporter& source)
             continue;
         Face face;
         face.unbounded = true;
-        face.attributes = attributes.of(surface);
+        attributes.readInto(face, surface);
         if (takeSurface(geometryOf(surface), face))
             faces.push_back(std::move(face));
         else
-            iges::reportLostGeometry(face.attributes.sourceId);
+            iges::reportLostGeometry(face.sourceId);
     }
     return faces;
 }

@@ -4,10 +4,14 @@
 #include "host/Model.h"
 #include "toolkit/brep/VEXABRepExporter.h"
 
+#include <array>
+#include <type_traits>
+
 // The steps of readModel that walk a B-rep exporter, for a caller that drives the document itself.
 namespace host {
 
-/// Reads the attributes of the items of one exporter.
+/// Reads the attributes of the items of one exporter. An item that shows the same as the last one of its
+/// kind shares that one's value, as most items of a file do.
 class AttributeReader {
 public:
     explicit AttributeReader(VEXAExportRepresentation& exporter)
@@ -15,10 +19,37 @@ public:
         (void)exporter.GetAttributeExporter(source_);
     }
 
-    [[nodiscard]] Attributes of(const VEXAIdentifier& item) const;
+    /// Gives the item the attributes and the source of the one that the identifier names.
+    template <class Item>
+    void readInto(Item& item, const VEXAIdentifier& identifier)
+    {
+        const Found found = find(identifier);
+        ItemAttributes& last = lastOf_[kindOf<Item>()];
+        if (*last != found.attributes)
+            last = found.attributes;
+        item.attributes = last;
+        item.sourceId = found.sourceId;
+    }
     [[nodiscard]] bool isUnbounded(const VEXAIdentifier& face) const;
 
 private:
+    struct Found {
+        Attributes attributes;
+        int sourceId = 0;
+    };
+    [[nodiscard]] Found find(const VEXAIdentifier& item) const;
+    /// Faces, loops and edges come one after another, and each kind shows its own.
+    template <class Item>
+    static constexpr std::size_t kindOf()
+    {
+        return std::is_same_v<Item, Edge>   ? 0
+               : std::is_same_v<Item, Loop> ? 1
+               : std::is_same_v<Item, Face> ? 2
+                                            : 3;
+    }
+
+    std::array<ItemAttributes, 4> lastOf_;
+
     VEXAAttributeExporter* source_ = nullptr;
 };
 
@@ -26,7 +57,7 @@ private:
 /// for the next: a file of many small bodies then spares their allocations.
 class BodyReader {
 public:
-    explicit BodyReader(VEXABRepExporter& source) : source_(source) {}
+    explicit BodyReader(VEXABRepExporter& source) : source_(source), attributes_(source) {}
 
     /// As readBody.
     [[nodiscard]] Body read(const VEXAIdentifier& body);
@@ -39,6 +70,7 @@ public:
 
 private:
     VEXABRepExporter& source_;
+    AttributeReader attributes_;
     Scratch scratch_;
 };
 

@@ -2,7 +2,9 @@
 
 #include "toolkit/base/Gk_Span.h"
 #include "toolkit/base/ObjectAllocator.h"
+#include "toolkit/base/VEXAHandle.h"
 #include "toolkit/base/VEXAMorph.h"
+#include "toolkit/base/VEXAReferenceCount.h"
 #include "toolkit/base/VEXAUnit.h"
 #include "toolkit/document/VEXAAttributeExporter.h"
 #include "toolkit/geometry/Gk_BaseSurface3.h"
@@ -26,27 +28,74 @@ inline constexpr int kNone = -1;
 template <class T>
 using SmallList = vexa::PooledVector<T>;
 
-/// The label comes first, as it is the only member that a destructor reads; the items below hold
-/// their attributes beside their other members that own memory, so that freeing a model of many
-/// items reads as few cache lines of each as it can.
+/// How an item is shown.
 struct Attributes {
     std::string label;
     std::optional<std::array<double, 3>> color; ///< Red, green and blue, in [0, 1].
     std::optional<int> level;
     std::optional<int> lineWeight;
     std::optional<VEXA_Attribute_Line_Font> lineFont;
-    int sourceId = 0; ///< The item's DE number in the file read; 0 when unknown.
     bool visible = true;
+
+    /// The members that are cheap to compare go first: readers compare every item's attributes with
+    /// those of the last one.
+    bool operator==(const Attributes& other) const
+    {
+        return visible == other.visible && level == other.level && lineFont == other.lineFont &&
+               lineWeight == other.lineWeight && color == other.color && label == other.label;
+    }
+};
+
+/// How one of the model's items is shown. The items of a file mostly show the same, so items with equal
+/// attributes may share one value, and an item that shows nothing holds none: each item then takes a
+/// handle's room for them, and freeing many items comes upon one value that is in the cache. Copies
+/// share the value until one of them is changed. In each item, the members that a destructor visits
+/// come first, so that freeing it reads as few of its cache lines as it can.
+class ItemAttributes {
+public:
+    ItemAttributes() = default;
+    explicit(false) ItemAttributes(const Attributes& attributes) { *this = attributes; }
+
+    ItemAttributes& operator=(const Attributes& attributes)
+    {
+        if (attributes == kNone)
+            shared_ = nullptr;
+        else if (shared_ && !shared_->IsShared())
+            shared_->attributes = attributes;
+        else
+            shared_ = vexa::make<Shared>(attributes);
+        return *this;
+    }
+
+    [[nodiscard]] const Attributes& operator*() const { return shared_ ? shared_->attributes : kNone; }
+    [[nodiscard]] const Attributes* operator->() const { return &**this; }
+    /// For changing them in place; an item that shares them is given its own first.
+    [[nodiscard]] Attributes& edit()
+    {
+        if (!shared_ || shared_->IsShared())
+            shared_ = vexa::make<Shared>(**this);
+        return shared_->attributes;
+    }
+
+private:
+    struct Shared final : VEXAReferenceCount {
+        explicit Shared(const Attributes& attributes) : attributes(attributes) {}
+        Attributes attributes;
+    };
+
+    static inline const Attributes kNone{};
+    VEXAHandle<Shared> shared_;
 };
 
 /// A piece of a curve. Its point at t, over the domain, is curve(t), or curve(-t) when not forward.
 struct Edge {
     VEXABaseCurve3DHandle curve; ///< Null at a pole, and where a file gave only a trimming curve.
-    Attributes attributes;
+    ItemAttributes attributes;
     Gk_Domain domain;
     bool forward = true;
     int start = kNone; ///< Into Body::vertices.
     int end = kNone;
+    int sourceId = 0; ///< The item's DE number in the file read; 0 when unknown.
 };
 
 /// The use of an edge by a loop. It runs over the edge's domain [a, b], or else over [-b, -a].
@@ -59,8 +108,9 @@ struct Coedge {
 
 struct Loop {
     SmallList<Coedge> coedges;
-    Attributes attributes;
+    ItemAttributes attributes;
     bool outer = false;
+    int sourceId = 0; ///< As an edge's.
 };
 
 /// Which of a face's curves hold where they disagree.
@@ -69,7 +119,8 @@ enum class TrimPreference { Undecided, ParameterSpace, ModelSpace };
 struct Face {
     Gk_BaseSurface3Handle surface;
     SmallList<Loop> loops;
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0;    ///< As an edge's.
     bool forward = true; ///< False when the face's normal is opposite to Su x Sv.
     /// Holds the face. As read, it is the surface's own range; without loops, it is the face.
     Gk_Span span;
@@ -91,7 +142,8 @@ struct Lump {
 
 struct FreePoint {
     VEXAPoint3D point;
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0; ///< As an edge's.
 };
 
 struct Body {
@@ -102,7 +154,8 @@ struct Body {
 
     std::vector<Edge> edges;
     std::vector<VEXAPoint3D> vertices;
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0; ///< As an edge's.
 };
 
 /// Visits the shells of the body's lumps, then its sheets.
@@ -120,7 +173,8 @@ struct Instance {
     int definition = kNone; ///< Into Model::definitions.
     VEXAMorph3D placement;
     std::string name;
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0; ///< As an edge's.
 };
 
 /// A part, which has bodies, or an assembly, which has components.
@@ -135,13 +189,15 @@ struct Definition {
 struct Group {
     std::vector<int> bodies; ///< Into Model::bodies.
     std::vector<int> groups; ///< Into Model::groups.
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0; ///< As an edge's.
 };
 
 /// A working coordinate system.
 struct View {
     VEXAMorph3D placement;
-    Attributes attributes;
+    ItemAttributes attributes;
+    int sourceId = 0; ///< As an edge's.
 };
 
 struct Model {

@@ -59,11 +59,12 @@ void cutPeriodicSpline(Edge& edge)
 }
 
 /// An entity keeps the first label and blank status that it is given, which are its item's, not its body's.
-void inherit(Attributes& item, const Attributes& body)
+void inherit(ItemAttributes& item, const Attributes& body)
 {
-    if (item.label.empty())
-        item.label = body.label;
-    item.visible = item.visible && body.visible;
+    if (item->label.empty() && !body.label.empty())
+        item.edit().label = body.label;
+    if (item->visible && !body.visible)
+        item.edit().visible = false;
 }
 
 /// The importer writes a body with an open shell as faces, so it has to be prepared as faces.
@@ -129,10 +130,10 @@ public:
         for (Shell& shell : body_.sheets) {
             separateFaces(shell, LoopSense::Unknown);
             for (Face& face : shell.faces)
-                inherit(face.attributes, body_.attributes);
+                inherit(face.attributes, *body_.attributes);
         }
         for (FreePoint& point : body_.points)
-            inherit(point.attributes, body_.attributes);
+            inherit(point.attributes, *body_.attributes);
         keepWire();
         std::ranges::for_each(made_.edges, cutPeriodicSpline);
         if (!keepsSolids_) {
@@ -142,9 +143,10 @@ public:
     }
 
 private:
-    void report(const char* what, const Attributes& attributes)
+    /// The item's source is named, or else its body's.
+    void report(const char* what, int sourceId)
     {
-        const int id = attributes.sourceId > 0 ? attributes.sourceId : body_.attributes.sourceId;
+        const int id = sourceId > 0 ? sourceId : body_.sourceId;
         losses_.push_back(id > 0 ? std::string(what) + " DE: " + std::to_string(id) : what);
     }
 
@@ -174,7 +176,7 @@ private:
         made_.edges.resize(edges);
         made_.vertices.resize(vertices);
         losses_.resize(reports);
-        report(loss, face.attributes);
+        report(loss, face.sourceId);
         return false;
     }
 
@@ -287,7 +289,7 @@ private:
                                         [&] { added = addSeparately(body_, face, sense, faces); }))
                 faces.resize(before);
             else if (!added)
-                report("Face without a usable boundary was left out.", face.attributes);
+                report("Face without a usable boundary was left out.", face.sourceId);
         }
         shell = {std::move(faces), true};
     }
@@ -299,7 +301,7 @@ private:
         if (outline.regions.empty())
             return false;
         if (!outline.complete)
-            report("Loop without a usable curve was left out.", face.attributes);
+            report("Loop without a usable curve was left out.", face.sourceId);
         bool added = false;
         for (FaceOutline::Region& region : outline.regions) {
             Body scratch;
@@ -330,6 +332,7 @@ private:
     {
         Face face{.surface = outline.surface,
                   .attributes = source.attributes,
+                  .sourceId = source.sourceId,
                   .forward = source.forward,
                   .span = outline.spanOf(region),
                   .preference = source.preference,
@@ -343,8 +346,10 @@ private:
                 traced.reverse();
             Loop& loop = face.loops.emplace_back();
             loop.outer = face.loops.size() == 1;
-            if (traced.source != kNone)
+            if (traced.source != kNone) {
                 loop.attributes = source.loops[traced.source].attributes;
+                loop.sourceId = source.loops[traced.source].sourceId;
+            }
             addEdges(body, traced.traces, chart, loop, target);
         }
         return face;
@@ -363,12 +368,14 @@ private:
             target.vertices.push_back(trace.curve ? trace.curve->eval(domain.low())
                                                   : chart.pointAt(trace.start()));
             loop.coedges.push_back({static_cast<int>(target.edges.size()), true, std::move(trace.pcurve)});
-            target.edges.push_back(
-                {.curve = std::move(trace.curve),
-                 .attributes = trace.edge == kNone ? Attributes() : body.edges[trace.edge].attributes,
-                 .domain = domain,
-                 .start = first + i,
-                 .end = first + (i + 1) % count});
+            Edge& edge = target.edges.emplace_back(Edge{.curve = std::move(trace.curve),
+                                                        .domain = domain,
+                                                        .start = first + i,
+                                                        .end = first + (i + 1) % count});
+            if (trace.edge != kNone) {
+                edge.attributes = body.edges[trace.edge].attributes;
+                edge.sourceId = body.edges[trace.edge].sourceId;
+            }
         }
         // The importer knows a pole from a lost edge by its ends, which rounding may have parted.
         for (const Coedge& coedge : loop.coedges)
@@ -392,7 +399,7 @@ private:
         for (const int index : body_.wire) {
             Edge edge = body_.edges[index];
             if (!edge.curve) {
-                report("Edge without a curve was left out.", edge.attributes);
+                report("Edge without a curve was left out.", edge.sourceId);
                 continue;
             }
             keepVertex(edge.start);
@@ -435,6 +442,7 @@ std::vector<std::string> prepareForWriting(Model& model, const Preparation& prep
     for (Face& surface : std::exchange(model.freeSurfaces, {})) {
         Body& sheet = model.bodies.emplace_back();
         sheet.attributes = surface.attributes;
+        sheet.sourceId = surface.sourceId;
         surface.unbounded = true;
         sheet.sheets.emplace_back().faces.push_back(std::move(surface));
     }

@@ -104,7 +104,8 @@ public:
             // A view without a matrix looks along the model's own axes.
             const auto placement =
                 placementOf(source_, &VEXADocumentFeatureExporter::GetReferenceAxisSystemData, view);
-            model_.views.push_back({placement.value_or(VEXAMorph3D()), attributes_.of(view)});
+            attributes_.readInto(
+                model_.views.emplace_back(View{.placement = placement.value_or(VEXAMorph3D())}), view);
         }
     }
 
@@ -160,7 +161,8 @@ private:
         const auto placement = placementOf(source_, &VEXAAssemblyExporter::GetInstanceTransform, identifier);
         if (!placement || source_.GetInstanceDefinition(identifier, definition).IsFailure())
             return;
-        Instance instance{readDefinition(definition), *placement, {}, attributes_.of(identifier)};
+        Instance instance{.definition = readDefinition(definition), .placement = *placement};
+        attributes_.readInto(instance, identifier);
         (void)source_.GetInstanceName(identifier, instance.name);
         instances.push_back(std::move(instance));
     }

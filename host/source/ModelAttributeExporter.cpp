@@ -10,7 +10,7 @@ template <class Item, class... Others>
 const Attributes* findByKind(const VEXAIdentifier& identifier)
 {
     if (const Item* item = itemOf<Item>(identifier))
-        return &item->attributes;
+        return &*item->attributes;
     if constexpr (sizeof...(Others) > 0)
         return findByKind<Others...>(identifier);
     return nullptr;
@@ -39,7 +39,7 @@ const Attributes* ModelAttributeExporter::findByAddress(const void* item)
     if (body_ && byAddress_.empty()) {
         const auto add = [this](const auto& items) {
             for (const auto& each : items)
-                byAddress_.emplace(&each, &each.attributes);
+                byAddress_.emplace(&each, &*each.attributes);
         };
         add(std::span(body_, 1));
         add(body_->edges);

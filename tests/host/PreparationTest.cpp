@@ -388,7 +388,7 @@ TEST(Preparation, ReportsAFaceThatHasNoBoundary)
 {
     Model model;
     model.bodies.push_back(OneFace(vexa::make<Gk_Plane3>(kO, kZ)).loop().body());
-    model.bodies[0].lumps[0].shells[0].faces[0].attributes.sourceId = 17;
+    model.bodies[0].lumps[0].shells[0].faces[0].sourceId = 17;
     EXPECT_THAT(prepareForWriting(model, {true, false}), testing::ElementsAre(testing::EndsWith("DE: 17")));
 }
 

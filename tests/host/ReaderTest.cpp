@@ -442,25 +442,50 @@ TEST_F(Reader, AttributesGroupsViewsAndFreeSurfacesArrive)
     ASSERT_THAT(model.groups, SizeIs(2));
     EXPECT_THAT(model.groups[1].groups, ElementsAre(0));
     const host::Body& wire = model.bodies.at(model.groups[1].bodies.at(0));
-    const host::Attributes& drawn = wire.edges.at(wire.wire.at(0)).attributes;
+    const host::Edge& drawnEdge = wire.edges.at(wire.wire.at(0));
+    const host::Attributes& drawn = *drawnEdge.attributes;
     EXPECT_THAT(drawn.color.value(), ElementsAre(0.5, 0.25, 1));
     EXPECT_EQ(drawn.label, "MYLINE01");
     EXPECT_EQ(drawn.level, 12);
     EXPECT_EQ(drawn.lineFont, VEXA_Attribute_Line_Font::Centreline);
     EXPECT_EQ(drawn.lineWeight, 2);
-    EXPECT_EQ(drawn.sourceId, line);
+    EXPECT_EQ(drawnEdge.sourceId, line);
     const host::Face& face =
         model.bodies.at(model.groups[0].bodies.at(0)).lumps.at(0).shells.at(0).faces.at(0);
-    EXPECT_THAT(face.attributes.color.value(), ElementsAre(0, 0, 1));
+    EXPECT_THAT(face.attributes->color.value(), ElementsAre(0, 0, 1));
 
     EXPECT_THAT(model.freeSurfaces.at(0).surface->eval({1, 1}), IsNear(1, 1, 9));
-    EXPECT_EQ(model.freeSurfaces[0].attributes.level, 3);
+    EXPECT_EQ(model.freeSurfaces[0].attributes->level, 3);
     EXPECT_THAT(model.views.at(0).placement.mapPoint({1, 0, 0}), IsNear(1, 3, 3));
-    EXPECT_EQ(model.views[0].attributes.label, "SIDEVIEW");
+    EXPECT_EQ(model.views[0].attributes->label, "SIDEVIEW");
 
     const Model plain = read(file);
     EXPECT_THAT(plain.groups, IsEmpty());
     EXPECT_THAT(plain.freeSurfaces, IsEmpty());
+}
+
+TEST_F(Reader, ItemsThatShowTheSameAreChangedOneByOne)
+{
+    addTetrahedronFrom(file, {}, {}, {.color = 4});
+    Model model = read(file);
+    const Model before = model;
+    std::vector<host::Face>& faces = model.bodies.at(0).lumps.at(0).shells.at(0).faces;
+    ASSERT_THAT(faces, SizeIs(4));
+    const host::Attributes shown = *faces[0].attributes;
+    ASSERT_THAT(shown.color.value(), ElementsAre(0, 0, 1));
+    ASSERT_NE(shown.level, 9);
+    faces[0].attributes.edit().level = 9;
+    const host::Attributes labelled{.label = "ONE"};
+    faces[1].attributes = labelled;
+    faces[2].attributes = host::Attributes();
+
+    for (const host::Face& face : before.bodies[0].lumps[0].shells[0].faces)
+        EXPECT_EQ(*face.attributes, shown);
+    EXPECT_EQ(faces[0].attributes->level, 9);
+    EXPECT_EQ(faces[0].attributes->color, shown.color);
+    EXPECT_EQ(*faces[1].attributes, labelled);
+    EXPECT_EQ(*faces[2].attributes, host::Attributes());
+    EXPECT_EQ(*faces[3].attributes, shown);
 }
 
 TEST_F(Reader, ASurfaceThatDescribesNoneIsReportedFreeOrNot)
@@ -528,10 +553,10 @@ TEST_F(Reader, TheOptionsAndMasksChooseWhatIsRead)
         const Model model = read(file, settings);
         Set sources;
         for (const host::Body& body : model.bodies)
-            sources.insert(body.attributes.sourceId);
+            sources.insert(body.sourceId);
         for (const host::Definition& definition : model.definitions)
             for (const host::Body& body : definition.bodies)
-                sources.insert(-body.attributes.sourceId);
+                sources.insert(-body.sourceId);
         return sources;
     };
     // A negated DE stands for a body inside an assembly.
@@ -579,8 +604,8 @@ TEST_F(Reader, TheOptionsChangeHowThingsAreRead)
     };
 
     addTetrahedronFrom(file, {}, {.color = 2}, {.color = 4});
-    EXPECT_THAT(firstFace({}).attributes.color.value(), ElementsAre(0, 0, 1));
-    EXPECT_THAT(firstFace({"OverrideFaceColorWithBodyColor=true"}).attributes.color.value(),
+    EXPECT_THAT(firstFace({}).attributes->color.value(), ElementsAre(0, 0, 1));
+    EXPECT_THAT(firstFace({"OverrideFaceColorWithBodyColor=true"}).attributes->color.value(),
                 ElementsAre(1, 0, 0));
 
     file = {};

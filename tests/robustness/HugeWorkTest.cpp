@@ -281,7 +281,7 @@ std::vector<std::array<double, 3>> faceColors(const host::Model& model)
     std::vector<std::array<double, 3>> colors;
     for (const host::Body& body : model.bodies)
         for (const host::Face& face : body.sheets.at(0).faces)
-            colors.push_back(face.attributes.color.value_or(std::array{-1., -1., -1.}));
+            colors.push_back(face.attributes->color.value_or(std::array{-1., -1., -1.}));
     return colors;
 }
 

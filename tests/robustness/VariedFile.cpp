@@ -76,7 +76,7 @@ std::string summaryOf(const host::Model& model)
 {
     const host::Counts counts = host::countsOf(model);
     const Measures measures = measure(model);
-    const auto isColoured = [](const host::Body& body) { return body.attributes.color.has_value(); };
+    const auto isColoured = [](const host::Body& body) { return body.attributes->color.has_value(); };
     std::ostringstream summary;
     summary << counts.solids << " solids, " << counts.faces << " faces, " << counts.edges << " edges, "
             << counts.points << " points, " << counts.instances << " instances, " << model.groups.size()

@@ -21,7 +21,7 @@ std::vector<double> fingerprintOf(const host::Body& body)
     };
     for (const host::Edge& edge : body.edges) {
         add(edge.curve ? edge.curve->eval(edge.domain.middle()) : VEXAPoint3D());
-        numbers.insert(numbers.end(), {1.0 * edge.start, 1.0 * edge.attributes.lineWeight.value_or(-1)});
+        numbers.insert(numbers.end(), {1.0 * edge.start, 1.0 * edge.attributes->lineWeight.value_or(-1)});
     }
     for (const host::Shell& shell : body.lumps.empty() ? body.sheets : body.lumps[0].shells)
         for (const host::Face& face : shell.faces)

@@ -23,15 +23,15 @@ TEST_F(AttributeImport, AnItemsAttributesReachItsDirectoryEntry)
     Body& body = model.bodies.emplace_back(pointsAt(std::vector<Point>(6)));
     const Font fonts[] = {Font::None, Font::Dashed, Font::Dotted, Font::Centreline, Font::Phantom, Font{7}};
     for (std::size_t i = 0; i < std::size(fonts); ++i)
-        body.points[i].attributes.lineFont = fonts[i];
+        body.points[i].attributes.edit().lineFont = fonts[i];
     body.points[0].attributes = {.label = "gr\u00f6sser als acht",
                                  .color = Rgb{1, 0, 0},
                                  .level = 5,
                                  .lineWeight = 40,
                                  .lineFont = {},
                                  .visible = false};
-    body.points[1].attributes.color = body.points[2].attributes.color = kMixed;
-    body.points[3].attributes.color = Rgb{2, 0, 0};
+    body.points[1].attributes.edit().color = body.points[2].attributes.edit().color = kMixed;
+    body.points[3].attributes.edit().color = Rgb{2, 0, 0};
 
     const WrittenFile file = write();
     EXPECT_EQ(each(file, 116, &WrittenEntity::font), (Ints{0, 2, 5, 4, 3, 1}));
@@ -56,11 +56,11 @@ TEST_F(AttributeImport, EveryEntityOfABodyTakesWhatItLacks)
     chains.wire = {0, 2};
     model.bodies = {solids, chains, pointsAt(std::vector<Point>(3))};
     for (Body& body : model.bodies) {
-        body.attributes.color = kMixed;
-        body.attributes.level = 7;
+        body.attributes.edit().color = kMixed;
+        body.attributes.edit().level = 7;
     }
-    model.bodies[2].points[2].attributes.color = Rgb{1, 0, 0};
-    model.bodies[2].points[2].attributes.level = 3;
+    model.bodies[2].points[2].attributes.edit().color = Rgb{1, 0, 0};
+    model.bodies[2].points[2].attributes.edit().level = 3;
 
     option("TranslateSolidAsSolid", true);
     for (const bool layers : {false, true}) {

@@ -197,7 +197,7 @@ TEST_F(FaceImport, WithoutASpanTheSurfaceIsMadeToCoverTheEdges)
 TEST_F(FaceImport, ABoundedSurfaceKeepsEveryLoopInModelSpaceAndNoFaceAttributes)
 {
     addTriangle().coedges.pop_back();
-    face().attributes.level = 7;
+    face().attributes.edit().level = 7;
     option("TranslateSheetsAsBoundedSurface", true);
     option(kPreference, 4);
     const WrittenFile file = write();

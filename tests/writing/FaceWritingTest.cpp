@@ -238,14 +238,14 @@ TEST_F(FaceWriting, AWholeSphereOrTorusIsItsBareSurfaceWhereOnlySeamsInSpaceWoul
             Body body;
             body.sheets = {
                 {{{.surface = surface, .forward = false, .span = surface->principalSpan()}}, true}};
-            body.sheets[0].faces[0].attributes.level = 7;
+            body.sheets[0].faces[0].attributes.edit().level = 7;
             const std::string text = writtenText(modelOf(body), road);
             EXPECT_EQ(WrittenFile(text).entities.back().type, type);
             const Model back = modelIn(text);
             EXPECT_EQ(measure(back).faces, 1);
             EXPECT_NEAR(measure(back).area, area, 1e-3 * area);
             if (type != 143) {
-                EXPECT_EQ(back.bodies.at(0).sheets.at(0).faces.at(0).attributes.level, 7);
+                EXPECT_EQ(back.bodies.at(0).sheets.at(0).faces.at(0).attributes->level, 7);
             }
         }
 }

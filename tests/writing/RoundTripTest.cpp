@@ -61,15 +61,15 @@ TEST_F(RoundTrip, EveryKindOfBodyKeepsItsColourLabelLevelAndLineStyle)
 
     for (const Settings& settings : {kInCentimetres, Settings{"WriteUnit=CM"}}) {
         const Model model = again(modelIn(file), settings);
-        std::vector<Attributes> found;
+        std::vector<std::pair<int, Attributes>> found;
         for (const Body& body : model.bodies)
-            found.push_back(body.attributes);
+            found.emplace_back(body.sourceId, *body.attributes);
         for (const Face& surface : model.freeSurfaces)
-            found.push_back(surface.attributes);
+            found.emplace_back(surface.sourceId, *surface.attributes);
         ASSERT_THAT(found, SizeIs(5));
         int reds = 0;
-        for (const Attributes& attributes : found) {
-            SCOPED_TRACE(attributes.sourceId);
+        for (const auto& [sourceId, attributes] : found) {
+            SCOPED_TRACE(sourceId);
             const bool isRed = attributes.color == std::array{1.0, 0.0, 0.0};
             reds += isRed;
             if (!isRed) {
@@ -88,7 +88,7 @@ TEST_F(RoundTrip, TheFacesOfASolidKeepTheirOwnColour)
     addTetrahedronFrom(file, {}, {}, {.color = 3, .status = kDependent});
     const Model model = again(modelIn(file));
     for (const Face& face : model.bodies.at(0).lumps.at(0).shells.at(0).faces)
-        EXPECT_THAT(face.attributes.color, Optional(ElementsAre(0, 1, 0)));
+        EXPECT_THAT(face.attributes->color, Optional(ElementsAre(0, 1, 0)));
 }
 
 TEST_F(RoundTrip, NestedGroupsKeepTheirMembersAndViewsTheirPlace)
@@ -107,7 +107,7 @@ TEST_F(RoundTrip, NestedGroupsKeepTheirMembersAndViewsTheirPlace)
     EXPECT_THAT(model.groups[1].groups, ElementsAre(0));
     EXPECT_THAT(model.bodies.at(model.groups[1].bodies.at(0)).lumps, SizeIs(1));
     ASSERT_THAT(model.views, SizeIs(1));
-    EXPECT_EQ(model.views[0].attributes.label, "     TOP");
+    EXPECT_EQ(model.views[0].attributes->label, "     TOP");
     EXPECT_THAT(model.views[0].placement.mapPoint({1, 0, 0}), IsNear(2.54, 2 * 2.54 + 1, 3 * 2.54));
 }
 

@@ -48,10 +48,10 @@ TEST_F(FeatureImport, ViewsAreScaledLabelledAndColoured)
 {
     model.unit = VEXAUnit::Inch;
     model.views.resize(3, {VEXAMorph3D({}, {1, 2, 3}, 5), {}});
-    model.views[0].attributes.label = "123456789\u00e4bc";
-    model.views[0].attributes.color = {1, 0, 0};
+    model.views[0].attributes.edit().label = "123456789\u00e4bc";
+    model.views[0].attributes.edit().color = {1, 0, 0};
     model.views[1].placement = VEXAMorph3D::shift({NAN, 0, 0});
-    model.views[2].attributes.color = {1.5, 0, 0};
+    model.views[2].attributes.edit().color = {1.5, 0, 0};
 
     for (const bool withConverter : {true, false}) {
         SCOPED_TRACE(withConverter);
