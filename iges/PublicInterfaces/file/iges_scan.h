@@ -3,6 +3,7 @@
 #include "file/Export.h"
 #include "file/iges_results.h"
 #include "file/iges_scan_info.h"
+#include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/VEXAFilePath.h"
 
 #include <array>
@@ -118,6 +119,9 @@ public:
     }
     /// The type number of each entry, that of DE pointer 2 * i + 1 at i; empty unless indexed.
     [[nodiscard]] std::span<const int> entryTypes() const { return types_; }
+    /// Whether some entry may be of a type that `isWanted` accepts. It is asked only about the types
+    /// that entries have; true, without asking, when a type lies outside 0 to 999 or nothing is indexed.
+    [[nodiscard]] bool mayHoldTypeOf(vexa::FunctionRef<bool(int type)> isWanted) const;
     /// An entry is marked read once an entity has been read from it; the read passes skip it then.
     [[nodiscard]] bool isMarkedRead(int de) const { return hasEntry(de) && entry(de).isRead; }
     void markRead(int de)

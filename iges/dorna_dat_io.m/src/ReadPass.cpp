@@ -62,6 +62,9 @@ void forEachEntry(iges_scan& scan, vexa::FunctionRef<bool(int type)> isWanted,
                   vexa::FunctionRef<void(int de)> read)
 {
     WantedTypes isWantedType(isWanted);
+    // Files hold few types, and most passes want none of them.
+    if (!scan.mayHoldTypeOf([&](int type) { return isWantedType(type); }))
+        return;
     // Most entries are not of the pass's types, so the walk goes through the types alone.
     for (std::size_t index = 0; index < scan.entryTypes().size(); ++index) {
         if (!isWantedType(scan.entryTypes()[index]))

@@ -14,6 +14,7 @@
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/base/LargeBlock.h"
 
+#include <bitset>
 #include <numeric>
 
 using namespace iges;
@@ -23,6 +24,8 @@ namespace {
 constexpr int kLongestLineEnd = 4;
 constexpr int kFirstCountedType = 100;
 constexpr int kLastCountedType = 598;
+/// Every type that IGES defines is below this.
+constexpr std::size_t kUsualTypes = 1000;
 
 /// The bytes of a stream, taken in steps so that a file which is not IGES is never loaded whole.
 class Loader {
@@ -259,6 +262,10 @@ void iges_scan::reportMissingEnd() const
 struct iges_scan::DirectoryIndex {
     std::vector<int> types;
     std::vector<TypeCounts> typeCounts;
+    /// The types from 0 to kUsualTypes - 1 that some entry has, so that a read pass that wants none
+    /// of them need not go through all entries; any other type sets `hasUnusualTypes`.
+    std::bitset<kUsualTypes> typesPresent;
+    bool hasUnusualTypes = false;
     /// The entries whose lines do not end alike.
     std::vector<int> damagedDEs;
     int independent = 0;
@@ -319,6 +326,8 @@ std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool 
         static_cast<void>(VEXACallbackShared::IsAborted());
         ++iges_options::ir_no_lines_scanned;
         if (!hasMatchingLineEnds(entryOffset)) {
+            // Such an entry keeps type 0.
+            index->typesPresent.set(0);
             index->damagedDEs.push_back(de);
             reportLostGeometry(de, "Directory entry is damaged.");
         } else if (!indexEntry(de, entryOffset, *index, hasMasks)) {
@@ -332,6 +341,16 @@ std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool 
     if (index->hasImpossibleType)
         walkSections(file_.text, lineStride());
     return index;
+}
+
+bool iges_scan::mayHoldTypeOf(vexa::FunctionRef<bool(int type)> isWanted) const
+{
+    if (!index_ || index_->hasUnusualTypes)
+        return true;
+    for (std::size_t type = 0; type < kUsualTypes; ++type)
+        if (index_->typesPresent[type] && isWanted(static_cast<int>(type)))
+            return true;
+    return false;
 }
 
 void iges_scan::reportIndexed(const DirectoryIndex& index) const
@@ -368,6 +387,10 @@ bool iges_scan::indexEntry(int de, std::size_t offset, DirectoryIndex& index, bo
     // Only a root, or an entry without a type, counts as masked.
     counts.masked += hasMasks && (root || type == 0) && ismasked(type, de / 2);
     index.types[static_cast<std::size_t>(de / 2)] = type;
+    if (type >= 0 && static_cast<std::size_t>(type) < kUsualTypes)
+        index.typesPresent.set(static_cast<std::size_t>(type));
+    else
+        index.hasUnusualTypes = true;
     if (from(status, 3).starts_with('0'))
         ++index.independent;
     return true;
