@@ -57,6 +57,8 @@ void forgetIfInvalid(iges_scan& scan, int de)
 /// No pass takes a curve on a surface that stands alone.
 void noteFreeBoundaries(const iges_scan& scan)
 {
+    if (!scan.mayHoldTypeOf([](int type) { return type == EntityType::CurveOnSurface; }))
+        return;
     for (int de = 1; scan.IsValidDE(de); de += 2)
         if (scan.entryType(de) == EntityType::CurveOnSurface && !scan.isMarkedRead(de) &&
             iges_scan::isRoot(scan.directoryField(de, DirectoryField::Status)))
