@@ -43,12 +43,22 @@ public:
         explicit EdgeMap(std::size_t faces = 0) : faces_(faces) {}
 
         IGES_EdgeTag*& operator[](const IGES_EdgeKey& key);
-        /// Keeps the edge alive for as long as the map, which may still name it.
-        void park(IGES_EdgeTagHandle edge) { parked_.push_back(std::move(edge)); }
-        void clear() { *this = EdgeMap(faces_); }
+        /// Keeps the edge alive for as long as the map, which may still name it. A map that has named
+        /// no edge yet keeps none.
+        void park(IGES_EdgeTagHandle edge)
+        {
+            if (named_)
+                parked_.push_back(std::move(edge));
+        }
+        void clear()
+        {
+            if (named_)
+                *this = EdgeMap(faces_);
+        }
 
     private:
         std::size_t faces_;
+        bool named_ = false;
         IGES_EntryTables<iges_edgelist_504, IGES_EdgeTag*> tables_;
         VEXAHashMap<IGES_EdgeKey, IGES_EdgeTag*, IGES_EdgeKey::Hash> hashed_;
         std::vector<IGES_EdgeTagHandle> parked_;

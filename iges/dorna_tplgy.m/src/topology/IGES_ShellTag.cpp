@@ -78,6 +78,7 @@ std::size_t IGES_EdgeKey::Hash::operator()(const IGES_EdgeKey& key) const noexce
 
 IGES_EdgeTag*& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
 {
+    named_ = true;
     const std::span<IGES_EdgeTag*> table =
         key.list ? tables_.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
     if (key.index >= 1 && static_cast<std::size_t>(key.index) <= table.size())
