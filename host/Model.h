@@ -30,11 +30,11 @@ using SmallList = vexa::PooledVector<T>;
 
 /// How an item is shown.
 struct Attributes {
-    std::string label;
-    std::optional<std::array<double, 3>> color; ///< Red, green and blue, in [0, 1].
-    std::optional<int> level;
-    std::optional<int> lineWeight;
-    std::optional<VEXA_Attribute_Line_Font> lineFont;
+    std::string label{};
+    std::optional<std::array<double, 3>> color{}; ///< Red, green and blue, in [0, 1].
+    std::optional<int> level{};
+    std::optional<int> lineWeight{};
+    std::optional<VEXA_Attribute_Line_Font> lineFont{};
     bool visible = true;
 
     /// The members that are cheap to compare go first: readers compare every item's attributes with
@@ -90,7 +90,7 @@ private:
 /// A piece of a curve. Its point at t, over the domain, is curve(t), or curve(-t) when not forward.
 struct Edge {
     VEXABaseCurve3DHandle curve; ///< Null at a pole, and where a file gave only a trimming curve.
-    ItemAttributes attributes;
+    ItemAttributes attributes{};
     Gk_Domain domain;
     bool forward = true;
     int start = kNone; ///< Into Body::vertices.
@@ -107,8 +107,8 @@ struct Coedge {
 };
 
 struct Loop {
-    SmallList<Coedge> coedges;
-    ItemAttributes attributes;
+    SmallList<Coedge> coedges{};
+    ItemAttributes attributes{};
     bool outer = false;
     int sourceId = 0; ///< As an edge's.
 };
@@ -118,8 +118,8 @@ enum class TrimPreference { Undecided, ParameterSpace, ModelSpace };
 
 struct Face {
     Gk_BaseSurface3Handle surface;
-    SmallList<Loop> loops;
-    ItemAttributes attributes;
+    SmallList<Loop> loops{};
+    ItemAttributes attributes{};
     int sourceId = 0;    ///< As an edge's.
     bool forward = true; ///< False when the face's normal is opposite to Su x Sv.
     /// Holds the face. As read, it is the surface's own range; without loops, it is the face.
@@ -142,7 +142,7 @@ struct Lump {
 
 struct FreePoint {
     VEXAPoint3D point;
-    ItemAttributes attributes;
+    ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };
 
@@ -154,7 +154,7 @@ struct Body {
 
     std::vector<Edge> edges;
     std::vector<VEXAPoint3D> vertices;
-    ItemAttributes attributes;
+    ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };
 
@@ -172,8 +172,8 @@ void forEachShell(const Body& body, Visit visit)
 struct Instance {
     int definition = kNone; ///< Into Model::definitions.
     VEXAMorph3D placement;
-    std::string name;
-    ItemAttributes attributes;
+    std::string name{};
+    ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };
 
@@ -189,14 +189,14 @@ struct Definition {
 struct Group {
     std::vector<int> bodies; ///< Into Model::bodies.
     std::vector<int> groups; ///< Into Model::groups.
-    ItemAttributes attributes;
+    ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };
 
 /// A working coordinate system.
 struct View {
     VEXAMorph3D placement;
-    ItemAttributes attributes;
+    ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };
 

@@ -47,8 +47,9 @@ protected:
         const Outcome judged = writeOnce(false);
         const Outcome built = writeOnce(true);
         EXPECT_EQ(judged.judged, built.judged) << "the same import twice";
-        if (built.decided)
+        if (built.decided) {
             EXPECT_EQ(built.built, judged.judged) << "the verdict and the building";
+        }
         EXPECT_EQ(built.entities, judged.entities) << "the written files";
         EXPECT_THAT(judged.entities, testing::Contains(testing::StartsWith("186 "))) << "a solid";
         return built;
