@@ -111,6 +111,15 @@ private:
         vexa::forEachChild(source_, parent, step, visit);
     }
 
+    /// The same for a list that the walk has counted already, so as not to ask for its length twice.
+    template <class Visit>
+    void each(const VEXAIdentifier& parent, const vexa::BRepStep& step, int count, Visit visit)
+    {
+        for (int index = 0; index < count; ++index)
+            if (const VEXAIdentifier child = vexa::childAt(source_, parent, step, index); child.IsValid())
+                visit(child);
+    }
+
     /// What a query gives; the fallback when it fails.
     template <class Answer>
     Answer ask(VEXAResult (Source::*query)(const VEXAIdentifier&, Answer&), const VEXAIdentifier& item,
@@ -142,7 +151,8 @@ private:
     void appendShell(const VEXAIdentifier& identifier, std::vector<Shell>& shells)
     {
         Shell shell;
-        shell.faces.reserve(vexa::countChildren(source_, identifier, step::facesOfShell));
+        const int faces = vexa::countChildren(source_, identifier, step::facesOfShell);
+        shell.faces.reserve(faces);
         // Edges are large to move, and a shell of four-sided faces has about so many.
         if (const std::size_t likely = 2 * shell.faces.capacity() + 2; body_.edges.empty()) {
             body_.edges.reserve(likely);
@@ -150,7 +160,7 @@ private:
             edges_.reserve(likely);
             vertices_.reserve(likely);
         }
-        each(identifier, step::facesOfShell, [&](auto& face) {
+        each(identifier, step::facesOfShell, faces, [&](auto& face) {
             if (shell.faces.empty())
                 shell.forward = ask(&Source::GetFaceOrientation, face, true);
             appendFace(face, shell.faces);
@@ -175,8 +185,10 @@ private:
         }
 
         face.unbounded = attributes_.isUnbounded(identifier);
-        face.loops.reserve(vexa::countChildren(source_, identifier, step::loopsOfFace));
-        each(identifier, step::loopsOfFace, [&](auto& loop) { readLoop(loop, face.loops.emplace_back()); });
+        const int loops = vexa::countChildren(source_, identifier, step::loopsOfFace);
+        face.loops.reserve(loops);
+        each(identifier, step::loopsOfFace, loops,
+             [&](auto& loop) { readLoop(loop, face.loops.emplace_back()); });
         // The preference may be its first loop's, which is in the cache once the loops are read.
         face.preference = modelPreference(ask(&Source::GetTrimCurvePreference, identifier));
         // Two numbers cannot say that a range has no ends.
@@ -189,8 +201,9 @@ private:
     {
         loop.outer = ask(&Source::IsLoopOuter, identifier);
         attributes_.readInto(loop, identifier);
-        loop.coedges.reserve(vexa::countChildren(source_, identifier, step::coedgesOfLoop));
-        each(identifier, step::coedgesOfLoop, [&](auto& coedge) {
+        const int coedges = vexa::countChildren(source_, identifier, step::coedgesOfLoop);
+        loop.coedges.reserve(coedges);
+        each(identifier, step::coedgesOfLoop, coedges, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
                                     ask(&Source::GetCoedgeSense, coedge, true), pcurveOf(coedge)});
         });
@@ -274,18 +287,26 @@ private:
 
 } // namespace
 
-AttributeReader::Found AttributeReader::find(const VEXAIdentifier& item) const
+VEXAItemAttributes AttributeReader::find(const VEXAIdentifier& item) const
 {
-    if (!source_)
-        return {};
-    VEXAItemAttributes found = source_->GetAttributes(item);
-    return {.attributes = {.label = std::move(found.label),
-                           .color = found.color,
-                           .level = found.layer,
-                           .lineWeight = found.lineWeight,
-                           .lineFont = found.lineFont,
-                           .visible = found.visible},
-            .sourceId = found.intId};
+    return source_ ? source_->GetAttributes(item) : VEXAItemAttributes{};
+}
+
+bool AttributeReader::showsAs(const Attributes& shown, const VEXAItemAttributes& found)
+{
+    // As Attributes::operator==, the cheap members first.
+    return shown.visible == found.visible && shown.level == found.layer && shown.lineFont == found.lineFont &&
+           shown.lineWeight == found.lineWeight && shown.color == found.color && shown.label == found.label;
+}
+
+Attributes AttributeReader::attributesOf(const VEXAItemAttributes& found)
+{
+    return {.label = found.label,
+            .color = found.color,
+            .level = found.layer,
+            .lineWeight = found.lineWeight,
+            .lineFont = found.lineFont,
+            .visible = found.visible};
 }
 
 bool AttributeReader::isUnbounded(const VEXAIdentifier& face) const

@@ -23,21 +23,22 @@ public:
     template <class Item>
     void readInto(Item& item, const VEXAIdentifier& identifier)
     {
-        const Found found = find(identifier);
+        const VEXAItemAttributes found = find(identifier);
         ItemAttributes& last = lastOf_[kindOf<Item>()];
-        if (*last != found.attributes)
-            last = found.attributes;
+        // The answer is compared as it comes: most items show what the last one showed, and then
+        // nothing is built from it.
+        if (!showsAs(*last, found))
+            last = attributesOf(found);
         item.attributes = last;
-        item.sourceId = found.sourceId;
+        item.sourceId = found.intId;
     }
     [[nodiscard]] bool isUnbounded(const VEXAIdentifier& face) const;
 
 private:
-    struct Found {
-        Attributes attributes;
-        int sourceId = 0;
-    };
-    [[nodiscard]] Found find(const VEXAIdentifier& item) const;
+    /// Nothing when there is no attribute exporter.
+    [[nodiscard]] VEXAItemAttributes find(const VEXAIdentifier& item) const;
+    [[nodiscard]] static bool showsAs(const Attributes& shown, const VEXAItemAttributes& found);
+    [[nodiscard]] static Attributes attributesOf(const VEXAItemAttributes& found);
     /// Faces, loops and edges come one after another, and each kind shows its own.
     template <class Item>
     static constexpr std::size_t kindOf()
