@@ -29,15 +29,20 @@ struct DirectoryField {
     };
 };
 
-[[nodiscard, gnu::always_inline]] inline int directoryNumber(const iges_scan& scan, int de,
-                                                             DirectoryField::Number field)
+/// The number in the text of a field, as `toInteger` reads it.
+[[nodiscard, gnu::always_inline]] inline int fieldNumber(std::string_view text)
 {
-    const std::string_view text = scan.directoryField(de, field);
     if (text.size() == kDirectoryFieldWidth) [[likely]] {
         if (const auto number = vexa::EightCharacters(text.data()).blankPaddedNumber()) [[likely]]
             return static_cast<int>(*number);
     }
     return toInteger(text);
+}
+
+[[nodiscard, gnu::always_inline]] inline int directoryNumber(const iges_scan& scan, int de,
+                                                             DirectoryField::Number field)
+{
+    return fieldNumber(scan.directoryField(de, field));
 }
 
 #ifdef __SSE2__

@@ -17,6 +17,9 @@
 
 class VEXAIgesHeaderInfo;
 class iges_base_entity;
+namespace iges {
+struct DirectoryFieldCopies;
+}
 class iges_entity;
 using iges_entityHandle = VEXAHandle<iges_entity>;
 
@@ -209,6 +212,8 @@ private:
         int entryCount = 0;
         bool hasTerminateLine = false;
         std::vector<TypeCounts> typeCounts;
+        /// What loading the file copied of its directory, until the directory is indexed; may be null.
+        std::shared_ptr<const iges::DirectoryFieldCopies> directoryFields;
     };
     /// Eight bytes, so that a line of the processor's cache holds eight entries.
     struct Entry {
@@ -244,9 +249,10 @@ private:
     std::string sectionText(Section section) const;
     /// Whether both lines of the entry that starts at this offset of `text()` end alike.
     bool hasMatchingLineEnds(std::size_t entryOffset) const;
-    /// Of the entry whose first line starts at `offset` in `text()`. `hasMasks` tells whether any
-    /// entry or type is masked at all.
-    bool indexEntry(int de, std::size_t offset, DirectoryIndex& index, bool hasMasks) const;
+    /// Of the entry `de`, by its type and status fields. `hasMasks` tells whether any entry or type is
+    /// masked at all.
+    bool indexEntry(int de, std::string_view type, std::string_view status, DirectoryIndex& index,
+                    bool hasMasks) const;
     std::shared_ptr<const DirectoryIndex> indexDirectory(bool hasMasks) const;
     /// Reports again what indexing found wrong with the file.
     void reportIndexed(const DirectoryIndex& index) const;

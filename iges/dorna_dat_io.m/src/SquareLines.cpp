@@ -5,6 +5,7 @@
 #include "toolkit/base/VEXAStringAsciiCharUtil.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace iges {
 namespace {
@@ -13,6 +14,7 @@ constexpr std::size_t kTextWidth = iges_scan::textWidth;
 constexpr std::size_t kLineWidth = iges_scan::lineWidth;
 constexpr std::size_t kTagWidth = kLineWidth - kTextWidth;
 constexpr std::size_t kFieldWidth = kDirectoryFieldWidth;
+constexpr std::size_t kStatusColumn = kFieldWidth * (DirectoryField::Status - 1);
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnds = "\r\n";
 constexpr std::string_view kDigits = "0123456789";
@@ -134,8 +136,9 @@ void appendGlobalLines(std::string& square, std::string_view text)
 
 } // namespace
 
-SquareLineCheck::SquareLineCheck(int lineEndLength)
-    : stride_(kLineWidth + static_cast<std::size_t>(lineEndLength)), comparesLineEnds_(lineEndLength > 0)
+SquareLineCheck::SquareLineCheck(int lineEndLength, std::size_t expectedSize)
+    : stride_(kLineWidth + static_cast<std::size_t>(lineEndLength)), comparesLineEnds_(lineEndLength > 0),
+      expectedSize_(expectedSize)
 {}
 
 void SquareLineCheck::advance(std::string_view loaded)
@@ -150,6 +153,44 @@ void SquareLineCheck::advance(std::string_view loaded)
                    (comparesLineEnds_ && loaded[next_ + stride_ - 1] != lineEnd)) {
             isDone_ = true;
             isSquare_ = false;
+        }
+    }
+    // Indexing takes an entry whose lines end in anything but a line break as damaged.
+    isPastDirectory_ |= !isSquare_ || (comparesLineEnds_ && lineEnd != '\n' && lineEnd != '\r');
+    if (!isPastDirectory_)
+        copyDirectoryFields(loaded);
+}
+
+void SquareLineCheck::copyDirectoryFields(std::string_view loaded)
+{
+    if (!inDirectory_) {
+        for (; copyNext_ < next_; copyNext_ += stride_) {
+            if (loaded[copyNext_ + kTextWidth] == 'D') {
+                inDirectory_ = true;
+                directory_.firstLine = copyNext_;
+                if (expectedSize_ > copyNext_)
+                    directory_.entries.reserve((expectedSize_ - copyNext_) / (2 * stride_) + 1);
+                break;
+            }
+        }
+    }
+    if (!inDirectory_)
+        return;
+    // An entry is copied once both its lines have passed; the second may be the first of the next
+    // section, though not the Terminate line, whose end is not checked.
+    for (; copyNext_ + 2 * stride_ <= next_; copyNext_ += 2 * stride_) {
+        const char* const first = loaded.data() + copyNext_;
+        const char secondLetter = first[stride_ + kTextWidth];
+        if (first[kTextWidth] != 'D' || secondLetter == 'T') {
+            isPastDirectory_ = true;
+            return;
+        }
+        DirectoryFieldCopies::Entry& entry = directory_.entries.emplace_back();
+        std::memcpy(entry.type.data(), first, kFieldWidth);
+        std::memcpy(entry.status.data(), first + kStatusColumn, kFieldWidth);
+        if (secondLetter != 'D') {
+            isPastDirectory_ = true;
+            return;
         }
     }
 }

@@ -40,6 +40,8 @@ public:
 
     /// Enough to tell the kind of the file and its line ends.
     std::string_view head() { return readUpTo(kHeadSize); }
+    /// 0 when the stream has no size.
+    [[nodiscard]] std::size_t expectedSize() const { return expectedSize_; }
 
     /// `check`, unless null, is given the bytes read so far after each piece, and all of them.
     std::string_view all(SquareLineCheck* check)
@@ -198,7 +200,7 @@ int iges_scan::load()
     const bool mayBeIges = lineEndLength >= 0 || squareLines(text);
     std::optional<SquareLineCheck> check;
     if (lineEndLength >= 0)
-        check.emplace(lineEndLength);
+        check.emplace(lineEndLength, loader.expectedSize());
     if (mayBeIges)
         text = loader.all(check ? &*check : nullptr);
     if (loader.failed())
@@ -211,7 +213,10 @@ int iges_scan::load()
             loaded = {{owner, owner->data()}, *owner, true, nullptr};
         }
     }
-    return adopt(loaded);
+    const int result = adopt(loaded);
+    if (result == ReadResult::Success && check && check->isSquare())
+        file_.directoryFields = std::make_shared<const DirectoryFieldCopies>(check->takeDirectoryFields());
+    return result;
 }
 
 int iges_scan::adopt(const LoadedFile& loaded)
@@ -302,6 +307,7 @@ iges_scan_infoHandle iges_scan::scan_file(int& independent)
         reportIndexed(*index_);
     else
         index_ = indexDirectory(hasMasks);
+    file_.directoryFields.reset();
     types_ = index_->types;
     file_.typeCounts = index_->typeCounts;
     if (!index_->isReadable) {
@@ -322,15 +328,32 @@ std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool 
     index->typeCounts.assign(kLastCountedType + 1, {});
     index->hasMasks = hasMasks;
     std::size_t entryOffset = lineOffset(Directory, 1);
+    // The entries whose fields loading copied, while it had their lines in the processor's cache.
+    const std::span<const DirectoryFieldCopies::Entry> copied =
+        file_.directoryFields && file_.directoryFields->firstLine == entryOffset
+            ? std::span(file_.directoryFields->entries)
+            : std::span<const DirectoryFieldCopies::Entry>();
     for (int de = 1; IsValidDE(de); de += 2, entryOffset += 2 * lineStride()) {
         static_cast<void>(VEXACallbackShared::IsAborted());
         ++iges_options::ir_no_lines_scanned;
-        if (!hasMatchingLineEnds(entryOffset)) {
+        const auto copy = static_cast<std::size_t>(de / 2);
+        if (copy < copied.size()) {
+            // Their lines are known to end alike, with a line break.
+            const auto field = [](const auto& characters) {
+                return std::string_view(characters.data(), characters.size());
+            };
+            if (!indexEntry(de, field(copied[copy].type), field(copied[copy].status), *index, hasMasks)) {
+                index->isReadable = false;
+                return index;
+            }
+        } else if (!hasMatchingLineEnds(entryOffset)) {
             // Such an entry keeps type 0.
             index->typesPresent.set(0);
             index->damagedDEs.push_back(de);
             reportLostGeometry(de, "Directory entry is damaged.");
-        } else if (!indexEntry(de, entryOffset, *index, hasMasks)) {
+        } else if (const DirectoryEntry fields(*this, de, entryOffset);
+                   !indexEntry(de, fields.field(DirectoryField::Type), fields.field(DirectoryField::Status),
+                               *index, hasMasks)) {
             index->isReadable = false;
             return index;
         }
@@ -372,13 +395,12 @@ bool iges_scan::hasMatchingLineEnds(std::size_t entryOffset) const
     return first == file_.text[secondEnd] && (first == '\n' || first == '\r');
 }
 
-bool iges_scan::indexEntry(int de, std::size_t offset, DirectoryIndex& index, bool hasMasks) const
+bool iges_scan::indexEntry(int de, std::string_view typeField, std::string_view status, DirectoryIndex& index,
+                           bool hasMasks) const
 {
-    const DirectoryEntry fields(*this, de, offset);
-    const int type = fields.number(DirectoryField::Type);
-    if (type == 0 && !leadingInteger(fields.field(DirectoryField::Type)))
+    const int type = fieldNumber(typeField);
+    if (type == 0 && !leadingInteger(typeField))
         return false;
-    const std::string_view status = fields.field(DirectoryField::Status);
     const bool root = isRoot(status);
     TypeCounts& counts = index.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
     ++counts.count;
@@ -453,6 +475,15 @@ void iges_scan::cacheEntity(int de, iges_entityHandle entity)
 
 void iges_scan::releaseEntries()
 {
+    // Dropping the cache's reference writes to every entity, and the processor's cache holds few of
+    // them by now. Each is fetched some entries ahead of its turn, so that the misses overlap instead
+    // of coming one after another; the order in which they are dropped stays that of the entries.
+    constexpr std::size_t ahead = 64;
+    for (std::size_t index = 0; index < cache_.size(); ++index) {
+        if (index + ahead < cache_.size())
+            __builtin_prefetch(cache_[index + ahead].get(), 1);
+        cache_[index].reset();
+    }
     entries_ = std::vector<Entry>();
     cache_ = std::vector<iges_entityHandle>();
     types_ = {};
