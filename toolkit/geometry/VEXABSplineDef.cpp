@@ -362,10 +362,9 @@ VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
 {
     if (!data_)
         return {};
-    const Gk_Domain wanted = range.isFinite() ? range : domain();
-    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
-    if (whole && viewOf(*this).isClamped())
+    if (isWholeOver(range))
         return *this;
+    const Gk_Domain wanted = range.isFinite() ? range : domain();
     auto part = viewOf(*this).subset(wanted, periodic_);
     return part ? curveOf(std::move(*part), periodic_ && isOnePeriod(domain(), wanted)) : VEXABSplineDef();
 }
@@ -373,7 +372,13 @@ VEXABSplineDef<N> VEXABSplineDef<N>::subset(const Gk_Domain& range) const
 template <int N>
 bool VEXABSplineDef<N>::isWholeOver(const Gk_Domain& range) const
 {
-    return data_ && subset(range).data_ == data_;
+    // Any other part is made anew, in data of its own. Asked without making the part, since even a copy
+    // of the whole counts the shared data up and down, which takes two atomic operations.
+    if (!data_)
+        return false;
+    const Gk_Domain wanted = range.isFinite() ? range : domain();
+    const bool whole = periodic_ ? domain().isSame(wanted) : wanted.isContained(domain());
+    return whole && viewOf(*this).isClamped();
 }
 
 template <int N>
