@@ -11,6 +11,8 @@
 #include "toolkit/geometry/VEXACurveSequencer.h"
 #include "topology/IGES_LoopTag.h"
 
+#include <cmath>
+
 namespace {
 
 using Curves = IGES_LoopTag::Curves;
@@ -174,13 +176,15 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
         ends->clear();
     if (curves.empty())
         return false;
-    gap = -1.0;
     const std::size_t count = curves.size();
     CurveEnds found(ends ? count : 0);
     std::size_t joints = 0;
     // The end of a curve that the joint before has found already.
     const IGES_CurveTag* endFoundOf = nullptr;
     VEXAPoint3D foundEnd;
+    // Distances are compared squared, and a root is taken only where a distance is wanted: the rounded
+    // root never reverses an order, and only ties it where the flag below looks at the distances.
+    double widestSquared = -1.0;
     for (std::size_t i = 0; i < count; ++i) {
         const IGES_CurveTag* curve = IGES_CurveTag::getTagPointer(curves[i]);
         const IGES_CurveTag* next = IGES_CurveTag::getTagPointer(curves[(i + 1) % count]);
@@ -193,16 +197,20 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
             found[(i + 1) % count].first = start;
             ++joints;
         }
-        const double toStart = end.DistanceTo(start);
-        gap = std::max(gap, toStart);
-        if (toStart == 0 || count == 1)
+        const double toStartSquared = (end - start).SquaredLength();
+        widestSquared = std::max(widestSquared, toStartSquared);
+        if (toStartSquared == 0 || count == 1)
             continue;
         foundEnd = endOf(*next);
         endFoundOf = next;
-        // One flag serves the whole chain: a later tie sets it again.
-        if (const double toEnd = end.DistanceTo(foundEnd); toStart > toEnd)
-            senseGood = Gk_Func::equal(toStart, toEnd);
+        if (const double toEndSquared = (end - foundEnd).SquaredLength(); toStartSquared > toEndSquared) {
+            const double toStart = std::sqrt(toStartSquared), toEnd = std::sqrt(toEndSquared);
+            // One flag serves the whole chain: a later tie sets it again.
+            if (toStart > toEnd)
+                senseGood = Gk_Func::equal(toStart, toEnd);
+        }
     }
+    gap = widestSquared < 0 ? -1.0 : std::sqrt(widestSquared);
     // Only a chain of tags all round has met every start and every end.
     if (ends && joints == count)
         *ends = std::move(found);
