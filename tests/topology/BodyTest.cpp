@@ -12,6 +12,8 @@
 #include "topology/Iges_SolidBody.h"
 
 #include <ctime>
+#include <map>
+#include <random>
 #include <thread>
 
 namespace {
@@ -247,6 +249,48 @@ TEST_F(Body, TheVertexMapGoesByPositionOrByObject)
     EXPECT_FALSE(body.GetVertexFromMap(vexa::make<iges_genpoint3>(1, 2, 3)));
     body.ClearVertexMap();
     EXPECT_FALSE(body.GetVertexFromMap(point) || body.GetVertexFromMap(*point));
+}
+
+// Points 0.7e-6 apart are one place with their neighbours and not with the next but one, so that the
+// order is not transitive there, and where a search lands may depend on the shape of a tree.
+TEST_F(Body, TheVertexMapFindsPositionsAsAnOrderedMapWould)
+{
+    // By the first coordinate that differs by 1e-6 or more.
+    struct Order {
+        bool operator()(const VEXAPoint3D& a, const VEXAPoint3D& b) const
+        {
+            for (int axis = 0; axis < 3; ++axis)
+                if (std::abs(a[axis] - b[axis]) >= 1e-6)
+                    return a[axis] < b[axis];
+            return false;
+        }
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(0, 3);
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        IGES_BodyTag body;
+        std::map<VEXAPoint3D, int, Order> expected;
+        std::map<const IGES_VertexTag*, int> numberOf;
+        const int count = 1 + trial % 20;
+        for (int i = 0; i < count; ++i) {
+            const VEXAPoint3D point(0.7e-6 * step(random), 0.7e-6 * step(random), step(random) % 2);
+            const VEXAPoint3D probe(0.7e-6 * step(random), 0.7e-6 * step(random), 0);
+            const auto foundAt = expected.find(probe);
+            const IGES_VertexTagHandle found = body.GetVertexFromMap(iges_genpoint3(probe));
+            EXPECT_EQ(found ? numberOf[found.get()] : 0, foundAt == expected.end() ? 0 : foundAt->second);
+
+            int& number = expected[point];
+            IGES_VertexTagHandle& entry = body.VertexEntryInMap(point);
+            if (!entry) {
+                EXPECT_EQ(number, 0);
+                number = static_cast<int>(numberOf.size()) + 1;
+                entry = vexa::make<IGES_VertexTag>(nullptr, point);
+                numberOf[entry.get()] = number;
+            }
+            EXPECT_EQ(numberOf[entry.get()], number);
+        }
+    }
 }
 
 TEST_F(Body, ThreadsBuildBodiesOfSharedEntitiesAndGetOneKeptGeometry)

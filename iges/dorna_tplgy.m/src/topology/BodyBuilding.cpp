@@ -200,10 +200,7 @@ void IGES_BodyTag::AddVertexToMap(const iges_genpoint3Handle& point, const IGES_
 
 IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3& position) const
 {
-    if (!vertexMap_)
-        return {};
-    const auto found = vertexMap_->byPosition.find(position.coordinates());
-    return found == vertexMap_->byPosition.end() ? nullptr : found->second;
+    return vertexMap_ ? vertexMap_->byPosition.find(position.coordinates()) : nullptr;
 }
 
 IGES_VertexTagHandle IGES_BodyTag::GetVertexFromMap(const iges_genpoint3Handle& point) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrivateInterfaces/PositionOrder.h"
+#include "IGES_VertexPositionMap.h"
 #include "entities/iges_genpoint.h"
 #include "entities/iges_vertlist_502.h"
 #include "toolkit/base/VEXAHashMap.h"
@@ -10,16 +10,7 @@
 
 #include <array>
 #include <cstddef>
-#include <map>
 #include <memory_resource>
-
-/// The order of iges_genpoint3's `<`, on plain coordinates.
-struct IGES_PositionOrder {
-    bool operator()(const VEXAPoint3D& a, const VEXAPoint3D& b) const
-    {
-        return iges::isBeforeInPosition(a, b);
-    }
-};
 
 /// The vertices made so far in one scope of a body.
 class IGES_BodyVertexMap {
@@ -40,9 +31,9 @@ public:
     }
 
 private:
-    // A scope is most often one face, of a handful of vertices: their nodes fit in the map itself. Nodes
-    // are only ever added, until the whole scope is cleared, so an arena loses nothing to them.
-    static constexpr std::size_t kInlineBytes = 512;
+    // For the tree of a scope that outgrows the short list of positions: its first nodes fit in the map
+    // itself. Nodes are only ever added, until the whole scope is cleared, so an arena loses nothing.
+    static constexpr std::size_t kInlineBytes = 224;
     alignas(std::max_align_t) std::array<std::byte, kInlineBytes> inline_;
     std::pmr::monotonic_buffer_resource arena_{inline_.data(), inline_.size()};
 
@@ -57,6 +48,5 @@ public:
     /// Vertices that edges have left, which a table may still name.
     std::vector<IGES_VertexTagHandle> parked;
     VEXAHashMap<iges_genpoint3Handle, IGES_VertexTagHandle> byObject;
-    /// Points within 1e-6 of each other are one key. That order is not transitive, which a tree bears.
-    std::pmr::map<VEXAPoint3D, IGES_VertexTagHandle, IGES_PositionOrder> byPosition{&arena_};
+    IGES_VertexPositionMap byPosition{&arena_};
 };
