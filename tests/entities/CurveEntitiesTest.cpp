@@ -72,6 +72,40 @@ TEST_F(CurveEntities, AMemberMovedByItsCompositeKeepsItsDirectoryEntry)
     EXPECT_THAT((std::array{moved->DE_line(), moved->form(), moved->color()}), ElementsAre(member, 2, 4));
 }
 
+TEST_F(CurveEntities, ACompositeKnowsWhetherAllItsMembersAreLinesAndArcs)
+{
+    // Releasing a face's bulky data skips the members of a composite that answers true.
+    const struct {
+        const char* name;
+        const char* second;
+        int matrix;
+        bool onlyLinesAndArcs;
+    } cases[] = {
+        {"line and arc", kArc, 0, true},
+        {"placed line and arc", kArc, 1, true},
+        {"line and spline", kSpline, 0, false},
+        {"placed line and spline", kSpline, 1, false},
+    };
+    for (const auto& [name, second, matrix, onlyLinesAndArcs] : cases) {
+        SCOPED_TRACE(name);
+        IgesFile file;
+        const int line = file.addChild(kLine);
+        const int other = file.addChild(second);
+        file.add(record(102, 2, line, other), {.matrix = matrix ? file.addShift(1, 0, 0) : 0});
+        const auto composite = readLast<iges_compcur_102>(file);
+        ASSERT_EQ(composite->count(), 2);
+        EXPECT_EQ(composite->onlyLinesAndArcs(), onlyLinesAndArcs);
+        EXPECT_EQ(vexa::handle_cast<iges_compcur_102>(composite->make_copy())->onlyLinesAndArcs(),
+                  onlyLinesAndArcs);
+    }
+
+    const auto built = vexa::make<iges_compcur_102>();
+    built->addCurve(readRecord<iges_curve>(kArc));
+    EXPECT_TRUE(built->onlyLinesAndArcs());
+    built->addCurve(readRecord<iges_curve>(kSpline));
+    EXPECT_FALSE(built->onlyLinesAndArcs());
+}
+
 TEST_F(CurveEntities, AReversedConicStaysInPlace)
 {
     // x^2 + 0.5 xy + 2 y^2 - 4 x + y = 0, which passes through the origin too.

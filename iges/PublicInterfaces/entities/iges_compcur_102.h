@@ -25,6 +25,10 @@ public:
     [[nodiscard]] iges_curveHandle get_curve(int index) const;
     /// In chain order; none is null.
     [[nodiscard]] std::span<const iges_curveHandle> members() const { return members_; }
+    /// True when every member is a line or a circular arc, which keep no data beside themselves; a
+    /// composite that has lost its other members may still answer false. Told without a visit to any
+    /// member, which is seldom in the cache once the file has been read.
+    [[nodiscard]] bool onlyLinesAndArcs() const { return onlyLinesAndArcs_; }
     /// Ignores a null handle.
     void addCurve(iges_curveHandle curve);
     /// Ignores an index out of range.
@@ -50,6 +54,9 @@ private:
     void bake_matrix() override { apply_own_matrix(); }
     void read_members(const iges_pd_record& in, iges_scan& scan);
     [[nodiscard]] iges_compcur_102Handle deep_copy() const;
+    void noteMembers();
 
+    // Before the members, so that it takes the padding at the end of the curve's fields.
+    bool onlyLinesAndArcs_ = true;
     VEXADynamicArray<iges_curveHandle> members_;
 };

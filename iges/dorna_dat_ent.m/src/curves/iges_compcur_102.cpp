@@ -5,7 +5,17 @@
 #include "PrivateInterfaces/Placement.h"
 #include "file/iges_entity_factory.h"
 
+#include <algorithm>
 #include <string>
+
+namespace {
+
+bool isLineOrArc(const iges_curve& curve)
+{
+    return curve.entity_id() == iges::EntityType::Line || curve.entity_id() == iges::EntityType::CircularArc;
+}
+
+} // namespace
 
 iges_compcur_102::iges_compcur_102(int de, iges_scan& scan) : EntityOf(de, scan)
 {
@@ -63,6 +73,7 @@ void iges_compcur_102::addCurve(iges_curveHandle curve)
 {
     if (!curve)
         return;
+    onlyLinesAndArcs_ = onlyLinesAndArcs_ && isLineOrArc(*curve);
     members_.push_back(std::move(curve));
     setValidity(true);
 }
@@ -109,6 +120,7 @@ iges_compcur_102Handle iges_compcur_102::deep_copy() const
     for (iges_curveHandle& member : result->members_)
         member = iges_copy_curve(member);
     std::erase(result->members_, nullptr);
+    result->noteMembers();
     return result;
 }
 
@@ -125,4 +137,12 @@ void iges_compcur_102::place(iges::Placement& placement)
     apply();
     for (iges_curveHandle& member : members_)
         placement.move(member);
+    // Placing may put another curve in a member's place.
+    noteMembers();
+}
+
+void iges_compcur_102::noteMembers()
+{
+    onlyLinesAndArcs_ = std::ranges::all_of(
+        members_, [](const iges_curveHandle& member) { return member && isLineOrArc(*member); });
 }

@@ -74,8 +74,10 @@ void SourceData::addCurve(const iges_curveHandle& curve, unsigned holders)
     if (!hasOnly(curve.get(), holders))
         return;
     if (const auto* composite = entityAs<iges_compcur_102>(curve)) {
-        for (const auto& member : composite->members())
-            addCurve(member, kParent);
+        // Lines and arcs have nothing to release, and the members lie far apart in memory.
+        if (!composite->onlyLinesAndArcs())
+            for (const auto& member : composite->members())
+                addCurve(member, kParent);
     } else if (curve->entity_id() != EntityType::Line && curve->entity_id() != EntityType::CircularArc) {
         curves_.push_back(curve.get());
     }
