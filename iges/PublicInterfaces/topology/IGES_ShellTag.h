@@ -3,10 +3,9 @@
 #include "geometry/IGES_EntityTag.h"
 #include "toolkit/base/ObjectAllocator.h"
 #include "toolkit/base/VEXADynamicArray.h"
-#include "toolkit/base/VEXAHashMap.h"
 #include "topology/Handles.h"
-#include "topology/IGES_EntryTables.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,28 +39,25 @@ public:
     class VEXAIGES_API EdgeMap {
     public:
         /// `faces` is the number of faces that the shell will have.
-        explicit EdgeMap(std::size_t faces = 0) : faces_(faces) {}
+        explicit EdgeMap(std::size_t faces = 0);
+        EdgeMap(EdgeMap&&) noexcept;
+        EdgeMap& operator=(EdgeMap&&) noexcept;
+        ~EdgeMap();
 
         IGES_EdgeTag*& operator[](const IGES_EdgeKey& key);
         /// Keeps the edge alive for as long as the map, which may still name it. A map that has named
         /// no edge yet keeps none.
-        void park(IGES_EdgeTagHandle edge)
-        {
-            if (named_)
-                parked_.push_back(std::move(edge));
-        }
-        void clear()
-        {
-            if (named_)
-                *this = EdgeMap(faces_);
-        }
+        void park(IGES_EdgeTagHandle edge);
+        void clear();
 
     private:
+        /// The tables, the hash map and the parked edges. Most shells of a file name no edge of an edge
+        /// list, and a sheet has a shell for each face: made once an edge is named, they spare each
+        /// such shell three cache lines to fill and to read again when it goes.
+        struct Named;
+
         std::size_t faces_;
-        bool named_ = false;
-        IGES_EntryTables<iges_edgelist_504, IGES_EdgeTag*> tables_;
-        VEXAHashMap<IGES_EdgeKey, IGES_EdgeTag*, IGES_EdgeKey::Hash> hashed_;
-        std::vector<IGES_EdgeTagHandle> parked_;
+        std::unique_ptr<Named> named_;
     };
 
     /// An empty shell of a sheet.

@@ -4,6 +4,8 @@
 #include "entities/iges_edgelist_504.h"
 #include "entities/iges_loop_508.h"
 #include "entities/iges_shell_514.h"
+#include "toolkit/base/VEXAHashMap.h"
+#include "topology/IGES_EntryTables.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_LoopTag.h"
 #include "topology/IGES_LumpTag.h"
@@ -76,14 +78,37 @@ std::size_t IGES_EdgeKey::Hash::operator()(const IGES_EdgeKey& key) const noexce
     return 31 * std::hash<iges_edgelist_504Handle>()(key.list) + static_cast<std::size_t>(key.index);
 }
 
+struct IGES_ShellTag::EdgeMap::Named {
+    IGES_EntryTables<iges_edgelist_504, IGES_EdgeTag*> tables;
+    VEXAHashMap<IGES_EdgeKey, IGES_EdgeTag*, IGES_EdgeKey::Hash> hashed;
+    std::vector<IGES_EdgeTagHandle> parked;
+};
+
+IGES_ShellTag::EdgeMap::EdgeMap(std::size_t faces) : faces_(faces) {}
+IGES_ShellTag::EdgeMap::EdgeMap(EdgeMap&&) noexcept = default;
+IGES_ShellTag::EdgeMap& IGES_ShellTag::EdgeMap::operator=(EdgeMap&&) noexcept = default;
+IGES_ShellTag::EdgeMap::~EdgeMap() = default;
+
 IGES_EdgeTag*& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
 {
-    named_ = true;
+    if (!named_)
+        named_ = std::make_unique<Named>();
     const std::span<IGES_EdgeTag*> table =
-        key.list ? tables_.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
+        key.list ? named_->tables.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
     if (key.index >= 1 && static_cast<std::size_t>(key.index) <= table.size())
         return table[key.index - 1];
-    return hashed_[key];
+    return named_->hashed[key];
+}
+
+void IGES_ShellTag::EdgeMap::park(IGES_EdgeTagHandle edge)
+{
+    if (named_)
+        named_->parked.push_back(std::move(edge));
+}
+
+void IGES_ShellTag::EdgeMap::clear()
+{
+    named_.reset();
 }
 
 IGES_ShellTag::IGES_ShellTag(const iges_shell_514Handle& shell, const IGES_LumpTagHandle& lump,
