@@ -138,46 +138,18 @@ TEST_F(Body, LetsGoOfEverythingWhereverMemoryRunsOut)
     }
 }
 
-TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
+/// A holder keeps one tag of a body, and counts what it reaches through it.
+using Holder = std::function<int()>;
+using Holders = std::vector<std::pair<const char*, std::function<Holder(const IGES_BodyTag&)>>>;
+
+/// Lets a body of the entities go for good while each holder in turn keeps one of its tags, which
+/// must still count what it counted before.
+void expectLetGoYetWholeWhereHeld(const VEXADynamicArray<iges_entityHandle>& entities, const Holders& holders)
 {
-    // A holder keeps one tag of the solid, and counts what it reaches through it.
-    using Holder = std::function<int()>;
-    const std::pair<const char*, std::function<Holder(const IGES_BodyTag&)>> holders[] = {
-        {"nothing", [](const IGES_BodyTag&) { return Holder([] { return 0; }); }},
-        {"a face",
-         [](const IGES_BodyTag& body) {
-             const IGES_FaceTagHandle face = body.getFaceAt(0);
-             return Holder([face] { return face->getLoopAt(0)->getNumberOfCoedges(); });
-         }},
-        {"an edge",
-         [](const IGES_BodyTag& body) {
-             const IGES_EdgeTagHandle edge = body.getEdgeAt(0);
-             return Holder(
-                 [edge] { return static_cast<int>(edge->getStartVertex() && edge->getEndVertex()); });
-         }},
-        {"a shell",
-         [](const IGES_BodyTag& body) {
-             const IGES_ShellTagHandle shell = body.getLumpAt(0)->getShellAt(1);
-             return Holder([shell] { return shell->getNumberOfFaces(); });
-         }},
-        {"a lump",
-         [](const IGES_BodyTag& body) {
-             const IGES_LumpTagHandle lump = body.getLumpAt(0);
-             return Holder(
-                 [lump] { return lump->getNumberOfShells() + lump->getShellAt(0)->getNumberOfFaces(); });
-         }},
-        {"the solid",
-         [](const IGES_BodyTag& body) {
-             const Iges_SolidBodyHandle solid = body.solidPart();
-             return Holder(
-                 [solid] { return solid->getNumberOfLumps() + solid->getLumpAt(0)->getNumberOfShells(); });
-         }},
-    };
     for (const auto& [name, hold] : holders) {
         SCOPED_TRACE(name);
-        const iges_entityHandle entity = gathered({Prism{.voids = 1}})->getIGESEntity();
         {
-            IGES_BodyTag body(entity, false);
+            IGES_BodyTag body(entities);
             body.Preprocess();
             const Holder held = hold(body);
             const int before = held();
@@ -185,8 +157,78 @@ TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
             EXPECT_EQ(held(), before);
         }
         // Tags hold their entities: a second holder would show a tag that leaked.
-        EXPECT_FALSE(entity->IsShared());
+        for (const iges_entityHandle& entity : entities)
+            EXPECT_FALSE(entity->IsShared());
     }
+}
+
+Holder holdingNothing(const IGES_BodyTag&)
+{
+    return [] { return 0; };
+}
+
+Holder holdingAFace(const IGES_FaceTagHandle& face)
+{
+    return [face] { return face->getLoopAt(0)->getNumberOfCoedges(); };
+}
+
+Holder holdingAnEdge(const IGES_BodyTag& body)
+{
+    const IGES_EdgeTagHandle edge = body.getEdgeAt(0);
+    return [edge] { return static_cast<int>(edge->getStartVertex() && edge->getEndVertex()); };
+}
+
+Holder holdingAShell(const IGES_ShellTagHandle& shell)
+{
+    return [shell] { return shell->getNumberOfFaces(); };
+}
+
+TEST_F(Body, LetsGoOfItsSolidForGoodYetLeavesWholeWhatSomebodyStillHolds)
+{
+    const auto entities = gathered({Prism{.voids = 1}})->getElements();
+    expectLetGoYetWholeWhereHeld(
+        entities,
+        {
+            {"nothing", holdingNothing},
+            {"a face", [](const IGES_BodyTag& body) { return holdingAFace(body.getFaceAt(0)); }},
+            {"an edge", holdingAnEdge},
+            {"a shell",
+             [](const IGES_BodyTag& body) { return holdingAShell(body.getLumpAt(0)->getShellAt(1)); }},
+            {"a lump",
+             [](const IGES_BodyTag& body) {
+                 const IGES_LumpTagHandle lump = body.getLumpAt(0);
+                 return Holder(
+                     [lump] { return lump->getNumberOfShells() + lump->getShellAt(0)->getNumberOfFaces(); });
+             }},
+            {"the solid",
+             [](const IGES_BodyTag& body) {
+                 const Iges_SolidBodyHandle solid = body.solidPart();
+                 return Holder([solid] {
+                     return solid->getNumberOfLumps() + solid->getLumpAt(0)->getNumberOfShells();
+                 });
+             }},
+        });
+}
+
+TEST_F(Body, LetsGoOfItsSheetForGoodYetLeavesWholeWhatSomebodyStillHolds)
+{
+    const auto entities = gathered({triangleFace(), square()})->getElements();
+    expectLetGoYetWholeWhereHeld(
+        entities,
+        {
+            {"nothing", holdingNothing},
+            {"a face", [](const IGES_BodyTag& body) { return holdingAFace(body.getTrimFaceAt(0)); }},
+            {"an edge", holdingAnEdge},
+            {"a shell", [](const IGES_BodyTag& body) { return holdingAShell(body.GetShellFromBodyAt(1)); }},
+            {"the sheet",
+             [](const IGES_BodyTag& body) {
+                 const Iges_SheetBodyHandle sheet = body.sheetPart();
+                 return Holder([sheet] {
+                     return static_cast<int>(sheet->getShells().size()) +
+                            sheet->GetShellFromBodyAt(0)->getNumberOfFaces();
+                 });
+             }},
+        });
 }
 
 TEST_F(Body, FacesShareTheEdgesOfTheirListHoweverLongTheListIs)

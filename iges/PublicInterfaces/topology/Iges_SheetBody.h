@@ -42,6 +42,11 @@ public:
 
     void move(iges::TagMover& mover) override;
     void unHook();
+    /// Unhooks, and lets go of each shell as IGES_ShellTag::dismantle does of its faces, so that a face
+    /// that nobody else holds dies while it is still in the cache. For an owner that lets the sheet go
+    /// for good, and that nobody else reads through; a sheet that shares another body's shells is
+    /// unhooked only.
+    void dismantle();
 
 private:
     /// The elements that have no face, each once.

@@ -165,11 +165,19 @@ void IGES_BodyTag::release()
 
 void IGES_BodyTag::releaseForGood()
 {
-    // Unhooking and destroying a large solid in two walks would bring every tag into the cache twice.
-    // A part that nobody else holds can be read by nobody after, so it lets its tags go as it goes.
-    if (solid_ && !solid_->IsShared())
+    // Unhooking and destroying a large solid or sheet in two walks would bring every tag into the cache
+    // twice. A part that nobody else holds can be read by nobody after, so it lets its tags go as it goes.
+    vertexMap_.reset();
+    if (solid_ && solid_->IsShared())
+        solid_->unHook();
+    else if (solid_)
         solid_->dismantle();
-    release();
+    if (sheet_ && sheet_->IsShared())
+        sheet_->unHook();
+    else if (sheet_)
+        sheet_->dismantle();
+    if (wire_)
+        wire_->unHook();
 }
 
 bool IGES_BodyTag::Postprocess()

@@ -191,3 +191,20 @@ void Iges_SheetBody::unHook()
     lenders_.clear();
     dropLinks();
 }
+
+void Iges_SheetBody::dismantle()
+{
+    if (!lenders_.empty()) {
+        unHook();
+        return;
+    }
+    // The lists of all faces and edges hold them too.
+    faces_.clear();
+    edges_.clear();
+    for (auto& shell : shells_) {
+        shell->dismantle();
+        shell.reset();
+    }
+    shells_.clear();
+    dropLinks();
+}
