@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,15 +11,20 @@
 // place. Editors and transfers cause that: a byte-order mark, UTF-8, mixed line ends, blank lines.
 namespace iges {
 
-/// The two fields of each directory entry that indexing the directory reads, its type and its status
-/// number, copied from the entries of the first run of lines lettered D, in the order of the file.
-/// Entry i has its first line at byte `firstLine` + 2 i strides of the file, both its lines are
-/// checked, and they end with a line break (or the lines have no end).
+/// What indexing the directory reads of each entry, its type and what its status number tells, taken
+/// from the entries of the first run of lines lettered D, in the order of the file. Entry i has its
+/// first line at byte `firstLine` + 2 i strides of the file, both its lines are checked, and they end
+/// with a line break (or the lines have no end).
 struct DirectoryFieldCopies {
-    static constexpr std::size_t fieldWidth = 8;
+    /// Four bytes, so that the copies of a large directory stay below the size that malloc maps for
+    /// itself: giving back such a block would raise that size for the rest of the read.
     struct Entry {
-        std::array<char, fieldWidth> type;
-        std::array<char, fieldWidth> status;
+        /// 0 for an entry whose type field is not blanks and then a number from 1 to 65535, which
+        /// indexing reads from its lines.
+        std::uint16_t type;
+        bool isRoot : 1;
+        bool isHidden : 1;
+        bool isIndependent : 1;
     };
     std::size_t firstLine = 0;
     std::vector<Entry> entries;

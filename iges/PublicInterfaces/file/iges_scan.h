@@ -184,6 +184,11 @@ public:
     /// Tests on the 8 characters of an entry's status number.
     [[nodiscard]] static bool isRoot(std::string_view status);
     [[nodiscard]] static bool ishidden(std::string_view status) { return status.starts_with("01"); }
+    /// Whether its subordinate switch is 0.
+    [[nodiscard]] static bool isIndependent(std::string_view status)
+    {
+        return status.substr(std::min<std::size_t>(status.size(), 3)).starts_with('0');
+    }
     /// Whether entry number `index` (from 0) stands in a mask list, whatever the masks' sense.
     [[nodiscard]] static bool ismasked(int type, int index);
 
@@ -249,8 +254,8 @@ private:
     std::string sectionText(Section section) const;
     /// Whether both lines of the entry that starts at this offset of `text()` end alike.
     bool hasMatchingLineEnds(std::size_t entryOffset) const;
-    /// Of the entry `de`, by its type and status fields. `hasMasks` tells whether any entry or type is
-    /// masked at all.
+    /// Of the entry `de`, by its type and status fields; false when the type is no number. `hasMasks`
+    /// tells whether any entry or type is masked at all.
     bool indexEntry(int de, std::string_view type, std::string_view status, DirectoryIndex& index,
                     bool hasMasks) const;
     std::shared_ptr<const DirectoryIndex> indexDirectory(bool hasMasks) const;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace iges {
 namespace {
@@ -185,9 +186,14 @@ void SquareLineCheck::copyDirectoryFields(std::string_view loaded)
             isPastDirectory_ = true;
             return;
         }
-        DirectoryFieldCopies::Entry& entry = directory_.entries.emplace_back();
-        std::memcpy(entry.type.data(), first, kFieldWidth);
-        std::memcpy(entry.status.data(), first + kStatusColumn, kFieldWidth);
+        const std::string_view status(first + kStatusColumn, kFieldWidth);
+        const std::optional<std::uint32_t> type = vexa::EightCharacters(first).blankPaddedNumber();
+        constexpr std::uint32_t largestType = std::numeric_limits<std::uint16_t>::max();
+        directory_.entries.push_back(
+            {.type = static_cast<std::uint16_t>(type && *type <= largestType ? *type : 0),
+             .isRoot = iges_scan::isRoot(status),
+             .isHidden = iges_scan::ishidden(status),
+             .isIndependent = iges_scan::isIndependent(status)});
         if (secondLetter != 'D') {
             isPastDirectory_ = true;
             return;

@@ -280,6 +280,33 @@ struct iges_scan::DirectoryIndex {
     bool isReadable = true;
 };
 
+namespace {
+
+/// What indexing takes from an entry's status number.
+struct EntryStatus {
+    bool isRoot = false;
+    bool isHidden = false;
+    bool isIndependent = false;
+};
+
+void countEntry(iges_scan::DirectoryIndex& index, int de, int type, EntryStatus status, bool hasMasks)
+{
+    auto& counts = index.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
+    ++counts.count;
+    counts.hidden += status.isHidden;
+    counts.roots += status.isRoot;
+    // Only a root, or an entry without a type, counts as masked.
+    counts.masked += hasMasks && (status.isRoot || type == 0) && iges_scan::ismasked(type, de / 2);
+    index.types[static_cast<std::size_t>(de / 2)] = type;
+    if (type >= 0 && static_cast<std::size_t>(type) < kUsualTypes)
+        index.typesPresent.set(static_cast<std::size_t>(type));
+    else
+        index.hasUnusualTypes = true;
+    index.independent += status.isIndependent;
+}
+
+} // namespace
+
 iges_scan::LoadedFile iges_scan::loadedFile() const
 {
     const bool isShared = index_ && index_->isReadable && !index_->hasMasks;
@@ -337,15 +364,10 @@ std::shared_ptr<const iges_scan::DirectoryIndex> iges_scan::indexDirectory(bool 
         static_cast<void>(VEXACallbackShared::IsAborted());
         ++iges_options::ir_no_lines_scanned;
         const auto copy = static_cast<std::size_t>(de / 2);
-        if (copy < copied.size()) {
-            // Their lines are known to end alike, with a line break.
-            const auto field = [](const auto& characters) {
-                return std::string_view(characters.data(), characters.size());
-            };
-            if (!indexEntry(de, field(copied[copy].type), field(copied[copy].status), *index, hasMasks)) {
-                index->isReadable = false;
-                return index;
-            }
+        if (copy < copied.size() && copied[copy].type != 0) {
+            // Its lines are known to end alike, with a line break.
+            const DirectoryFieldCopies::Entry& entry = copied[copy];
+            countEntry(*index, de, entry.type, {entry.isRoot, entry.isHidden, entry.isIndependent}, hasMasks);
         } else if (!hasMatchingLineEnds(entryOffset)) {
             // Such an entry keeps type 0.
             index->typesPresent.set(0);
@@ -401,20 +423,7 @@ bool iges_scan::indexEntry(int de, std::string_view typeField, std::string_view 
     const int type = fieldNumber(typeField);
     if (type == 0 && !leadingInteger(typeField))
         return false;
-    const bool root = isRoot(status);
-    TypeCounts& counts = index.typeCounts[type >= kFirstCountedType && type <= kLastCountedType ? type : 0];
-    ++counts.count;
-    counts.hidden += ishidden(status);
-    counts.roots += root;
-    // Only a root, or an entry without a type, counts as masked.
-    counts.masked += hasMasks && (root || type == 0) && ismasked(type, de / 2);
-    index.types[static_cast<std::size_t>(de / 2)] = type;
-    if (type >= 0 && static_cast<std::size_t>(type) < kUsualTypes)
-        index.typesPresent.set(static_cast<std::size_t>(type));
-    else
-        index.hasUnusualTypes = true;
-    if (from(status, 3).starts_with('0'))
-        ++index.independent;
+    countEntry(index, de, type, {isRoot(status), ishidden(status), isIndependent(status)}, hasMasks);
     return true;
 }
 
