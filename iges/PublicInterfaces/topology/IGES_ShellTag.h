@@ -55,6 +55,7 @@ public:
         /// list, and a sheet has a shell for each face: made once an edge is named, they spare each
         /// such shell three cache lines to fill and to read again when it goes.
         struct Named;
+        [[gnu::noinline]] Named& startNaming();
 
         std::size_t faces_;
         std::unique_ptr<Named> named_;

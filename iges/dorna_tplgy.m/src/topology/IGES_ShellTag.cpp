@@ -89,15 +89,21 @@ IGES_ShellTag::EdgeMap::EdgeMap(EdgeMap&&) noexcept = default;
 IGES_ShellTag::EdgeMap& IGES_ShellTag::EdgeMap::operator=(EdgeMap&&) noexcept = default;
 IGES_ShellTag::EdgeMap::~EdgeMap() = default;
 
+IGES_ShellTag::EdgeMap::Named& IGES_ShellTag::EdgeMap::startNaming()
+{
+    named_ = std::make_unique<Named>();
+    return *named_;
+}
+
 IGES_EdgeTag*& IGES_ShellTag::EdgeMap::operator[](const IGES_EdgeKey& key)
 {
-    if (!named_)
-        named_ = std::make_unique<Named>();
+    // Made apart from the look-up, which a solid makes for each use of an edge.
+    Named& named = named_ ? *named_ : startNaming();
     const std::span<IGES_EdgeTag*> table =
-        key.list ? named_->tables.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
+        key.list ? named.tables.tableOf(key.list, iges::tabledEntries(faces_)) : std::span<IGES_EdgeTag*>();
     if (key.index >= 1 && static_cast<std::size_t>(key.index) <= table.size())
         return table[key.index - 1];
-    return named_->hashed[key];
+    return named.hashed[key];
 }
 
 void IGES_ShellTag::EdgeMap::park(IGES_EdgeTagHandle edge)
