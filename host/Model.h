@@ -208,6 +208,15 @@ struct Model {
     std::vector<Instance> roots;
     std::vector<Group> groups;
     std::vector<View> views;
+
+    // The destructor of its own would otherwise cost the model its moves.
+    Model() = default;
+    Model(const Model&) = default;
+    Model(Model&&) noexcept = default;
+    Model& operator=(const Model&) = default;
+    Model& operator=(Model&&) noexcept = default;
+    /// Frees the bodies in their order, fetching the memory of the next few meanwhile.
+    ~Model();
 };
 
 } // namespace host

@@ -117,6 +117,10 @@ public:
     /// undefined spline gives the other. The cost is that of the appended part.
     void append(const VEXABSplineDef& next);
 
+    /// Where the spline's data lie, for a caller that asks for them to be fetched into the cache before
+    /// it reads or frees them; null without data. Asking reads the spline itself only.
+    [[nodiscard]] const void* dataAddress() const { return data_.operator->(); }
+
 private:
     using Store = vexa::SplineStore<N>;
     /// Takes data whose counts fit together, when their weights and knots describe a curve.
