@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/SingleThreaded.h"
 #include "toolkit/base/VEXAMemoryManager.h"
 #include "toolkit/geometry/VEXAWeightPoint.h"
 
@@ -57,7 +58,7 @@ public:
     SplineStore(const SplineStore& other) noexcept : block_(other.block_)
     {
         if (block_)
-            block_->owners.fetch_add(1, std::memory_order_relaxed);
+            addOwner(*block_);
     }
     SplineStore(SplineStore&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     SplineStore& operator=(SplineStore other) noexcept
@@ -111,9 +112,30 @@ private:
         return (bytes + alignment - 1) / alignment * alignment;
     }
 
+    // While the process has one thread, the count goes without atomic operations, as the reference
+    // counts of counted objects do: a locked instruction waits for every store before it, and spline
+    // data is copied and dropped often.
+    static void addOwner(Block& block) noexcept
+    {
+        if (!isSingleThreaded())
+            block.owners.fetch_add(1, std::memory_order_relaxed);
+        else
+            block.owners.store(block.owners.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+
+    /// Gives the owners that are left.
+    static std::size_t dropOwner(Block& block) noexcept
+    {
+        if (!isSingleThreaded())
+            return block.owners.fetch_sub(1, std::memory_order_acq_rel) - 1;
+        const std::size_t left = block.owners.load(std::memory_order_relaxed) - 1;
+        block.owners.store(left, std::memory_order_relaxed);
+        return left;
+    }
+
     void release() noexcept
     {
-        if (block_ && block_->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (block_ && dropOwner(*block_) == 0) {
             const std::size_t bytes = block_->bytes;
             block_->~Block();
             VEXAMemoryManager::FreeObject(block_, bytes);
