@@ -1,4 +1,5 @@
 #include "Shapes.h"
+#include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/VEXACurve.h"
 #include "toolkit/geometry/VEXACurveCallback.h"
 
@@ -53,6 +54,10 @@ std::vector<CurveCase> everyCurve()
          [](double t) { return VEXAPoint3D(1 - t * t, 2 * t, 0) / (1 + t * t); }},
         {"wrapper", mapped, {-1, 1}, [=](double t) { return onEllipse(1 - 2 * t); }},
         {"adapter", vexa::make<Adapter>(mapped), {-1, 1}, [=](double t) { return onEllipse(1 - 2 * t); }},
+        {"ellipse in one allocation with its wrapper",
+         VEXAEllipse3D::adapted(ellipse->definition()),
+         {-1, 4},
+         onEllipse},
     };
 }
 
@@ -165,6 +170,46 @@ TEST(CurveWrapper, NegatesWithoutTouchingItsBaseAndShowsCallbacksTheWholeMap)
     outer->apply(VEXAMorph3D::shift(kY));
     EXPECT_THAT(outer->eval(1), IsNear(5, 1, 0));
     EXPECT_THAT(inner->eval(0), IsNear(1, 0, 0));
+}
+
+TEST(CurveWrapper, AndItsBaseInOneAllocationOutliveEachOther)
+{
+    EXPECT_EQ(VEXALine3D::adapted(VEXALineDef3D(kX, VEXAPoint3D())), nullptr);
+    const VEXALineDef3D definition(kX, kY);
+    const auto along = [](const VEXABaseCurve3DHandle& curve) { return curve->eval(2); };
+
+    // A host that keeps the toolkit curve behind the wrapper, as the exporter shows it.
+    VEXABaseCurve3DHandle behind;
+    {
+        const VEXACurve3DHandle wrapper = VEXALine3D::adapted(definition);
+        EXPECT_EQ(vexa::definitionOf<VEXALineDef3D>(*wrapper),
+                  &vexa::downCast<const VEXALine3D>(wrapper->getBase().get())->definition());
+        behind = const_cast<VEXABaseCurve3D*>(wrapper->geometry().curve);
+    }
+    EXPECT_THAT(along(behind), IsNear(1, 2, 0));
+
+    // A wrapper that moves while another holds its base moves a copy; either may go first.
+    VEXACurve3DHandle wrapper;
+    for (const bool wrapperFirst : {true, false}) {
+        wrapper = VEXALine3D::adapted(definition);
+        behind = wrapper->getBase();
+        wrapper->apply(VEXAMorph3D::shift(kZ));
+        EXPECT_THAT(along(behind), IsNear(1, 2, 0));
+        if (wrapperFirst) {
+            wrapper = nullptr;
+            EXPECT_THAT(along(behind), IsNear(1, 2, 0));
+        } else {
+            behind = nullptr;
+            EXPECT_THAT(along(wrapper), IsNear(1, 2, 1));
+        }
+    }
+
+    // Without another holder the base moves where it is.
+    wrapper = VEXALine3D::adapted(definition);
+    const VEXABaseCurve3D* base = wrapper->getBase().get();
+    wrapper->apply(VEXAMorph3D::shift(kZ));
+    EXPECT_EQ(wrapper->getBase().get(), base);
+    EXPECT_THAT(along(wrapper), IsNear(1, 2, 1));
 }
 
 TEST(Conic, IsExactThroughAnyShoulderWhateverTheTangentsSense)

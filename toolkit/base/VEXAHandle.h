@@ -87,7 +87,10 @@ namespace vexa {
 
 /// Hands a finished object's life over to its references.
 struct Adoption {
-    static void adopt(VEXAReferenceCount& object) noexcept { object.adopted_ = true; }
+    static void adopt(VEXAReferenceCount& object) noexcept
+    {
+        object.life_ = VEXAReferenceCount::Life::Adopted;
+    }
 };
 
 /// Makes a T, counted through its base Counted, that has no reference yet. It leaks unless the caller

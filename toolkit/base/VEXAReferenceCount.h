@@ -23,7 +23,7 @@ public:
     void RaiseReference() const noexcept { add(1, std::memory_order_relaxed); }
     void LowerReference() const noexcept
     {
-        if (add(-1, std::memory_order_acq_rel) == 0 && adopted_)
+        if (add(-1, std::memory_order_acq_rel) == 0 && life_ != Life::Unadopted)
             destroy();
     }
     [[nodiscard]] unsigned GetReferenceCount() const noexcept
@@ -46,9 +46,15 @@ protected:
     VEXAReferenceCount(const VEXAReferenceCount&) noexcept {}
     VEXAReferenceCount& operator=(const VEXAReferenceCount&) noexcept { return *this; }
 
+    /// What the last reference to an adopted object does: delete it. Objects that share one allocation
+    /// override it, so that the allocation goes with the last of them.
+    virtual void destroy() const noexcept;
+    /// Marks an adopted object whose allocation holds another object too, for its `destroy`.
+    void setSharesAllocation() noexcept { life_ = Life::SharesAllocation; }
+    [[nodiscard]] bool sharesAllocation() const noexcept { return life_ == Life::SharesAllocation; }
+
 private:
     friend struct vexa::Adoption;
-    void destroy() const noexcept;
 
     /// Gives the new count.
     unsigned add(int change, std::memory_order order) const noexcept
@@ -60,6 +66,9 @@ private:
         return count;
     }
 
+    /// Whether the last reference ends the object, and whether it has its allocation alone.
+    enum class Life : unsigned char { Unadopted, Adopted, SharesAllocation };
+
     mutable std::atomic<unsigned> count_{0};
-    bool adopted_ = false;
+    Life life_ = Life::Unadopted;
 };

@@ -2,7 +2,58 @@
 
 #include "toolkit/geometry/VEXACurveCallback.h"
 
+#include <memory>
+#include <new>
+
 namespace vexa {
+namespace {
+
+/// An adapted curve's allocation: the definition's curve first, then its adapter.
+template <class Definition>
+struct AdaptedLayout {
+    using Adapter = VEXACurve<Definition::dimension>;
+    static constexpr std::size_t adapterAt =
+        (sizeof(DefinedCurve<Definition>) + alignof(Adapter) - 1) / alignof(Adapter) * alignof(Adapter);
+    static constexpr std::size_t bytes = adapterAt + sizeof(Adapter);
+
+    static void* adapterIn(void* memory) { return static_cast<char*>(memory) + adapterAt; }
+};
+
+} // namespace
+
+template <class Definition>
+auto DefinedCurve<Definition>::adapted(Definition definition) -> VEXAHandle<VEXACurve<N>>
+{
+    if (!definition.isDefined())
+        return nullptr;
+    using Layout = AdaptedLayout<Definition>;
+    struct Free {
+        void operator()(void* memory) const noexcept { VEXAMemoryManager::FreeObject(memory, Layout::bytes); }
+    };
+    std::unique_ptr<void, Free> memory(VEXAMemoryManager::AllocateObject(Layout::bytes));
+    auto* curve = ::new (memory.get()) DefinedCurve(std::move(definition));
+    // Nothing from here on throws.
+    auto* adapter = ::new (Layout::adapterIn(memory.release())) VEXACurve<N>(Handle(curve), *curve);
+    Adoption::adopt(*curve);
+    curve->setSharesAllocation();
+    Adoption::adopt(*adapter);
+    return adapter;
+}
+
+template <class Definition>
+void DefinedCurve<Definition>::destroy() const noexcept
+{
+    if (!this->sharesAllocation()) {
+        VEXAReferenceCount::destroy();
+        return;
+    }
+    // The adapter let go of this curve when it died, so both are done.
+    using Layout = AdaptedLayout<Definition>;
+    void* memory = const_cast<DefinedCurve*>(this);
+    std::launder(static_cast<typename Layout::Adapter*>(Layout::adapterIn(memory)))->~VEXACurve();
+    this->~DefinedCurve();
+    VEXAMemoryManager::FreeObject(memory, Layout::bytes);
+}
 
 template <class Definition>
 auto DefinedCurve<Definition>::clone() const -> Handle

@@ -2,6 +2,7 @@
 
 #include "toolkit/base/DownCast.h"
 #include "toolkit/geometry/CurveDefinitions.h"
+#include "toolkit/geometry/VEXACurve.h"
 
 namespace vexa {
 
@@ -19,6 +20,12 @@ public:
     template <class... Arguments>
     requires std::constructible_from<Definition, Arguments...>
     explicit DefinedCurve(Arguments&&... arguments) : definition_(std::forward<Arguments>(arguments)...) {}
+
+    /// What VEXACurve::Create(make<DefinedCurve>(definition)) gives, but with both curves in one
+    /// allocation: one to make, visit and free in place of two. Each keeps its own count, and the
+    /// allocation goes with the last reference to either, so it suits curves that are let go of
+    /// together: one kept alone keeps the memory of both. Null for an undefined definition.
+    [[nodiscard]] static VEXAHandle<VEXACurve<N>> adapted(Definition definition);
 
     [[nodiscard]] const Definition& definition() const { return definition_; }
     /// For the one holder of the curve: others would see it change.
@@ -43,6 +50,9 @@ public:
                                             double* error = nullptr) const override;
     void apply(const VEXAMorph<N>& morph) override { definition_.apply(morph); }
     void traverse(VEXACurveCallback<N>* callback) const override;
+
+protected:
+    void destroy() const noexcept override;
 
 private:
     Definition definition_;

@@ -116,9 +116,30 @@ VEXABSplineDef<N> VEXACurve<N>::bspline(const Gk_Domain& range, double tolerance
 template <int N>
 void VEXACurve<N>::apply(const VEXAMorph<N>& morph)
 {
-    if (base_->IsShared())
+    if (base_->IsShared()) {
+        // The allocation must outlive this curve even when the base is another.
+        if (base_.get() == allocation_)
+            allocation_->RaiseReference();
         base_ = base_->clone();
+    }
     base_->apply(morph);
+}
+
+template <int N>
+void VEXACurve<N>::destroy() const noexcept
+{
+    if (!allocation_) {
+        VEXAReferenceCount::destroy();
+        return;
+    }
+    // This curve is done, but its memory belongs to the allocation, which goes with its own last
+    // reference, perhaps the very one let go of here: so nothing of this curve is touched after it.
+    const VEXAReferenceCount* allocation = allocation_;
+    const bool movedOn = base_.get() != allocation;
+    // Dying, the curve is no longer a value that const protects.
+    static_cast<void>(Handle(std::move(const_cast<VEXACurve*>(this)->base_)));
+    if (movedOn)
+        allocation->LowerReference();
 }
 
 template <int N>

@@ -2,6 +2,11 @@
 
 #include "toolkit/geometry/VEXABaseCurve.h"
 
+namespace vexa {
+template <class Definition>
+class DefinedCurve;
+}
+
 /// A curve seen through a parameter map: its point at t is the base curve's at map(t).
 template <int N>
 class VEXA_TOOLKIT_API VEXACurve final : public VEXABaseCurve<N> {
@@ -19,6 +24,9 @@ public:
     }
     /// The base is not null, and the map's scale not 0.
     VEXACurve(Handle base, const Gk_LinMap& map) : base_(std::move(base)), map_(map) {}
+    /// A copy would take itself for a part of the original's allocation.
+    VEXACurve(const VEXACurve&) = delete;
+    VEXACurve& operator=(const VEXACurve&) = delete;
 
     [[nodiscard]] const Handle& getBase() const { return base_; }
     [[nodiscard]] const Gk_LinMap& getMap() const { return map_; }
@@ -49,11 +57,25 @@ public:
     /// Adds the map to the callback's, and shows it the base curve's definition as that stands.
     void traverse(VEXACurveCallback<N>* callback) const override;
 
+protected:
+    void destroy() const noexcept override;
+
 private:
+    template <class Definition>
+    friend class vexa::DefinedCurve;
+
+    /// For vexa::DefinedCurve::adapted: the curve of the base under the identity map, living in the
+    /// allocation of the base, which it keeps alive for as long as it lives, whatever base it moves on to.
+    VEXACurve(Handle base, const VEXAReferenceCount& allocation)
+        : base_(std::move(base)), allocation_(&allocation)
+    {}
+
     void chain(Derivatives* derivatives) const;
 
     Handle base_;
     Gk_LinMap map_;
+    /// The curve in whose allocation this one lives; null for a curve of its own.
+    const VEXAReferenceCount* allocation_ = nullptr;
 };
 
 extern template class VEXACurve<2>;

@@ -83,7 +83,9 @@ void IGES_PCurveTag::setSpline(VEXABSplineDef2D spline, const Gk_Domain& domain)
 {
     if (!spline.isDefined())
         return;
-    curve_ = VEXACurve2D::Create(vexa::make<VEXABSCurve2D>(std::move(spline)));
+    // Its holders read the spline and let go of both curves with the tag, so one allocation serves.
+    // (A host keeps the spline behind a curve in space beyond its tag: that pair stays two.)
+    curve_ = VEXABSCurve2D::adapted(std::move(spline));
     start_ = domain.start();
     end_ = domain.end();
 }
