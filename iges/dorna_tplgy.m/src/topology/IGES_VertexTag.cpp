@@ -74,6 +74,9 @@ void IGES_VertexTag::releaseGeometry()
 
 void IGES_VertexTag::unHook()
 {
+    // Each edge unhooks both its ends, so that most vertices are met a second time with nothing left.
+    if (edges_.empty() && !point_ && !entity_)
+        return;
     releaseGeometry();
     // The edges may be the last holders of this vertex, so they go last.
     const auto edges = std::exchange(edges_, {});
