@@ -35,31 +35,29 @@ bool IGES_VertexPositionMap::isKeyAt(std::size_t place, const VEXAPoint3D& posit
     return place < count_ && !isBefore(position, positionOf(order_[place]));
 }
 
-void IGES_VertexPositionMap::moveToTree()
+IGES_VertexTagHandle& IGES_VertexPositionMap::entryInTree(const VEXAPoint3D& position)
 {
     for (std::size_t index = 0; index < count_; ++index)
         tree_[positionOf(index)] = std::move(vertices_[index]);
     count_ = 0;
     inTree_ = true;
+    return tree_[position];
 }
 
 IGES_VertexTagHandle& IGES_VertexPositionMap::operator[](const VEXAPoint3D& position)
 {
-    if (!inTree_) {
-        if (const std::optional<std::size_t> place = lowerBound(position)) {
-            if (isKeyAt(*place, position))
-                return vertices_[order_[*place]];
-            if (count_ < kMostListed) {
-                for (std::size_t later = count_; later > *place; --later)
-                    order_[later] = order_[later - 1];
-                order_[*place] = count_;
-                positions_[count_] = {position.x(), position.y(), position.z()};
-                return vertices_[count_++];
-            }
-        }
-        moveToTree();
-    }
-    return tree_[position];
+    if (inTree_)
+        return entryInTree(position);
+    const std::optional<std::size_t> place = lowerBound(position);
+    if (place && isKeyAt(*place, position))
+        return vertices_[order_[*place]];
+    if (!place || count_ == kMostListed)
+        return entryInTree(position);
+    for (std::size_t later = count_; later > *place; --later)
+        order_[later] = order_[later - 1];
+    order_[*place] = count_;
+    positions_[count_] = {position.x(), position.y(), position.z()};
+    return vertices_[count_++];
 }
 
 IGES_VertexTagHandle IGES_VertexPositionMap::find(const VEXAPoint3D& position) const

@@ -57,7 +57,9 @@ private:
     {
         return {positions_[index][0], positions_[index][1], positions_[index][2]};
     }
-    void moveToTree();
+    /// Moves what the list holds into the tree, and searches that. Out of line, so that it costs the list's
+    /// search no registers.
+    [[gnu::noinline]] IGES_VertexTagHandle& entryInTree(const VEXAPoint3D& position);
 
     bool inTree_ = false;
     std::uint8_t count_ = 0;
