@@ -1,9 +1,12 @@
 #include "Shapes.h"
+#include "toolkit/base/ScopeExit.h"
+#include "toolkit/base/VEXAMemoryManager.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/VEXACurve.h"
 #include "toolkit/geometry/VEXACurveCallback.h"
 
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -203,6 +206,17 @@ TEST(CurveWrapper, AndItsBaseInOneAllocationOutliveEachOther)
             EXPECT_THAT(along(wrapper), IsNear(1, 2, 1));
         }
     }
+
+    // A move whose copy of the base finds no memory leaves the base held as before.
+    wrapper = VEXALine3D::adapted(definition);
+    behind = wrapper->getBase();
+    {
+        const vexa::ScopeExit open([] { VEXAMemoryManager::SetGate(nullptr); });
+        VEXAMemoryManager::SetGate([](std::size_t) { return false; });
+        EXPECT_THROW(wrapper->apply(VEXAMorph3D::shift(kZ)), std::bad_alloc);
+    }
+    wrapper = nullptr;
+    EXPECT_EQ(behind->GetReferenceCount(), 1U);
 
     // Without another holder the base moves where it is.
     wrapper = VEXALine3D::adapted(definition);

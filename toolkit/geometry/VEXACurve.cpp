@@ -117,10 +117,12 @@ template <int N>
 void VEXACurve<N>::apply(const VEXAMorph<N>& morph)
 {
     if (base_->IsShared()) {
+        // The copy may fail for want of memory: the allocation is held only once it is there.
+        Handle copy = base_->clone();
         // The allocation must outlive this curve even when the base is another.
         if (base_.get() == allocation_)
             allocation_->RaiseReference();
-        base_ = base_->clone();
+        base_ = std::move(copy);
     }
     base_->apply(morph);
 }
