@@ -203,13 +203,45 @@ private:
         attributes_.readInto(loop, identifier);
         const int coedges = vexa::countChildren(source_, identifier, step::coedgesOfLoop);
         loop.coedges.reserve(coedges);
+        if (edges_.isLarge())
+            return readCoedgesAhead(identifier, coedges, loop);
         each(identifier, step::coedgesOfLoop, coedges, [&](auto& coedge) {
             loop.coedges.push_back({edgeIndex(ask(&Source::GetEdgeFromCoedge, coedge)),
                                     ask(&Source::GetCoedgeSense, coedge, true), pcurveOf(coedge)});
         });
     }
 
-    VEXABSplineDef2D pcurveOf(const VEXAIdentifier& coedge)
+    /// The same in a large body, whose numbers of edges are too many for the cache: each coedge's edge
+    /// is asked for while the coedge before is read, so that its slot can be fetched meanwhile. Kept
+    /// apart, so that the walk of a small body stays as compact as it was.
+    [[gnu::noinline]] void readCoedgesAhead(const VEXAIdentifier& identifier, int coedges, Loop& loop)
+    {
+        VEXAIdentifier coedge = coedgeAt(identifier, 0, coedges);
+        VEXAIdentifier edge = edgeOf(coedge);
+        for (int index = 0; index < coedges; ++index) {
+            const VEXAIdentifier nextCoedge = coedgeAt(identifier, index + 1, coedges);
+            const VEXAIdentifier nextEdge = edgeOf(nextCoedge);
+            edges_.prefetch(nextEdge.GetNativePointer());
+            if (coedge.IsValid())
+                loop.coedges.push_back(
+                    {edgeIndex(edge), ask(&Source::GetCoedgeSense, coedge, true), pcurveOf(coedge)});
+            coedge = nextCoedge;
+            edge = nextEdge;
+        }
+    }
+
+    /// Invalid past the end, and where the source fails to give it.
+    VEXAIdentifier coedgeAt(const VEXAIdentifier& loop, int index, int count)
+    {
+        return index < count ? vexa::childAt(source_, loop, step::coedgesOfLoop, index) : VEXAIdentifier();
+    }
+
+    VEXAIdentifier edgeOf(const VEXAIdentifier& coedge)
+    {
+        return coedge.IsValid() ? ask(&Source::GetEdgeFromCoedge, coedge) : VEXAIdentifier();
+    }
+
+    [[gnu::always_inline]] VEXABSplineDef2D pcurveOf(const VEXAIdentifier& coedge)
     {
         const VEXABaseCurve2D::Geometry geometry = source_.GetPCurveGeometryFromCoedge(coedge);
         // A coedge's domain is its edge's, which a coedge without a trimming curve need not visit.
@@ -232,14 +264,37 @@ private:
 
         // Edges are large to move; nothing below adds to the list, so the new one is filled in place.
         Edge& edge = body_.edges.emplace_back();
+        if (vertices_.isLarge())
+            return readEdgeAhead(identifier, edge, next);
         edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
         takeCurve(source_.GetCurveGeometryFromEdge(identifier), edge);
         edge.start = vertexIndex(ask(&Source::GetStartVertexFromEdge, identifier));
         edge.end = vertexIndex(ask(&Source::GetEndVertexFromEdge, identifier));
+        finishEdge(identifier, edge);
+        return next;
+    }
+
+    /// The same in a large body, whose numbers of vertices are too many for the cache: the vertices'
+    /// slots are fetched while the curve is read.
+    [[gnu::noinline]] int readEdgeAhead(const VEXAIdentifier& identifier, Edge& edge, int next)
+    {
+        const VEXAIdentifier start = ask(&Source::GetStartVertexFromEdge, identifier);
+        const VEXAIdentifier end = ask(&Source::GetEndVertexFromEdge, identifier);
+        vertices_.prefetch(start.GetNativePointer());
+        vertices_.prefetch(end.GetNativePointer());
+        edge.domain = askDomain(&Source::GetEdgeDomain, identifier);
+        takeCurve(source_.GetCurveGeometryFromEdge(identifier), edge);
+        edge.start = vertexIndex(start);
+        edge.end = vertexIndex(end);
+        finishEdge(identifier, edge);
+        return next;
+    }
+
+    void finishEdge(const VEXAIdentifier& identifier, Edge& edge)
+    {
         if (fitting_)
             fitEdgeToVertices(edge, body_.vertices);
         attributes_.readInto(edge, identifier);
-        return next;
     }
 
     const VEXAPoint3D* pointOf(const VEXAIdentifier& vertex)

@@ -65,6 +65,17 @@ public:
             std::ranges::fill(slots_, Slot{});
     }
 
+    /// True when the index has outgrown what the cache is likely to hold of it.
+    [[nodiscard]] bool isLarge() const { return slots_.size() > vexa::hashing::kSmallSlots; }
+
+    /// Asks for the line where the search for a key starts to be fetched into the cache, for a walk that
+    /// knows a key a while before it looks it up. Only for a large index.
+    void prefetch(const void* key) const
+    {
+        if (isLarge())
+            __builtin_prefetch(&slots_[homeOf(key)]);
+    }
+
     /// Makes room for one more item first, so that taking the place moves no slot.
     [[nodiscard]] Place find(const void* key)
     {
@@ -78,10 +89,16 @@ public:
     }
 
 private:
+    /// Where the search for a key starts.
+    [[nodiscard]] std::size_t homeOf(const void* key) const
+    {
+        return vexa::hashing::firstSlot(std::bit_cast<std::uintptr_t>(key), slots_.size());
+    }
+
     [[nodiscard]] std::size_t slotOf(const void* key) const
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t slot = vexa::hashing::firstSlot(std::bit_cast<std::uintptr_t>(key), slots_.size());
+        std::size_t slot = homeOf(key);
         while (slots_[slot].number != 0 && slots_[slot].key != key)
             slot = (slot + 1) & mask;
         return slot;
