@@ -143,8 +143,15 @@ void IGES_CurveTag::SetGkCurveType()
 
 const VEXACurve3DHandle& IGES_CurveTag::makeGkCurve(bool makeG1)
 {
-    if (entity_ && !curve_)
-        curve_ = VEXACurve3D::Create(convertEntity(makeG1));
+    if (!entity_ || curve_)
+        return curve_;
+    // Most edges lie on lines and arcs, whose curve and its adapter live and die together: one
+    // allocation serves both.
+    switch (igesTypeId()) {
+    case Line: curve_ = vexa::DefinedCurve<VEXALineDef3D>::adapted(getLine()); break;
+    case CircularArc: curve_ = vexa::DefinedCurve<VEXAEllipseDef3D>::adapted(getEllipse()); break;
+    default: curve_ = VEXACurve3D::Create(convertEntity(makeG1));
+    }
     return curve_;
 }
 
