@@ -18,9 +18,12 @@ namespace iges {
 [[nodiscard]] inline std::size_t ordinaryDataLength(std::string_view line)
 {
     constexpr std::size_t dataWidth = kSearchWidth;
-    const bool isOrdinary =
-        line.size() == iges_scan::textWidth && line.front() != ' ' && line[dataWidth] == ' ' &&
-        vexa::EightCharacters(&line[dataWidth]).areBlanksThenDigits() && positionsOf('H', line.data()) == 0;
+    // blankPaddedNumber tells blanks then digits in half the instructions of areBlanksThenDigits; its
+    // value is never used, and so never worked out.
+    const bool isOrdinary = line.size() == iges_scan::textWidth && line.front() != ' ' &&
+                            line[dataWidth] == ' ' &&
+                            vexa::EightCharacters(&line[dataWidth]).blankPaddedNumber().has_value() &&
+                            !containsAny('H', line.data());
     return isOrdinary ? std::bit_width(~positionsOf(' ', line.data())) : 0;
 }
 

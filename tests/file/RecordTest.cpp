@@ -69,6 +69,17 @@ TEST_F(Record, DelimitersInAStringShiftWhatFollows)
     EXPECT_EQ(open(record(406, "\n300H" + std::string(300, 'x')), 6).getString(1), std::string(255, 'x'));
 }
 
+TEST_F(Record, AStringAnywhereInALinesDataKeepsItsDelimiters)
+{
+    // The string's letter H stands in each column from 8 to 57 in turn.
+    for (std::size_t digits = 1; digits <= 50; ++digits) {
+        SCOPED_TRACE(digits);
+        const iges_pd_record& in = open("406," + std::string(digits, '1') + ",3HA,B,77;");
+        EXPECT_EQ(in.getString(2), "A,B");
+        EXPECT_EQ(in.getInt(3 + in.getStringShift(2)), 77);
+    }
+}
+
 TEST_F(Record, AStringKeepsItsBlanksAcrossLines)
 {
     // They cover a line's end, a whole line, and the end of the string with the delimiter to come.
