@@ -53,6 +53,19 @@ TEST_F(Record, GivesNumbersInAnyOrderAndZeroWhereThereAreNone)
     EXPECT_FALSE(in.holds(1, INT64_MAX, INT64_MAX));
 }
 
+TEST_F(Record, AParameterOfOneCharacterIsADigitOrNoInteger)
+{
+    // The characters next to the digits, '/' and ':', are the ones a wrong bound would take.
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"7", 7}, {"9", 9}, {"/", 0},
+                                                 {":", 0}, {"-", 0}, {" ", 0}, {"", 0}};
+    for (const auto& [parameter, value] : cases) {
+        SCOPED_TRACE(parameter);
+        const iges_pd_record& in = open(std::string("110,") + parameter + ",5;");
+        EXPECT_EQ(in.getInt(1), value);
+        EXPECT_EQ(in.getInt(2), 5);
+    }
+}
+
 TEST_F(Record, DelimitersInAStringShiftWhatFollows)
 {
     const std::tuple<const char*, const char*, int> cases[] = {

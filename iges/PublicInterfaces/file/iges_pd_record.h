@@ -37,7 +37,14 @@ public:
     [[nodiscard]] bool isEmpty(int index) const;
 
     /// These give 0, or the empty text, where there is no such value. Reals are always finite.
-    [[nodiscard]] int getInt(int index) const;
+    [[nodiscard]] int getInt(int index) const
+    {
+        // Flags, forms and most counts are one digit, which the caller converts without a call.
+        const std::string_view text = parameter(index);
+        if (text.size() == 1 && text.front() >= '0' && text.front() <= '9')
+            return text.front() - '0';
+        return toLongerInteger(text);
+    }
     [[nodiscard]] double getReal(int index) const;
     [[nodiscard]] VEXAPoint2D getPoint2(int first) const { return {getReal(first), getReal(first + 1)}; }
     [[nodiscard]] VEXAPoint3D getPoint3(int first) const
@@ -84,6 +91,8 @@ private:
         return {base_ + bounds.start, bounds.end - bounds.start};
     }
     [[nodiscard]] std::string_view textFrom(int index) const;
+    /// getInt of a parameter that is not a single digit.
+    [[nodiscard]] int toLongerInteger(std::string_view text) const;
     /// Converts a parameter, reading whole words where the record's memory allows.
     [[nodiscard]] double toReal(std::string_view text, std::size_t* length) const;
     /// Whether the type number is `type`.

@@ -288,12 +288,8 @@ bool iges_pd_record::namesType(int type) const
     return toReal(text, nullptr) == static_cast<double>(type);
 }
 
-int iges_pd_record::getInt(int index) const
+int iges_pd_record::toLongerInteger(std::string_view text) const
 {
-    const std::string_view text = parameter(index);
-    // Flags, forms and most counts are one digit.
-    if (text.size() == 1 && isDigit(text.front()))
-        return text.front() - '0';
     const std::optional<int> number = bareDigits(text, readableEnd_);
     return number ? *number : toInteger(text);
 }
