@@ -136,6 +136,35 @@ TEST_F(Solid, AnEdgeListNamesTheCurveOfEachEdgeByItsPointer)
     EXPECT_EQ(list->get_curve_DE(4), 0);
 }
 
+TEST_F(Solid, EachEdgeTakesItsVerticesFromTheListsItNames)
+{
+    // The list changes from one vertex to the next, and a pointer that names no list comes between
+    // two vertices of one list.
+    IgesFile file;
+    const int first = file.addChild(record(502, 2, Points{{1, 0, 0}, {2, 0, 0}}), {.form = 1});
+    const int second = file.addChild(record(502, 2, Points{{0, 1, 0}, {0, 2, 0}}), {.form = 1});
+    const int stranger = file.add(lineFrom(7, 7, 7));
+    const int line = file.addChild(lineFrom(5, 5, 5));
+    const int edges = file.add(record(504, 4, line, first, 1, second, 2, line, second, 1, first, 2, line,
+                                      stranger, 1, first, 1, line, first, 2, first, 2),
+                               {.form = 1});
+    ScannedFile scanned(file);
+    const auto list = scanned.read<iges_edgelist_504>(edges);
+    ASSERT_EQ(list->count(), 4);
+    const std::optional<VEXAPoint3D> starts[] = {VEXAPoint3D{1, 0, 0}, VEXAPoint3D{0, 1, 0}, std::nullopt,
+                                                 VEXAPoint3D{2, 0, 0}};
+    const VEXAPoint3D ends[] = {{0, 2, 0}, {2, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    for (int index = 1; index <= list->count(); ++index) {
+        SCOPED_TRACE(index);
+        const std::optional<VEXAPoint3D>& expected = starts[index - 1];
+        const iges_genpoint3Handle start = list->get_start_vert(index);
+        ASSERT_EQ(start != nullptr, expected.has_value());
+        if (start)
+            EXPECT_THAT(start->coordinates(), IsNear(*expected));
+        EXPECT_THAT(list->get_end_vert(index)->coordinates(), IsNear(ends[index - 1]));
+    }
+}
+
 TEST_F(Solid, GathersWholeListsWithoutRepeats)
 {
     Pillows file(2);

@@ -4,6 +4,7 @@
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "RecordText.h"
+#include "SharedListReader.h"
 #include "file/Diagnostics.h"
 #include "file/iges_entity_factory.h"
 #include "file/iges_file_writer.h"
@@ -93,9 +94,9 @@ void iges_504_edge::write_to_iges_file(FILE* file) const
 iges_edgelist_504::iges_edgelist_504(int de, iges_scan& scan) : EntityOf(de, scan)
 {
     read_entity(scan, [&](iges_pd_record& in) {
+        iges::SharedListReader<iges_vertlist_502> vertexLists(scan);
         const auto vertexAt = [&](int at) {
-            return VertexReference{iges::read_as<iges_vertlist_502>(in.getInt(at), scan, false),
-                                   in.getInt(at + 1)};
+            return VertexReference{vertexLists(in.getInt(at)), in.getInt(at + 1)};
         };
         const auto edges = iges::ParameterList::countedAt(in, 1, 5);
         edges_.reserve(edges.count());

@@ -5,6 +5,7 @@
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/Placement.h"
 #include "PrivateInterfaces/ReadPass.h"
+#include "SharedListReader.h"
 #include "file/iges_entity_factory.h"
 
 namespace {
@@ -15,27 +16,7 @@ constexpr int kEdgeEntry = 0;
 /// The parameters of an entry before its parameter-space curves, the last of them their count.
 constexpr int kEntryWidth = 5;
 
-/// The edge lists that a loop's entries name, as the factory gives them. The entries nearly always
-/// name one list, which the factory would find in its cache and only count as used once more; so that
-/// is all that is done again for the list of the entry before.
-class EdgeLists {
-public:
-    explicit EdgeLists(iges_scan& scan) : scan_(scan) {}
-
-    [[nodiscard]] iges_edgelist_504Handle operator()(int de)
-    {
-        if (de == lastDE_ && last_)
-            return scan_.admitUse(de) ? last_ : nullptr;
-        lastDE_ = de;
-        last_ = iges::read_as<iges_edgelist_504>(de, scan_, false);
-        return last_;
-    }
-
-private:
-    iges_scan& scan_;
-    int lastDE_ = 0;
-    iges_edgelist_504Handle last_;
-};
+using EdgeLists = iges::SharedListReader<iges_edgelist_504>;
 
 iges_508_edge readEntry(const iges_pd_record& in, int at, EdgeLists& lists, iges_scan& scan)
 {
