@@ -98,6 +98,10 @@ public:
     /// Detaches every loop, and leaves the face empty and without a shell.
     void detach();
     void unHook();
+    /// Asks the processor, without waiting, for the tags and entities whose counts unHook lowers: the
+    /// coedges' partners, the edges' curve entities, the vertices, the face's own entity and surface.
+    /// Changes nothing.
+    void fetchForUnhooking() const;
 
     /// \name Without effect.
     /// \{

@@ -10,11 +10,13 @@
 #include "file/IGES_Def.h"
 #include "file/iges_entity_factory.h"
 #include "geometry/IGES_BaseSurface.h"
+#include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_PCurveTag.h"
 #include "topology/IGES_CoedgeTag.h"
 #include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_LoopTag.h"
 #include "topology/IGES_ShellTag.h"
+#include "topology/IGES_VertexTag.h"
 
 namespace {
 
@@ -319,6 +321,40 @@ void IGES_FaceTag::detach()
     edges_.clear();
     valid_ = false;
     unHook();
+}
+
+void IGES_FaceTag::fetchForUnhooking() const
+{
+    // Each pass reads only what the pass before has asked for, so that the lines of one pass are on the
+    // way together rather than waited for one at a time.
+    const auto fetch = [](const void* object) { __builtin_prefetch(object, 1); };
+    fetch(entity_.get());
+    fetch(surface_.get());
+    for (const auto& loop : loops_) {
+        fetch(loop->getEnt().get());
+        for (const auto& coedge : loop->getCoedges())
+            fetch(coedge.get());
+    }
+    for (const auto& loop : loops_) {
+        for (const auto& coedge : loop->getCoedges()) {
+            fetch(coedge->getPartner().get());
+            fetch(coedge->getEdge().get());
+        }
+    }
+    if (surface_)
+        fetch(surface_->getSurface().get());
+    // Only the first coedge of an edge unhooks it.
+    for (const auto& loop : loops_) {
+        for (const auto& coedge : loop->getCoedges()) {
+            const IGES_EdgeTag* edge = coedge->getEdge().get();
+            if (!edge || edge->getCoedge() != coedge)
+                continue;
+            if (const IGES_CurveTag* curve = edge->curveTag())
+                fetch(curve->getCurve().get());
+            fetch(edge->getStartVertex().get());
+            fetch(edge->getEndVertex().get());
+        }
+    }
 }
 
 void IGES_FaceTag::unHook()

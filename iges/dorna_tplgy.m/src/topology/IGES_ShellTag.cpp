@@ -177,7 +177,13 @@ void IGES_ShellTag::dismantle()
     const bool unshared = GetReferenceCount() == 2;
     lump_.reset();
     body_ = nullptr;
-    for (auto& face : faces_) {
+    // In a large solid the partners, curve entities and vertices whose counts unhooking a face lowers lie
+    // far apart and out of the cache, and each would be waited for in turn. Asked for while the face
+    // before is unhooked, they arrive together.
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (i + 1 < faces_.size())
+            faces_[i + 1]->fetchForUnhooking();
+        auto& face = faces_[i];
         face->unHook();
         if (unshared)
             face.reset();
