@@ -148,7 +148,7 @@ private:
             body_.lumps.push_back(std::move(lump));
     }
 
-    void appendShell(const VEXAIdentifier& identifier, std::vector<Shell>& shells)
+    void appendShell(const VEXAIdentifier& identifier, SmallList<Shell>& shells)
     {
         Shell shell;
         const int faces = vexa::countChildren(source_, identifier, step::facesOfShell);
@@ -170,7 +170,7 @@ private:
             shells.push_back(std::move(shell));
     }
 
-    void appendFace(const VEXAIdentifier& identifier, std::vector<Face>& faces)
+    void appendFace(const VEXAIdentifier& identifier, SmallList<Face>& faces)
     {
         stopIfAborted();
         // Faces and loops are large to move, so they are filled in place: a face whose surface is lost

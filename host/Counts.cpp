@@ -6,7 +6,7 @@ namespace {
 Counts countsOf(const std::vector<Body>& bodies)
 {
     Counts counts;
-    const auto countFaces = [&](const std::vector<Shell>& shells) {
+    const auto countFaces = [&](const SmallList<Shell>& shells) {
         for (const Shell& shell : shells)
             counts.faces += shell.faces.size();
     };

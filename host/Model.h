@@ -23,8 +23,10 @@ namespace host {
 
 inline constexpr int kNone = -1;
 
-/// For the few items that each face holds, such as its loops: a model has thousands of these lists,
-/// which the object pool frees faster than malloc does.
+/// For the lists of the model's items, such as a face's loops or a body's edges. A model has thousands
+/// of short ones, which the object pool serves and frees faster than malloc does; a long one goes to
+/// malloc as any vector's would. Keeping a small body's lists out of malloc also leaves the heap to the
+/// memory that the library takes and gives back for each body it builds.
 template <class T>
 using SmallList = vexa::PooledVector<T>;
 
@@ -129,7 +131,7 @@ struct Face {
 };
 
 struct Shell {
-    std::vector<Face> faces;
+    SmallList<Face> faces;
     /// False when the shell is used turned over: the solid's outward normals are then opposite to
     /// its faces'.
     bool forward = true;
@@ -137,7 +139,7 @@ struct Shell {
 
 /// One solid: its outer shell, then its voids.
 struct Lump {
-    std::vector<Shell> shells;
+    SmallList<Shell> shells;
 };
 
 struct FreePoint {
@@ -147,13 +149,13 @@ struct FreePoint {
 };
 
 struct Body {
-    std::vector<Lump> lumps;
-    std::vector<Shell> sheets;
-    std::vector<int> wire; ///< The edges that bound no face, in their order.
+    SmallList<Lump> lumps;
+    SmallList<Shell> sheets;
+    SmallList<int> wire; ///< The edges that bound no face, in their order.
     std::vector<FreePoint> points;
 
-    std::vector<Edge> edges;
-    std::vector<VEXAPoint3D> vertices;
+    SmallList<Edge> edges;
+    SmallList<VEXAPoint3D> vertices;
     ItemAttributes attributes{};
     int sourceId = 0; ///< As an edge's.
 };

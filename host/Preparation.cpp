@@ -275,7 +275,7 @@ private:
 
     void separateFaces(Shell& shell, LoopSense sense)
     {
-        std::vector<Face> faces;
+        SmallList<Face> faces;
         faces.reserve(shell.faces.size());
         for (Face& face : shell.faces) {
             // A face on its own has no shell to turn it over.
@@ -295,7 +295,7 @@ private:
     }
 
     /// Adds a face for each region of the face; false when there is none.
-    bool addSeparately(const Body& body, const Face& face, LoopSense sense, std::vector<Face>& faces)
+    bool addSeparately(const Body& body, const Face& face, LoopSense sense, SmallList<Face>& faces)
     {
         FaceOutline outline = tryOutline(body, face, sense);
         if (outline.regions.empty())
@@ -320,7 +320,7 @@ private:
     }
 
     /// A net does not run by angle, so the pcurves have to be found again.
-    bool addAsSpline(const Body& body, Face face, double size, std::vector<Face>& faces)
+    bool addAsSpline(const Body& body, Face face, double size, SmallList<Face>& faces)
     {
         face.surface = splineOf(face, size);
         dropPcurves(face);
@@ -387,7 +387,7 @@ private:
 
     void keepWire()
     {
-        std::vector<int> wire;
+        SmallList<int> wire;
         std::vector<int> newVertex(body_.wire.empty() ? 0 : body_.vertices.size(), kNone);
         const auto keepVertex = [&](int& vertex) {
             if (vertex != kNone && newVertex[vertex] == kNone) {

@@ -34,7 +34,7 @@ void dropSplinters(std::vector<FaceOutline::Region>& regions)
 int balanceOf(const Body& body, int edge)
 {
     int balance = 0;
-    const auto count = [&](const std::vector<Shell>& shells) {
+    const auto count = [&](const SmallList<Shell>& shells) {
         for (const Shell& shell : shells)
             for (const Face& face : shell.faces)
                 for (const Loop& loop : face.loops)

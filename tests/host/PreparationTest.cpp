@@ -276,7 +276,7 @@ Body backToBack(Body body)
         edge.start = vertexAt(edge.curve->eval(edge.domain.low()));
         edge.end = vertexAt(edge.curve->eval(edge.domain.high()));
     }
-    std::vector<Face>& faces = body.lumps[0].shells[0].faces;
+    SmallList<Face>& faces = body.lumps[0].shells[0].faces;
     Face& back = faces.emplace_back(Face(faces[0]));
     back.forward = false;
     for (Loop& loop : back.loops) {

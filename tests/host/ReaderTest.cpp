@@ -469,7 +469,7 @@ TEST_F(Reader, ItemsThatShowTheSameAreChangedOneByOne)
     addTetrahedronFrom(file, {}, {}, {.color = 4});
     Model model = read(file);
     const Model before = model;
-    std::vector<host::Face>& faces = model.bodies.at(0).lumps.at(0).shells.at(0).faces;
+    host::SmallList<host::Face>& faces = model.bodies.at(0).lumps.at(0).shells.at(0).faces;
     ASSERT_THAT(faces, SizeIs(4));
     const host::Attributes shown = *faces[0].attributes;
     ASSERT_THAT(shown.color.value(), ElementsAre(0, 0, 1));

@@ -28,7 +28,7 @@ Model modelOf(Body body)
 }
 
 /// The smallest closed shell: one face along the ring of coedges, and one back to back with it.
-Body pillow(std::vector<Edge> edges, SmallList<Coedge> ring, const Gk_BaseSurface3Handle& surface)
+Body pillow(SmallList<Edge> edges, SmallList<Coedge> ring, const Gk_BaseSurface3Handle& surface)
 {
     Body body;
     body.edges = std::move(edges);
@@ -55,7 +55,7 @@ Body pillow(std::vector<Edge> edges, SmallList<Coedge> ring, const Gk_BaseSurfac
 
 Body pillowOver(const Gk_BaseSurface3Handle& surface, const Gk_Span& span)
 {
-    std::vector<Edge> edges;
+    SmallList<Edge> edges;
     SmallList<Coedge> ring;
     for (Trace& side : rectangleLoop(span).traces) {
         side.completeCurve(SurfaceChart(surface, 1));
@@ -157,7 +157,7 @@ Body pillowAlong(const Edge& edge, bool forward)
     const auto at = [&](double fraction) {
         return edge.curve->eval((edge.forward ? 1 : -1) * edge.domain.at(forward ? fraction : 1 - fraction));
     };
-    std::vector<Edge> edges{edge};
+    SmallList<Edge> edges{edge};
     SmallList<Coedge> ring{{0, forward, {}}};
     std::vector<Point> outline{at(0), at(0.25), at(0.5), at(0.75), at(1)};
     if (at(0).DistanceTo(at(1)) > 1e-9) {
