@@ -73,7 +73,10 @@ public:
     explicit FlatCurves(const iges_curveHandle& curve)
     {
         const auto* composite = iges::entityAs<iges_compcur_102>(curve);
-        if (composite && std::ranges::none_of(composite->members(), isComposite)) {
+        // The composite knows when its members are all lines and arcs, which spares visiting each of
+        // them here, long before their tags need them.
+        if (composite &&
+            (composite->onlyLinesAndArcs() || std::ranges::none_of(composite->members(), isComposite))) {
             view_ = composite->members();
         } else if (!composite && curve && curve->entity_id() != EntityType::CopiousData) {
             view_ = {&curve, 1};
