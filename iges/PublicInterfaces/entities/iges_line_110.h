@@ -20,6 +20,9 @@ public:
 
     int write_to_iges_file(FILE* directory, FILE* parameters) override;
 
+    /// The plain coordinates of the ends, which spare the copies into point objects.
+    [[nodiscard]] const VEXAPoint3D& start() const { return start_; }
+    [[nodiscard]] const VEXAPoint3D& end() const { return end_; }
     [[nodiscard]] iges_genpoint3 getStartPoint() const override { return iges_genpoint3(start_); }
     [[nodiscard]] iges_genpoint3 getEndPoint() const override { return iges_genpoint3(end_); }
     void setStartPoint(const iges_genpoint3& point) override;

@@ -29,8 +29,7 @@ VEXALineDef3D lineBetween(const VEXAPoint3D& start, const VEXAPoint3D& end, cons
 /// Over [0, 1], as the file places it.
 inline VEXALineDef3D placedLine(const iges_line_110& line)
 {
-    return placed(lineBetween(line.getStartPoint().coordinates(), line.getEndPoint().coordinates(), line),
-                  line);
+    return placed(lineBetween(line.start(), line.end(), line), line);
 }
 
 /// Counter-clockwise from start to end; a full turn when they coincide.
