@@ -36,14 +36,6 @@ bool isCircle(const VEXAEllipseDef3D& ellipse)
 
 } // namespace
 
-VEXALineDef3D::VEXALineDef3D(const VEXAPoint3D& rootPoint, const VEXAPoint3D& direction)
-{
-    if (rootPoint.IsFinite() && std::isfinite(direction.SquaredLength())) {
-        root_ = rootPoint;
-        direction_ = direction;
-    }
-}
-
 double VEXALineDef3D::invert(const VEXAPoint3D& point, const Gk_Domain& range) const
 {
     const double t = (point - root_).Dot(direction_) / direction_.SquaredLength();

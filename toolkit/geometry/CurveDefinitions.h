@@ -12,7 +12,15 @@ public:
     static constexpr VEXACurveType::Enum kind = VEXACurveType::Line;
 
     VEXALineDef3D() = default;
-    VEXALineDef3D(const VEXAPoint3D& rootPoint, const VEXAPoint3D& direction);
+    /// Undefined unless the numbers are finite. Inline, since every line of a file and every straight
+    /// trimming curve makes one, and a call returns the line through memory that is read back at once.
+    VEXALineDef3D(const VEXAPoint3D& rootPoint, const VEXAPoint3D& direction)
+    {
+        if (rootPoint.IsFinite() && std::isfinite(direction.SquaredLength())) {
+            root_ = rootPoint;
+            direction_ = direction;
+        }
+    }
 
     [[nodiscard]] const VEXAPoint3D& rootPoint() const { return root_; }
     [[nodiscard]] const VEXAPoint3D& direction() const { return direction_; }

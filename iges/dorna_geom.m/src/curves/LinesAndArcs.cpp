@@ -18,12 +18,21 @@ using iges::placed;
 
 namespace {
 
-VEXALineDef3D lineBetween(const VEXAPoint3D& start, const VEXAPoint3D& end, const iges_line_110& source)
+/// Out of line, so that the common case below is inlined whole.
+[[gnu::noinline]] VEXALineDef3D degenerateLine(const VEXAPoint3D& start, const iges_line_110& source)
+{
+    iges::reportAbout(source, "Degenerate 3D line. DE: ");
+    return {start, {1, 0, 0}};
+}
+
+/// Inline, as a line returned through memory is read back at once, in pieces of other sizes than it was
+/// written in: the processor then cannot forward the stores to the loads, and waits for them.
+inline VEXALineDef3D lineBetween(const VEXAPoint3D& start, const VEXAPoint3D& end,
+                                 const iges_line_110& source)
 {
     if (start.DistanceTo(end) > Gk_Def::FuzzReal)
         return {start, end - start};
-    iges::reportAbout(source, "Degenerate 3D line. DE: ");
-    return {start, {1, 0, 0}};
+    return degenerateLine(start, source);
 }
 
 /// Over [0, 1], as the file places it.
