@@ -10,11 +10,19 @@
 #include "topology/Handles.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <span>
 #include <vector>
 
 namespace iges {
+
+/// The place after `index` in a ring of `count`: 0 after the last. A remainder would cost a division,
+/// and rings are walked for every loop of a file.
+[[nodiscard]] constexpr std::size_t nextInRing(std::size_t index, std::size_t count)
+{
+    return index + 1 < count ? index + 1 : 0;
+}
 
 /// Runs `build`. If that throws, runs `undo` and lets the exception go on.
 template <class Build, class Undo>

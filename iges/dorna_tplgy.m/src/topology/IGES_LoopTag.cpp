@@ -233,7 +233,7 @@ void IGES_LoopTag::linkRing()
     for (const auto& coedge : coedges_)
         coedge->setPrev({});
     for (std::size_t i = 0; i < coedges_.size(); ++i)
-        coedges_[i]->setNext(coedges_[(i + 1) % coedges_.size()]);
+        coedges_[i]->setNext(coedges_[iges::nextInRing(i, coedges_.size())]);
 }
 
 IGES_SurfaceTag* IGES_LoopTag::surfaceTag() const

@@ -58,8 +58,8 @@ template <class Tag, class Visit>
 void forEachJoint(const Curves& curves, Visit visit)
 {
     const Tag* curve = Tag::getTagPointer(curves.front());
-    for (std::size_t i = 1; i <= curves.size(); ++i) {
-        const Tag* next = Tag::getTagPointer(curves[i % curves.size()]);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const Tag* next = Tag::getTagPointer(curves[iges::nextInRing(i, curves.size())]);
         if (curve && next)
             visit(*curve, *next);
         curve = next;
@@ -186,15 +186,16 @@ bool IGES_LoopTag::is3dLoopClosed(const Curves& curves, double tolerance, double
     // root never reverses an order, and only ties it where the flag below looks at the distances.
     double widestSquared = -1.0;
     for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t after = iges::nextInRing(i, count);
         const IGES_CurveTag* curve = IGES_CurveTag::getTagPointer(curves[i]);
-        const IGES_CurveTag* next = IGES_CurveTag::getTagPointer(curves[(i + 1) % count]);
+        const IGES_CurveTag* next = IGES_CurveTag::getTagPointer(curves[after]);
         if (!curve || !next)
             continue;
         const VEXAPoint3D end = curve == endFoundOf ? foundEnd : endOf(*curve);
         const VEXAPoint3D start = startOf(*next);
         if (ends) {
             found[i].second = end;
-            found[(i + 1) % count].first = start;
+            found[after].first = start;
             ++joints;
         }
         const double toStartSquared = (end - start).SquaredLength();
