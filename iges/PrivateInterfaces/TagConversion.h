@@ -27,14 +27,17 @@ template <class T, class Entity>
 template <class Geometry>
 [[nodiscard]] Geometry placed(Geometry geometry, const iges_entity& entity)
 {
-    if (const auto morph = morphOf(entity)) {
-        if constexpr (requires { geometry.Transform(*morph); })
-            geometry.Transform(*morph);
-        else
-            geometry.apply(*morph);
-    } else if (entity.get_xform()) {
+    // Most entities have no matrix. Asked first, that spares a call, across which the geometry would
+    // have to wait in memory.
+    if (!entity.get_xform())
+        return geometry;
+    const auto morph = morphOf(entity);
+    if (!morph)
         Gk_ErrMgr::raise("the entity's matrix flattens space");
-    }
+    if constexpr (requires { geometry.Transform(*morph); })
+        geometry.Transform(*morph);
+    else
+        geometry.apply(*morph);
     return geometry;
 }
 
