@@ -51,7 +51,8 @@ public:
     [[nodiscard]] const iges_curveHandle& getCurve() const { return entity_; }
     [[nodiscard]] iges_entityHandle getIGESEntity() const override { return entity_; }
     [[nodiscard]] const VEXACurve3DHandle& getGkCurve() const { return curve_; }
-    [[nodiscard]] Gk_Domain getDomain() const override { return domain_; }
+    /// Final, so that the chains' tests, which ask for it at every joint, read it in place.
+    [[nodiscard]] Gk_Domain getDomain() const final { return domain_; }
     /// False only for an ellipse without real points.
     [[nodiscard]] bool isCrvValid() const { return valid_; }
     [[nodiscard]] CurveType igesTypeId() const;

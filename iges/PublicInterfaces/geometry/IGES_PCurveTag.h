@@ -24,7 +24,8 @@ public:
 
     [[nodiscard]] const iges_curveHandle& getCurve() const { return entity_; }
     [[nodiscard]] const VEXACurve2DHandle& getGkCurve() const { return curve_; }
-    [[nodiscard]] Gk_Domain getDomain() const override { return {start_, end_}; }
+    /// Final, so that the chains' tests, which ask for it at every joint, read it in place.
+    [[nodiscard]] Gk_Domain getDomain() const final { return {start_, end_}; }
 
     VEXAPoint2D eval(double t, VEXACurveDerivatives2D* derivatives = nullptr) const;
     [[nodiscard]] std::optional<VEXAPoint3D> evaluate(double t) const override;
