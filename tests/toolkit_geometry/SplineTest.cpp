@@ -65,6 +65,7 @@ TEST(Spline, DataThatDescribeNoCurveLeaveItUndefinedAndHarmless)
         {"knot not a number", splineOf(1, {0, 0, kNaN, 1}, two)},
         {"point not a number", splineOf(1, {0, 0, 1, 1}, {kX, {kNaN, 0, 0}})},
         {"weights of both signs", splineOf(1, {0, 0, 1, 1}, two, {1, -1})},
+        {"segment to a point not a number", VEXABSplineDef3D::segment(kX, {kNaN, 0, 0})},
     };
     for (auto [name, spline] : cases) {
         SCOPED_TRACE(name);
@@ -75,6 +76,20 @@ TEST(Spline, DataThatDescribeNoCurveLeaveItUndefinedAndHarmless)
         EXPECT_EQ(spline.eval(spline.invert(kX)), VEXAPoint3D());
     }
     EXPECT_THAT(splineOf(1, {0, 1}, two, {-2, -2}).eval(0.5), IsNear(0.5, 0.5, 0)) << "a short vector";
+}
+
+TEST(Spline, ASegmentHoldsWhatTheGeneralConstructorMakesOfItsLists)
+{
+    const VEXAPoint3D start(0.1, -3, 1e-9), end(-7.3, 0.25, 2);
+    const VEXABSplineDef3D segment = VEXABSplineDef3D::segment(start, end);
+    const VEXABSplineDef3D general = splineOf(1, {0, 0, 1, 1}, {start, end});
+    ASSERT_TRUE(segment.isDefined());
+    EXPECT_EQ(segment.degree(), 1);
+    EXPECT_THAT(segment.knots().knotList(), testing::ElementsAreArray(general.knots().knotList()));
+    EXPECT_EQ(segment.knots().fuzz(), general.knots().fuzz());
+    EXPECT_THAT(segment.controlPoints(), testing::ElementsAreArray(general.controlPoints()));
+    EXPECT_FALSE(segment.isRational() || segment.isPeriodic());
+    EXPECT_EQ(segment.eval(0.3), general.eval(0.3));
 }
 
 TEST(Spline, KnotOperationsKeepTheCurveAndLeaveItsCopiesAlone)

@@ -254,6 +254,18 @@ VEXABSplineDef<N> VEXABSplineDef<N>::filledIn(const Gk_PartitionView& knots, std
 }
 
 template <int N>
+VEXABSplineDef<N> VEXABSplineDef<N>::segment(const Point& start, const Point& end)
+{
+    static constexpr std::array<double, 4> kUnitSegment{0, 0, 1, 1};
+    VEXABSplineDef spline;
+    if (!start.IsFinite() || !end.IsFinite())
+        return spline;
+    const std::array<VEXAWeightPoint<N>, 2> points{VEXAWeightPoint<N>(start), VEXAWeightPoint<N>(end)};
+    spline.data_ = storeOf<N>(Gk_PartitionView(1, kUnitSegment, Gk_Def::FuzzKnot), points, false);
+    return spline;
+}
+
+template <int N>
 void VEXABSplineDef<N>::adopt(Store store, bool periodic)
 {
     const Weights weights = normalizeWeights<N>(store->pointList());

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] static VEXABSplineDef filledIn(const Gk_PartitionView& knots, std::size_t pointCount,
                                                  vexa::FunctionRef<void(std::span<VEXAWeightPoint<N>>)> fill,
                                                  bool periodic = false);
+    /// The straight segment from `start`, at 0, to `end`, at 1: what the constructor above gives for the
+    /// knots {0, 0, 1, 1} and the two points of weight 1, without testing those lists. Undefined for a
+    /// point that is not finite. Trimming curves are mostly such lines.
+    [[nodiscard]] static VEXABSplineDef segment(const Point& start, const Point& end);
     /// From a host's arrays: N Cartesian coordinates a point, breaks with their multiplicities, and
     /// weights or null.
     VEXABSplineDef(int degree, int pointCount, const double* coordinates, int breakCount,

@@ -7,8 +7,6 @@
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Interpolation.h"
 
-#include <array>
-
 namespace {
 
 VEXABSplineDef2D withoutZ(const VEXABSplineDef3D& spline)
@@ -33,10 +31,7 @@ VEXABSplineDef2D lineInPlane(const iges_curveHandle& curve)
     const VEXAPoint3D end = line.eval(1);
     if (!start.IsFinite() || !end.IsFinite())
         return {};
-    static constexpr std::array<double, 4> kUnitSegment{0, 0, 1, 1};
-    const std::array<VEXAWeightPoint2D, 2> ends{VEXAWeightPoint2D(VEXAPoint2D(start.x(), start.y())),
-                                                VEXAWeightPoint2D(VEXAPoint2D(end.x(), end.y()))};
-    return {Gk_PartitionView(1, kUnitSegment, Gk_Def::FuzzKnot), ends};
+    return VEXABSplineDef2D::segment({start.x(), start.y()}, {end.x(), end.y()});
 }
 
 /// The spans between the corners of a spline: its ends, and the knots that it may turn at.
