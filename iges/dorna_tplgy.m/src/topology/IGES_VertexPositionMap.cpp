@@ -25,9 +25,11 @@ std::optional<std::size_t> IGES_VertexPositionMap::lowerBound(const VEXAPoint3D&
     for (std::size_t place = 0; place < count_; ++place)
         before |= static_cast<unsigned>(isBefore(positionOf(order_[place]), position)) << place;
     // The keys before the position are the first ones when the bits are a run of ones from the lowest.
+    // Their number is then that of the zeros below the next power of two: the baseline x86-64 that this is
+    // built for has an instruction that finds the lowest set bit, and none that counts them.
     if ((before & (before + 1)) != 0)
         return std::nullopt;
-    return static_cast<std::size_t>(std::popcount(before));
+    return static_cast<std::size_t>(std::countr_zero(before + 1));
 }
 
 bool IGES_VertexPositionMap::isKeyAt(std::size_t place, const VEXAPoint3D& position) const
