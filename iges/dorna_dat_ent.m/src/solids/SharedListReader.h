@@ -18,8 +18,10 @@ public:
     {
         if (de == lastDE_ && last_)
             return scan_.admitUse(de) ? last_ : nullptr;
-        lastDE_ = de;
+        // The entry is remembered only once its list is read, so that a read that throws leaves the
+        // reader as it was.
         last_ = read_as<T>(de, scan_, false);
+        lastDE_ = de;
         return last_;
     }
 
