@@ -1,9 +1,14 @@
 #include "representation/Exporters.h"
 
 #include "document/IGES_OptionDoc.h"
+#include "entities/iges_color_314.h"
+#include "entities/iges_entity_attribs.h"
 #include "file/IGES_Def.h"
 #include "file/VEXAIgesHeaderInfo.h"
 #include "toolkit/base/ScopeExit.h"
+#include "topology/IGES_EdgeTag.h"
+
+#include <functional>
 
 using testing::ElementsAre;
 
@@ -34,6 +39,29 @@ protected:
     {
         Value value{};
         return (attributes->*query)(item, value).IsSuccess() ? std::optional(value) : std::nullopt;
+    }
+
+    /// The first edge of a solid's first face.
+    VEXAIdentifier solidEdgeOf(int de)
+    {
+        const VEXAIdentifier coedge =
+            below(bodyOf(de), {step::lumpsOfBody, step::subLumpsOfLump, step::shellsOfSubLump,
+                               step::facesOfShell, step::loopsOfFace, step::coedgesOfLoop})
+                .at(0);
+        return ask(&VEXABRepExporter::GetEdgeFromCoedge, coedge);
+    }
+    /// GetAttributes against the queries one by one, which the base class asks.
+    void expectAnswersOfTheQueries(const VEXAIdentifier& item)
+    {
+        const VEXAItemAttributes atOnce = attributes->GetAttributes(item);
+        const VEXAItemAttributes oneByOne = attributes->VEXAAttributeExporter::GetAttributes(item);
+        EXPECT_EQ(atOnce.color, oneByOne.color);
+        EXPECT_EQ(atOnce.layer, oneByOne.layer);
+        EXPECT_EQ(atOnce.lineWeight, oneByOne.lineWeight);
+        EXPECT_EQ(atOnce.lineFont, oneByOne.lineFont);
+        EXPECT_EQ(atOnce.label, oneByOne.label);
+        EXPECT_EQ(atOnce.intId, oneByOne.intId);
+        EXPECT_EQ(atOnce.visible, oneByOne.visible);
     }
 
     IgesFile file;
@@ -141,6 +169,7 @@ TEST_F(AttribExporter, AllAttributesAtOnceAreTheAnswersOfTheQueriesOneByOne)
                              {.color = 2, .label = "SURFACE1", .level = 8, .font = 5, .weight = 3});
     const int plain = addFace({.weight = 4}, {});
     const int line = addLineFrom(file, 0, 0, 0, {.color = 2, .label = "LINE", .level = 3, .font = 4});
+    const int plainLine = addLineFrom(file, 0, 0, 0);
     const int solid = addTetrahedronFrom(file, {}, {.status = kBlanked, .font = 2, .weight = 2});
     converter->AddUserOption("TranslateHiddenEntities", true);
     read(file);
@@ -150,23 +179,18 @@ TEST_F(AttribExporter, AllAttributesAtOnceAreTheAnswersOfTheQueriesOneByOne)
                                                            step::shellsOfSubLump, step::facesOfShell})
                                          .at(0);
     for (const VEXAIdentifier& item :
-         {bodyOf(rich), sheetFaceOf(rich), sheetFaceOf(plain), bodyOf(line), edge, bodyOf(solid), solidFace,
-          ask(&VEXABRepExporter::GetCurveFromEdge, edge), VEXAIdentifier()}) {
+         {bodyOf(rich), sheetFaceOf(rich), sheetFaceOf(plain), bodyOf(line), edge, wireEdgeOf(plainLine),
+          bodyOf(solid), solidFace, solidEdgeOf(solid), ask(&VEXABRepExporter::GetCurveFromEdge, edge),
+          VEXAIdentifier()}) {
         SCOPED_TRACE(item.GetType() ? item.GetType() : "no type");
         // Reading attributes raises the line weight gradations of a file written later.
         iges::writeHeader().SetLineWeight(0);
-        const VEXAItemAttributes atOnce = attributes->GetAttributes(item);
+        (void)attributes->GetAttributes(item);
         const int gradationsAtOnce = iges::writeHeader().GetLineWeight();
         iges::writeHeader().SetLineWeight(0);
-        const VEXAItemAttributes oneByOne = attributes->VEXAAttributeExporter::GetAttributes(item);
+        (void)attributes->VEXAAttributeExporter::GetAttributes(item);
         EXPECT_EQ(gradationsAtOnce, iges::writeHeader().GetLineWeight());
-        EXPECT_EQ(atOnce.color, oneByOne.color);
-        EXPECT_EQ(atOnce.layer, oneByOne.layer);
-        EXPECT_EQ(atOnce.lineWeight, oneByOne.lineWeight);
-        EXPECT_EQ(atOnce.lineFont, oneByOne.lineFont);
-        EXPECT_EQ(atOnce.label, oneByOne.label);
-        EXPECT_EQ(atOnce.intId, oneByOne.intId);
-        EXPECT_EQ(atOnce.visible, oneByOne.visible);
+        expectAnswersOfTheQueries(item);
     }
     // The heavier of the weights of a face and of its surface.
     for (const auto& [de, gradations] : {std::pair(rich, 3), std::pair(plain, 4)}) {
@@ -176,6 +200,64 @@ TEST_F(AttribExporter, AllAttributesAtOnceAreTheAnswersOfTheQueriesOneByOne)
         if (de == rich) {
             EXPECT_EQ(std::tuple(face.label, face.layer, face.lineWeight, face.lineFont),
                       std::tuple("SURFACE1", 7, 3, Font::Dotted));
+        }
+    }
+}
+
+TEST_F(AttribExporter, AnEdgeShowsWhatItsCurveShowsWhenAskedNotWhenItWasBuilt)
+{
+    const int line = addLineFrom(file, 0, 0, 0);
+    const int solid = addTetrahedronFrom(file, {});
+    const auto shown = [](const VEXAItemAttributes& found) {
+        return std::tuple(found.color, found.layer, found.lineWeight, found.lineFont, found.label,
+                          found.intId, found.visible);
+    };
+    const struct {
+        const char* change;
+        std::function<void(IGES_EntityTag&, iges_entity&)> make;
+    } changes[] = {
+        {"colour", [](auto&, auto& curve) { curve.set_color(3); }},
+        {"colour definition",
+         [](auto&, auto& curve) {
+             const double violet[] = {50, 25, 100};
+             curve.setColorEnt(vexa::make<iges_color_314>(violet));
+         }},
+        {"level", [](auto&, auto& curve) { curve.set_level(4); }},
+        {"label", [](auto&, auto& curve) { curve.set_label("EDGE"); }},
+        {"blanking", [](auto&, auto& curve) { curve.set_blank_status(1); }},
+        {"line font", [](auto&, auto& curve) { curve.set_line_font(2); }},
+        {"line weight", [](auto&, auto& curve) { curve.set_line_weight(3); }},
+        {"DE number", [](auto&, auto& curve) { curve.set_DE(41); }},
+        {"the attributes of another entity",
+         [](auto&, auto& curve) {
+             const iges_entityHandle other = curve.clone();
+             other->set_level(5);
+             static_cast<iges_ent_info&>(curve) = *other;
+         }},
+        {"attributes through the tag",
+         [](auto& tag, auto&) {
+             iges_entity_attribs record;
+             record.setColor(iges_entity_attribs::Red);
+             tag.setAttribs(record);
+         }},
+    };
+    // A change to any entity that an edge has noted spoils every note taken before, so each edge is built
+    // after the last change.
+    const std::function<VEXAIdentifier()> edges[] = {[&] { return wireEdgeOf(line); },
+                                                     [&] { return solidEdgeOf(solid); }};
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        for (const auto& edgeOfFile : edges) {
+            read(file);
+            const VEXAIdentifier edge = edgeOfFile();
+            auto* tag = tagOf<IGES_EdgeTag>(edge);
+            ASSERT_TRUE(tag);
+            ASSERT_TRUE(tag->plainEntityDE());
+            const VEXAItemAttributes before = attributes->GetAttributes(edge);
+            make(*tag, *tag->getIGESEntity());
+            EXPECT_FALSE(tag->plainEntityDE());
+            expectAnswersOfTheQueries(edge);
+            EXPECT_NE(shown(attributes->GetAttributes(edge)), shown(before));
         }
     }
 }

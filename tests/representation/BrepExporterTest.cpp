@@ -40,12 +40,6 @@ protected:
     IgesFile file;
 };
 
-template <class Tag>
-Tag* tagOf(const VEXAIdentifier& item)
-{
-    return dynamic_cast<Tag*>(static_cast<IGES_EntityTag*>(item.GetNativePointer()));
-}
-
 TEST_F(BrepExporter, ASolidIsConsistentFromItsLumpDownToItsPoints)
 {
     const int solid = addTetrahedronFrom(file, {1, 2, 3});

@@ -69,6 +69,13 @@ protected:
         return below(bodyOf(de), {step::wiresOfBody, step::edgesOfWire}).at(0);
     }
 
+    /// The tag that an identifier names, if it is a Tag.
+    template <class Tag>
+    static Tag* tagOf(const VEXAIdentifier& item)
+    {
+        return dynamic_cast<Tag*>(static_cast<IGES_EntityTag*>(item.GetNativePointer()));
+    }
+
     /// What a query of the B-rep exporter gives; the test fails unless it succeeds.
     template <class Answer>
     Answer ask(VEXAResult (VEXABRepExporter::*query)(const VEXAIdentifier&, Answer&),

@@ -62,6 +62,40 @@ private:
     std::uint32_t file_ = 0;
 };
 
+/// The number of changes so far to the attributes of entities that a tag keeps a note of (see
+/// iges_ent_info::noteAttributes). A note taken when this was n is good while it is still n.
+[[nodiscard]] VEXAIGES_API std::uint64_t changesToNotedAttributes();
+
+/// Remembers that a tag keeps a note of an entity's attributes, and counts the first change to them
+/// from then on in changesToNotedAttributes: that one spoils every note taken before, so later ones need
+/// no counting until a tag notes the entity again. A copy is noted by no tag.
+class VEXAIGES_API NotedMark {
+public:
+    NotedMark() = default;
+    NotedMark(const NotedMark&) {}
+    /// Assigning attributes changes them.
+    NotedMark& operator=(const NotedMark&)
+    {
+        changed();
+        return *this;
+    }
+
+    void set() { noted_ = true; }
+    /// Counts a change if a tag keeps a note.
+    void changed()
+    {
+        if (noted_) {
+            noted_ = false;
+            countChange();
+        }
+    }
+
+private:
+    static void countChange();
+
+    bool noted_ = false;
+};
+
 } // namespace iges
 
 /// The attributes in an entity's directory entry (DE).
@@ -71,16 +105,28 @@ public:
 
     /// The number of the entry's first line in the file last read or written; 0 when unknown.
     [[nodiscard]] int DE_line() const { return de_; }
-    void set_DE(int de) { de_ = de; }
+    void set_DE(int de)
+    {
+        noted_.changed();
+        de_ = de;
+    }
     [[nodiscard]] int form() const { return form_; }
     void set_form(int form) { form_ = static_cast<short>(form); }
     void set_id(int form) { set_form(form); }
     /// A negative level is a pointer, kept as read.
     [[nodiscard]] int level() const { return level_; }
-    void set_level(int level) { level_ = level; }
+    void set_level(int level)
+    {
+        noted_.changed();
+        level_ = level;
+    }
     /// The blank status: 0 is visible.
     [[nodiscard]] int hidden() const { return blank_status_; }
-    void set_blank_status(int status) { blank_status_ = static_cast<std::int8_t>(status); }
+    void set_blank_status(int status)
+    {
+        noted_.changed();
+        blank_status_ = static_cast<std::int8_t>(status);
+    }
 
     /// The iges::SubordinateSwitch.
     [[nodiscard]] int getIgesStatus() const { return subordinate_; }
@@ -107,11 +153,31 @@ public:
     void set_label(const char* label);
     /// 0 for none, the IGES colours 1 to 8, or iges::kColorByDefinition.
     [[nodiscard]] int color() const { return color_; }
-    void set_color(int color) { color_ = color; }
+    void set_color(int color)
+    {
+        noted_.changed();
+        color_ = color;
+    }
     [[nodiscard]] int line_font() const { return line_font_; }
-    void set_line_font(int font) { line_font_ = font; }
+    void set_line_font(int font)
+    {
+        noted_.changed();
+        line_font_ = font;
+    }
     [[nodiscard]] int line_weight() const { return line_weight_; }
-    void set_line_weight(int weight) { line_weight_ = weight; }
+    void set_line_weight(int weight)
+    {
+        noted_.changed();
+        line_weight_ = weight;
+    }
+
+    /// For a tag that keeps a note of the attributes above, taken now: from here on each change to them
+    /// is counted in iges::changesToNotedAttributes, so that the tag can tell whether its note is good.
+    void noteAttributes() { noted_.set(); }
+
+protected:
+    /// For the attributes that a derived class keeps.
+    void attributesChanged() { noted_.changed(); }
 
 private:
     // A model has an entity for nearly every entry, and a reader visits each several times, so the
@@ -127,6 +193,8 @@ private:
     int line_weight_ = 0;
     short form_ = 0;
     std::array<char, kLabelLength + 1> label_{};
+    // The byte after the label.
+    iges::NotedMark noted_;
 };
 
 /// Anything that has a directory entry and parameter data (PD) in an IGES file.
@@ -197,10 +265,6 @@ protected:
     int write_record_once(FILE* directory, FILE* parameters,
                           vexa::FunctionRef<void(iges::ParameterWriter&)> print);
 
-private:
-    // Packed as iges_ent_info is: this byte follows the label, and the flags share a byte.
-    std::uint8_t actual_status_ = iges::ActualStatus::Unreached;
-
 protected:
     int pd_pointer_ = 0;
     int pd_line_count_ = 0;
@@ -208,7 +272,9 @@ protected:
     int color_pointer_ = 0;
 
 private:
+    // Packed as iges_ent_info is: the bytes follow one another, and the flags share one.
     iges::WrittenMark written_;
+    std::uint8_t actual_status_ = iges::ActualStatus::Unreached;
     std::int8_t conversion_ = iges::ConversionStatus::NotSet;
     bool root_ : 1 = true;
     bool valid_ : 1 = false;

@@ -48,7 +48,11 @@ public:
     /// Also sets the colour number to iges::kColorByDefinition. Ignored under the JAMA flavour.
     void setColorEnt(iges_color_314Handle definition);
     /// Leaves the colour number as it is.
-    void dropColorEnt() { color_definition_.reset(); }
+    void dropColorEnt()
+    {
+        attributesChanged();
+        color_definition_.reset();
+    }
 
     void getAttrib(iges_entity_attribs& attributes) const;
     /// Writes the colour alone, as getAttrib does.

@@ -49,6 +49,10 @@ public:
     [[nodiscard]] static VEXALineDef3D lineOf(const iges_curveHandle& curve);
 
     [[nodiscard]] const iges_curveHandle& getCurve() const { return entity_; }
+    /// The DE number of the entity, while it shows no attribute: no colour, level, line font or line
+    /// weight, label or blanking. Nothing when it shows one, when there is no entity, and when any
+    /// noted entity's attributes have changed since the tag was made; then ask the entity.
+    [[nodiscard]] std::optional<int> plainEntityDE() const;
     [[nodiscard]] iges_entityHandle getIGESEntity() const override { return entity_; }
     [[nodiscard]] const VEXACurve3DHandle& getGkCurve() const { return curve_; }
     /// Final, so that the chains' tests, which ask for it at every joint, read it in place.
@@ -125,14 +129,26 @@ protected:
     void SetGkCurveType();
 
 private:
+    /// Room for a DE number, which has seven digits at most.
+    static constexpr int kNoteBits = 24;
+
     [[nodiscard]] VEXABaseCurve3DHandle convertEntity(bool makeG1);
     [[nodiscard]] VEXABaseCurve3DHandle convertCopiousData();
     [[nodiscard]] const VEXABSplineDef3D* baseSpline() const;
     VEXACurve3D& ownCurve();
+    /// Keeps what plainEntityDE answers, while the entity is at hand.
+    void noteAttributes();
 
+    // A host asks for the attributes of every edge, long after its entity was last read; the note spares
+    // it a visit to the entity in the common case. Its two numbers fill the room that the bases leave
+    // before entity_ and that valid_ leaves after it, so that the tag grows none.
+    /// The DE number plus one of a plain entity, else 0.
+    std::uint32_t plainEntityDE_ : kNoteBits = 0;
     iges_curveHandle entity_;
     VEXACurve3DHandle curve_;
     Gk_Domain domain_{0, 1};
     VEXACurveType::Enum type_ = VEXACurveType::Unknown;
     bool valid_ = true;
+    /// iges::changesToNotedAttributes when the note was taken.
+    std::uint32_t noteTakenAt_ : kNoteBits = 0;
 };

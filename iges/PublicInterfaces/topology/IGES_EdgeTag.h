@@ -7,6 +7,7 @@
 #include "toolkit/geometry/VEXASequenceBaseCurve.h"
 #include "topology/Handles.h"
 
+#include <optional>
 #include <utility>
 
 class IGES_CurveTag;
@@ -51,6 +52,8 @@ public:
     /// The entity of the curve tag.
     [[nodiscard]] iges_entityHandle getIGESEntity() const override;
     [[nodiscard]] iges_ent_infoHandle getIGESInfo() const { return getIGESEntity(); }
+    /// IGES_CurveTag::plainEntityDE of the curve tag; nothing without one.
+    [[nodiscard]] std::optional<int> plainEntityDE() const;
 
     /// The first coedge; the others follow through its partners.
     [[nodiscard]] const IGES_CoedgeTagHandle& getCoedge() const { return coedge_; }

@@ -8,6 +8,7 @@
 #include "file/iges_options.h"
 
 #include <algorithm>
+#include <atomic>
 
 using namespace iges;
 
@@ -113,10 +114,30 @@ int colorField(const iges_base_entity& entity)
 
 } // namespace
 
+namespace iges {
+namespace {
+
+std::atomic<std::uint64_t> noteChanges{0};
+
+} // namespace
+
+std::uint64_t changesToNotedAttributes()
+{
+    return noteChanges.load(std::memory_order_relaxed);
+}
+
+void NotedMark::countChange()
+{
+    noteChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace iges
+
 void iges_ent_info::set_label(const char* label)
 {
     if (!label)
         return;
+    noted_.changed();
     const std::string_view text = label;
     decltype(label_) kept{};
     text.copy(kept.data(), kLabelLength, text.size() - std::min<std::size_t>(text.size(), kLabelLength));

@@ -5,6 +5,7 @@
 #include "entities/iges_conicarc_104.h"
 #include "entities/iges_offsetcrv_130.h"
 #include "file/IGES_Def.h"
+#include "file/iges_entity_factory.h"
 #include "file/iges_units.h"
 #include "geometry/GeometryUtil.h"
 #include "toolkit/base/DownCast.h"
@@ -72,6 +73,7 @@ double coincidenceTolerance()
 
 IGES_CurveTag::IGES_CurveTag(iges_curveHandle curve, bool, bool makeG1) : entity_(std::move(curve))
 {
+    noteAttributes();
     makeGkCurve(makeG1);
     SetGkCurveType();
 }
@@ -80,6 +82,32 @@ IGES_CurveTag::IGES_CurveTag(VEXACurve3DHandle curve, const Gk_Domain& domain)
     : curve_(std::move(curve)), domain_(domain)
 {
     SetGkCurveType();
+}
+
+void IGES_CurveTag::noteAttributes()
+{
+    if (!entity_)
+        return;
+    constexpr std::uint64_t kNoteLimit = std::uint64_t{1} << kNoteBits;
+    iges_curve& entity = *entity_;
+    const bool plain = entity.color() == 0 && !entity.get_colorEnt() && entity.level() == 0 &&
+                       entity.line_font() == 0 && entity.line_weight() == 0 && entity.hidden() == 0 &&
+                       *entity.name() == '\0' && isCurveType(entity.entity_id());
+    const int de = entity.DE_line();
+    // Past the limit the count no longer fits the note, and no note is taken again.
+    const std::uint64_t changes = iges::changesToNotedAttributes();
+    if (!plain || de < 0 || de + std::uint64_t{1} >= kNoteLimit || changes >= kNoteLimit)
+        return;
+    entity.noteAttributes();
+    plainEntityDE_ = static_cast<std::uint32_t>(de + 1);
+    noteTakenAt_ = static_cast<std::uint32_t>(changes);
+}
+
+std::optional<int> IGES_CurveTag::plainEntityDE() const
+{
+    if (plainEntityDE_ == 0 || noteTakenAt_ != iges::changesToNotedAttributes())
+        return std::nullopt;
+    return static_cast<int>(plainEntityDE_) - 1;
 }
 
 IGES_CurveTag* IGES_CurveTag::getTagPointer(const VEXASequenceBaseCurveHandle& handle)

@@ -10,6 +10,7 @@
 #include "file/IGES_Def.h"
 #include "file/iges_entity_factory.h"
 #include "representation/VEXAIgesBrepExporter.h"
+#include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
 
 #include <optional>
@@ -127,6 +128,28 @@ VEXA_Attribute_Line_Font hostFont(int pattern)
     using enum VEXA_Attribute_Line_Font;
     constexpr std::array fonts{None, Solid, Dashed, Phantom, Centreline, Dotted};
     return fonts.at(pattern);
+}
+
+/// The DE number of an edge's curve entity that shows no attribute, as far as the edge's note tells.
+std::optional<int> plainEdgeDE(const IGES_EntityTag* tag, const VEXAIdentifier& item)
+{
+    if (!tag || tag->getType() != IGES_EntityTag::EdgeType || isFace(item))
+        return std::nullopt;
+    const auto* edge = vexa::downCast<const IGES_EdgeTag>(tag);
+    return edge ? edge->plainEntityDE() : std::nullopt;
+}
+
+/// What the queries answer for an edge whose curve entity shows no attribute: a curve is drawn with
+/// lines, here solid ones of weight 0, on level 0; it is visible, and has no colour and no label. A
+/// weight of 0 raises no line weight gradations.
+VEXAItemAttributes plainEdgeAttributes(int de)
+{
+    VEXAItemAttributes attributes;
+    attributes.layer = 0;
+    attributes.lineWeight = 0;
+    attributes.lineFont = hostFont(0);
+    attributes.intId = de;
+    return attributes;
 }
 
 } // namespace
@@ -325,7 +348,12 @@ VEXAResult VEXAIgesAttribExporter::GetLineWeight(const VEXAIdentifier& item, int
 
 VEXAItemAttributes VEXAIgesAttribExporter::GetAttributes(const VEXAIdentifier& item)
 {
-    return gatherAttributes(queriesOf(item));
+    // A host asks for every edge, whose curve entity has most likely left the cache since the edge was
+    // built; the edge's note answers the common case without it.
+    const IGES_EntityTag* tag = findTag(item);
+    if (const std::optional<int> de = plainEdgeDE(tag, item))
+        return plainEdgeAttributes(*de);
+    return gatherAttributes(TagQueries{item, tag});
 }
 
 VEXAResult VEXAIgesAttribExporter::GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded)

@@ -181,6 +181,12 @@ iges_entityHandle IGES_EdgeTag::getIGESEntity() const
     return tag ? tag->getCurve() : nullptr;
 }
 
+std::optional<int> IGES_EdgeTag::plainEntityDE() const
+{
+    const IGES_CurveTag* tag = IGES_CurveTag::getTagPointer(curve_);
+    return tag ? tag->plainEntityDE() : std::nullopt;
+}
+
 void IGES_EdgeTag::setCoedge(const IGES_CoedgeTagHandle& coedge)
 {
     coedge_ = coedge;
