@@ -6,6 +6,7 @@
 #include "toolkit/base/VEXAHandle.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -80,12 +81,12 @@ public:
         return *this;
     }
 
-    void set() { noted_ = true; }
+    void set() { noted_.store(true, std::memory_order_relaxed); }
     /// Counts a change if a tag keeps a note.
     void changed()
     {
-        if (noted_) {
-            noted_ = false;
+        if (noted_.load(std::memory_order_relaxed)) {
+            noted_.store(false, std::memory_order_relaxed);
             countChange();
         }
     }
@@ -93,7 +94,8 @@ public:
 private:
     static void countChange();
 
-    bool noted_ = false;
+    // Bodies built on several threads can note the same entity at once.
+    std::atomic<bool> noted_ = false;
 };
 
 } // namespace iges
