@@ -253,10 +253,17 @@ VEXABSplineDef<N> VEXABSplineDef<N>::filledIn(const Gk_PartitionView& knots, std
     return spline;
 }
 
+namespace {
+
+/// The knots of a straight segment over [0, 1]. At namespace scope, not in the template, whose static
+/// would be a symbol that the library exports.
+constexpr std::array<double, 4> kUnitSegment{0, 0, 1, 1};
+
+} // namespace
+
 template <int N>
 VEXABSplineDef<N> VEXABSplineDef<N>::segment(const Point& start, const Point& end)
 {
-    static constexpr std::array<double, 4> kUnitSegment{0, 0, 1, 1};
     VEXABSplineDef spline;
     if (!start.IsFinite() || !end.IsFinite())
         return spline;
