@@ -201,7 +201,7 @@ void IGES_CoedgeTag::leavePartners()
     }
     edge_->setCoedge(others.front());
     for (std::size_t i = 0; i < others.size(); ++i)
-        others[i]->partner_ = others.size() > 1 ? others[(i + 1) % others.size()] : nullptr;
+        others[i]->partner_ = others.size() > 1 ? others[iges::nextInRing(i, others.size())] : nullptr;
 }
 
 std::optional<std::pair<VEXAPoint3D, VEXAPoint3D>> IGES_CoedgeTag::endsOfTrimmingCurve() const
