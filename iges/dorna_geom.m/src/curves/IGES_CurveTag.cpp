@@ -90,6 +90,8 @@ void IGES_CurveTag::noteAttributes()
         return;
     constexpr std::uint64_t kNoteLimit = std::uint64_t{1} << kNoteBits;
     iges_curve& entity = *entity_;
+    // What "plain" takes in must be all that the attribute exporter would otherwise read of the entity:
+    // it answers a plain edge with fixed values (plainEdgeAttributes there).
     const bool plain = entity.color() == 0 && !entity.get_colorEnt() && entity.level() == 0 &&
                        entity.line_font() == 0 && entity.line_weight() == 0 && entity.hidden() == 0 &&
                        *entity.name() == '\0' && isCurveType(entity.entity_id());

@@ -139,9 +139,11 @@ std::optional<int> plainEdgeDE(const IGES_EntityTag* tag, const VEXAIdentifier& 
     return edge ? edge->plainEntityDE() : std::nullopt;
 }
 
-/// What the queries answer for an edge whose curve entity shows no attribute: a curve is drawn with
-/// lines, here solid ones of weight 0, on level 0; it is visible, and has no colour and no label. A
-/// weight of 0 raises no line weight gradations.
+/// What the queries answer for an edge whose curve entity shows no attribute, as IGES_CurveTag's note
+/// defines that: a curve is drawn with lines, here solid ones of weight 0, on level 0; it is visible,
+/// and has no colour and no label. A weight of 0 raises no line weight gradations. A change here or to
+/// the note must keep the two in step; the tests that compare GetAttributes with the single queries
+/// check that.
 VEXAItemAttributes plainEdgeAttributes(int de)
 {
     VEXAItemAttributes attributes;
