@@ -28,7 +28,8 @@ inline constexpr std::array<int, 2> kAxes{0, 1};
 /// end, so that a curve stays continuous across the seam.
 class SurfaceChart {
 public:
-    /// What finding a point costs against a face's allowance, in evaluations.
+    /// What a search for a point is charged before it runs, so that asking for endless searches ends
+    /// at once; the points that it visits are counted as well.
     static constexpr std::int64_t kSearch = 10;
 
     /// A line of the plane that is a single point in space.

@@ -1,16 +1,20 @@
 #include "host/outline/WorkAllowance.h"
 
+#include "toolkit/geometry/SearchWork.h"
+
 #include <utility>
 
 namespace host {
 namespace {
 
-/// A hundred times what the most costly face of the test files takes, a sphere under a net; about a
-/// fifth of a second.
-constexpr std::int64_t kQueriesForAnyFace = 1'000'000;
+/// Twice what a thread of two hundred turns takes, cut at every turn, and eighty times the most that a
+/// face of the real files we have measured takes: about a tenth of a second. The allowance must bound the
+/// time, not only the work, since a surface that folds, or lies far from its edges, makes every search
+/// for a point run to its bounds; and the sanitizers' builds take thirty times as long again.
+constexpr std::int64_t kQueriesForAnyFace = 400'000;
 /// Each edge, each piece of its curve and each control point of a pcurve may need a projection, a fit
-/// and a cut of its own.
-constexpr std::int64_t kQueriesForEachPiece = 20'000;
+/// and a cut of its own: four times the most that a face of those files takes for each piece.
+constexpr std::int64_t kQueriesForEachPiece = 2'000;
 
 thread_local WorkAllowance* current = nullptr;
 
@@ -33,24 +37,41 @@ std::int64_t piecesOf(const Body& body, const Face& face)
 
 WorkAllowance::WorkAllowance(const Body& body, const Face& face)
     : left_(kQueriesForAnyFace + kQueriesForEachPiece * piecesOf(body, face)),
+      searched_(vexa::pointsSearched()),
       outer_(std::exchange(current, this))
 {}
 
 WorkAllowance::~WorkAllowance()
 {
     current = outer_;
+    // The searches made under this allowance were its own.
+    if (outer_)
+        outer_->searched_ = vexa::pointsSearched();
+}
+
+bool WorkAllowance::isUsedUp() const
+{
+    return left_ < 0 || static_cast<std::int64_t>(vexa::pointsSearched() - searched_) > left_;
+}
+
+bool WorkAllowance::take(std::int64_t queries)
+{
+    const std::uint64_t now = vexa::pointsSearched();
+    const auto searched = static_cast<std::int64_t>(now - searched_);
+    // Compared first, so that no count, however large, can wrap the balance round.
+    if (left_ < 0 || searched > left_ || queries > left_ - searched) {
+        left_ = -1;
+        return false;
+    }
+    searched_ = now;
+    left_ -= searched + queries;
+    return true;
 }
 
 void WorkAllowance::spend(std::int64_t queries)
 {
-    if (!current)
-        return;
-    // Compared first, so that no count, however large, can wrap the balance round.
-    if (queries > current->left_) {
-        current->left_ = -1;
+    if (current && !current->take(queries))
         Gk_ErrMgr::raise("The work on a face outgrew its allowance.");
-    }
-    current->left_ -= queries;
 }
 
 } // namespace host

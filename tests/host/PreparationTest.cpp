@@ -1,4 +1,5 @@
 #include "host/Preparation.h"
+#include "host/outline/WorkAllowance.h"
 
 #include "support/LibraryTest.h"
 #include "support/Matchers.h"
@@ -390,6 +391,30 @@ TEST(Preparation, ReportsAFaceThatHasNoBoundary)
     model.bodies.push_back(OneFace(vexa::make<Gk_Plane3>(kO, kZ)).loop().body());
     model.bodies[0].lumps[0].shells[0].faces[0].sourceId = 17;
     EXPECT_THAT(prepareForWriting(model, {true, false}), testing::ElementsAre(testing::EndsWith("DE: 17")));
+}
+
+// A search that does not converge visits hundreds of points, each with its derivatives. The allowance
+// counts them all, so that a face on which every search runs to its bounds ends early.
+TEST(WorkAllowance, CountsThePointsThatSearchesVisit)
+{
+    VEXAPolygonNetWeight3D points(3, 3);
+    for (int k = 0; k < 9; ++k)
+        points[k / 3][k % 3] = VEXAWeightPoint3D(Point(k / 3, k % 3, k % 2));
+    const Gk_Partition bilinear(1, {0, 0, 1, 2, 2});
+    const auto creased = vexa::make<Gk_BSSurface3>(VEXABSplineNetDef3D(bilinear, bilinear, points));
+    const auto searchesWithin = [](const Gk_BaseSurface3& surface) {
+        const Body body;
+        const Face face;
+        return withinAllowance(body, face, [&] {
+            for (int i = 0; i < 2000; ++i) {
+                (void)surface.invertNewton({1, 1, 5}, {0.1, 0.1});
+                WorkAllowance::spend();
+            }
+        });
+    };
+    EXPECT_TRUE(searchesWithin(*creased));
+    // Folded over and over, and far from the point.
+    EXPECT_FALSE(searchesWithin(Gk_OffsetSurface3(creased, 1e16)));
 }
 
 } // namespace

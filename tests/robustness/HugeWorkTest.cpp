@@ -143,6 +143,8 @@ struct Case {
     const char* complaint = nullptr;
     const char* processor = nullptr;
     const char* writeOption = nullptr; ///< For `convert`.
+    /// True when only writing does the work that the complaint is about, as with any write option.
+    bool writingAlone = writeOption != nullptr;
 
     friend void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
 };
@@ -172,7 +174,8 @@ std::vector<Case> cases()
         {"HighestDegreeRuled", ruled(bumpyCurve(highest + 20, highest), text(line({0, 0, 9}, {99, 0, 9})))},
         {"HighestDegreeNet", trimmed(bumpyNet(highest + 1, highest), square(0.1, 0.9), true)},
         {"HighDegreeOffset", offsetOf(bumpyNet(41, 40), 1)},
-        {"EndlessAngle", revolved(bumpyCurve(5, 3), kHuge)},
+        // Its parameters run on for ever, and the face asks for the work of countless turns.
+        {"EndlessAngle", revolved(bumpyCurve(5, 3), kHuge), "left out", nullptr, nullptr, true},
         {"EndlessRange", endless},
         {"EndlessOffset", offsetOf(bumpyNet(5, 3), kHuge), "left out"},
         {"BoundaryOverManyTurns", trimmed(cylinder(), square(-1e15, 1e15), true), "left out"},
@@ -210,9 +213,7 @@ TEST_P(HugeWork, IsDoneOrRefusedWithAMessage)
         if (verb == "copy") {
             EXPECT_THAT(result.exitCode, testing::AnyOf(kDone, kGeometryLost)) << result.err;
         } else {
-            // A case with a write option asks for its work in writing alone.
-            const char* complaint =
-                verb == "convert" || !GetParam().writeOption ? GetParam().complaint : nullptr;
+            const char* complaint = verb == "convert" || !GetParam().writingAlone ? GetParam().complaint : nullptr;
             EXPECT_EQ(result.exitCode, complaint ? kGeometryLost : kDone) << result.err;
             EXPECT_THAT(result.err, HasSubstr(complaint ? complaint : ""));
         }

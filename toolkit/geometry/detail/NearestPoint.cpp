@@ -6,6 +6,8 @@ namespace {
 constexpr int kMaxIterations = 60;
 constexpr int kMaxHalvings = 16;
 
+thread_local std::uint64_t searched = 0;
+
 /// True when a step has not led uphill by more than the rounding of the positions explains.
 bool isNoFurther(double squaredAfter, double squaredBefore, double resolution)
 {
@@ -91,6 +93,16 @@ double allowedShare(const Freedom& freedom, double t, double step)
 }
 
 } // namespace
+
+std::uint64_t pointsSearched() noexcept
+{
+    return searched;
+}
+
+void countSearched(std::uint64_t points) noexcept
+{
+    searched += points;
+}
 
 CurveSearch::CurveSearch(ProbeFunction probe, double resolution, double start)
     : probe_(probe), onCurve_(1e-4 * resolution * resolution), nearest_(probe(start))
@@ -208,6 +220,7 @@ SurfaceFoot descend(SurfaceFunction surface, const VEXAPoint3D& point, const VEX
     };
     Gk_Flat3 flat(2);
     const auto visit = [&](const VEXAPoint2D& uv) {
+        countSearched();
         surface(uv, flat);
         return SurfaceFoot{uv, (flat.location - point).SquaredLength()};
     };

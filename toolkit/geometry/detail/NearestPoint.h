@@ -3,6 +3,7 @@
 #include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/Gk_Span.h"
 #include "toolkit/geometry/Derivatives.h"
+#include "toolkit/geometry/SearchWork.h"
 
 #include <limits>
 #include <vector>
@@ -18,6 +19,9 @@ double resolutionAt(const VEXAPoint<N>& point)
 {
     return 1e-10 + 1e-13 * point.Length();
 }
+
+/// Adds to the count of `pointsSearched`.
+void countSearched(std::uint64_t points = 1) noexcept;
 
 /// True when two tangents differ so much that the geometry between them is far from straight.
 inline bool differsMuch(const VEXAPoint3D& a, const VEXAPoint3D& b)
@@ -55,6 +59,7 @@ template <class Curve, int N>
 auto probeOf(const Curve& curve, const VEXAPoint<N>& point)
 {
     return [&curve, &point](double t) {
+        countSearched();
         VEXACurveDerivatives<N> derivatives(2);
         curve.eval(t, &derivatives);
         return Probe(t, derivatives, point);
