@@ -1,4 +1,5 @@
 #include "document/IGES_OptionDoc.h"
+#include "entities/iges_parsplsurf_114.h"
 #include "file/IGES_Def.h"
 #include "file/iges_options.h"
 #include "geometry/IGES_BaseSurface.h"
@@ -301,6 +302,27 @@ TEST_F(SurfaceTag, BadDataGiveNoSurface)
         EXPECT_FALSE(tag.evalIGES({0, 0}));
         EXPECT_THAT(reports.takeAssertions(), SizeIs(1));
     }
+}
+
+// A grid made in code may give its patches less room than the four of a file; the index of a term stays
+// that of the entity.
+TEST_F(SurfaceTag, APatchMadeWithLessRoomKeepsItsTerms)
+{
+    const auto surface = vexa::make<iges_parsplsurf_114>();
+    surface->set_nseg(1, 1);
+    surface->set_max_ord_s(2);
+    surface->set_max_ord_t(2);
+    surface->set_ord_s(0, 2);
+    surface->set_ord_t(0, 2);
+    for (const int i : {0, 1}) {
+        surface->set_param_s(i, i);
+        surface->set_param_t(i, i);
+    }
+    // x = s, y = t, z = s t.
+    surface->set_x_coeff(0, 1, 1);
+    surface->set_y_coeff(0, 4, 1);
+    surface->set_z_coeff(0, 5, 1);
+    EXPECT_THAT(IGES_SurfaceTag(surface).eval({0.5, 0.25}), IsNear(0.5, 0.25, 0.125));
 }
 
 TEST_F(SurfaceTag, TheWrapperOutlivesLaterRequestsAMoveAndTheRelease)

@@ -122,14 +122,14 @@ bool isEmptyCorner(const VEXAWeightPoint3D& before, const VEXAWeightPoint3D& cor
 
 GLIB_PP_Patch patchOf(const iges_parsplsurf_114& surface, int patch, int sOrder, int tOrder)
 {
+    // The entity numbers the term s^i t^j 4 j + i, whatever room its patches have.
+    constexpr int kTermsInS = 4;
     std::array<std::vector<double>, 3> blocks;
-    int sRoom = 0, tRoom = 0;
-    surface.max_order(sRoom, tRoom);
     for (int axis = 0; axis < 3; ++axis) {
         blocks[axis].resize(static_cast<std::size_t>(sOrder) * tOrder);
         for (int j = 0; j < surface.order_t(patch); ++j)
             for (int i = 0; i < surface.order_s(patch); ++i)
-                blocks[axis][j * sOrder + i] = surface.coefficient(patch, axis, j * sRoom + i);
+                blocks[axis][j * sOrder + i] = surface.coefficient(patch, axis, kTermsInS * j + i);
     }
     return GLIB_PP_Patch(sOrder - 1, tOrder - 1, surface.start_par_s(patch), surface.end_par_s(patch),
                          surface.start_par_t(patch), surface.end_par_t(patch), false, blocks[0].data(),
