@@ -161,4 +161,22 @@ TEST_F(DocumentHeader, TheDocumentTypeOrElseTheContentsChooseTheRepresentations)
     EXPECT_EQ(reader->AcquireImportRep(Type::Header, importer), VEXAResult::Unsupported);
 }
 
+// A host may ask for the free parts' top node without a user option, by the option's exact name.
+TEST_F(DocumentHeader, AnInternalOptionAddsTheTopNodeForFreeParts)
+{
+    const auto reader = open(part());
+    ASSERT_EQ(reader->preProcess(), VEXAResult::Success);
+    const auto supported = [&] {
+        VEXARepTypes types;
+        EXPECT_EQ(reader->GetSupportedExportRepTypes(types), VEXAResult::Success);
+        return types;
+    };
+    using Type = VEXARepType;
+    EXPECT_EQ(supported(), VEXARepTypes({Type::BRep, Type::DocumentFeature, Type::Header}));
+    EXPECT_EQ(reader->SetInternalOption("addtopnodeforfreeparts", true), VEXAResult::Success);
+    EXPECT_EQ(supported(), VEXARepTypes({Type::BRep, Type::DocumentFeature, Type::Header}));
+    EXPECT_EQ(reader->SetInternalOption("AddTopNodeForFreeParts", true), VEXAResult::Success);
+    EXPECT_EQ(supported(), VEXARepTypes({Type::BRep, Type::Assembly, Type::DocumentFeature, Type::Header}));
+}
+
 } // namespace

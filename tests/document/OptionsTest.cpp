@@ -290,6 +290,20 @@ TEST_F(Options, OnlyExistingOptionsOfOthersAreSet)
     EXPECT_EQ(source.GetOptions().GetCount(), 1);
 }
 
+TEST_F(Options, WiresAreChosenInPlaceOfFacesAndSolids)
+{
+    VEXAOption* faces = VEXAInternalOptionManager::AddOption("/Wired/Import/Mode/Solid/Trim", true);
+    VEXAOption* wires = VEXAInternalOptionManager::AddOption("/Wired/Import/Mode/Solid/Wire", false);
+    VEXAOption* solids = VEXAInternalOptionManager::AddOption("/Wired/Import/Mode/Solid/Tplgy", true);
+
+    EXPECT_TRUE(Doc::setExportWires("Wired", true));
+    EXPECT_EQ(wires->GetValue(), true);
+    EXPECT_EQ(faces->GetValue(), false);
+    EXPECT_EQ(solids->GetValue(), false);
+    EXPECT_TRUE(Doc::setExportWires("Wired", false));
+    EXPECT_EQ(wires->GetValue(), false);
+}
+
 TEST_F(Options, AKeptOptionIsFoundOnceRegisteredAndFollowsItsValue)
 {
     const VEXARegisteredOption kept("/Other/Registered/Late");
