@@ -195,6 +195,26 @@ TEST_F(Annotation, APartArrivesAloneUnlessAnEarlierDimensionTookIt)
     EXPECT_THAT(received, ElementsAre("212", "206", "214"));
 }
 
+// A drawing lists notes and dimensions that their own pass has read and delivered already.
+TEST_F(Annotation, ADrawingListsThemWithoutAWordOfLossOrASecondDelivery)
+{
+    IgesFile file;
+    const int note = file.add(noteOf({"drawn"}));
+    const int dimension = file.add(record(206, note, 0, 0, 4, 5));
+    const int leader = file.add("214,1,1,1,0,5,6,7,8;");
+    const auto delivered = [&](const IgesFile& read) {
+        received.clear();
+        readEntities(read);
+        EXPECT_THAT(reports.problemIds(), IsEmpty());
+        return received;
+    };
+    IgesFile drawn = file;
+    drawn.add(record(404, 0, 3, note, dimension, leader));
+    delivered(drawn);
+    listenToEachKind();
+    EXPECT_THAT(delivered(drawn), testing::AllOf(testing::SizeIs(3), testing::Eq(delivered(file))));
+}
+
 TEST_F(Annotation, RecordsAndTheirPartsCarryAttributesColourAndMatrix)
 {
     const int matrix = 17, color = 19;

@@ -11,12 +11,15 @@ namespace {
 
 using iges::ParameterList;
 
-/// Reads the entities of the list whose length stands at `index`, and gives the index after it.
+/// Reads the entities of the list whose length stands at `index`, and gives the index after it. Notes and
+/// dimensions are passed over: their own pass has read and delivered each of them already, and the factory,
+/// which has no reader for them, would report them as ignored.
 int readListed(const iges_pd_record& in, int index, iges_scan& scan, bool child)
 {
     const auto pointers = ParameterList::countedAt(in, index);
     for (const int at : pointers)
-        iges_read_entity_by_DE(in.getInt(at), scan, child);
+        if (const int de = in.getInt(at); !iges_is_annotation_type(scan.entryType(de)))
+            iges_read_entity_by_DE(de, scan, child);
     return pointers.after();
 }
 
