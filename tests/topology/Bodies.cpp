@@ -133,11 +133,12 @@ std::string Prism::operator()(IgesFile& file) const
     const auto addFace = [&](const VEXAPoint3D& origin, const VEXAPoint3D& normal,
                              const std::vector<int>& uses, int flag) {
         const bool withoutSurface = std::ranges::count(facesWithoutSurface, number) > 0;
+        const bool withoutEdges = std::ranges::count(facesWithoutEdges, number) > 0;
         if (std::ranges::count(missingFaces, number++) > 0)
             return;
         std::vector<int> loop;
         for (const int use : uses)
-            loop.insert(loop.end(), {0, edges, std::abs(use), use > 0, 0});
+            loop.insert(loop.end(), {0, edges, withoutEdges ? 99 : std::abs(use), use > 0, 0});
         const int point = file.addChild(record(116, origin, 0));
         const int plane = file.addChild(record(190, point, file.addChild(record(123, normal))));
         const int outline = file.addChild(record(508, uses.size(), loop), {.form = 1});

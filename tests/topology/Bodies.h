@@ -55,6 +55,8 @@ struct Prism {
     bool compositeEdge = false;            ///< The first edge is a composite of two lines.
     std::vector<int> missingFaces = {};
     std::vector<int> facesWithoutSurface = {};
+    /// Their loops use edges that the edge list does not have.
+    std::vector<int> facesWithoutEdges = {};
     /// The first side lists its last two uses the other way round: each edge is still used once each
     /// way, but that loop no longer runs from vertex to vertex.
     bool swappedUses = false;

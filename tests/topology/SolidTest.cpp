@@ -170,6 +170,18 @@ TEST_F(Solid, AFaceThatFailsIsReportedAndHarmsNoNeighbour)
     EXPECT_THAT(faultsOf(*body), IsEmpty());
 }
 
+TEST_F(Solid, AFaceWhoseEveryLoopFailsIsReportedAndLeftOut)
+{
+    const auto body = gathered({Prism{.facesWithoutEdges = {3}}});
+    const int de = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(3)->DE_line();
+    reports.clear();
+    body->Preprocess();
+    EXPECT_THAT(reports.lostDEs, testing::Contains(de));
+    EXPECT_EQ(body->getNumberOfTrimFaces(), 5);
+    for (int i = 0; i < body->getNumberOfTrimFaces(); ++i)
+        EXPECT_GT(body->getFaceAt(i)->getNumberOfLoops(), 0);
+}
+
 TEST_F(Solid, ADetachedFaceLeavesItsEdgesToItsNeighbours)
 {
     const auto body = built(Prism{});

@@ -163,12 +163,14 @@ void IGES_FaceTag::setTrimLoopTagVector(const iges_trimsurf_144& face)
         addBoundary(face.get_inner_crv(i), false);
 }
 
+/// A loop that fails is left out, and the face keeps the others; but with none left it would stand for
+/// the whole of its surface, so it fails too.
 void IGES_FaceTag::setMSBOLoopTagVector(const iges_face_510& face)
 {
-    valid_ = !face.loops().empty();
     loops_.reserve(face.loops().size());
     for (std::size_t i = 0; i < face.loops().size(); ++i)
         addBoundary(face.loops()[i], i == 0 && face.getOuterLoopFlag());
+    valid_ = !loops_.empty();
 }
 
 /// These override even the flag of a shell 514, and reverse no loop.
