@@ -37,8 +37,7 @@ std::int64_t piecesOf(const Body& body, const Face& face)
 
 WorkAllowance::WorkAllowance(const Body& body, const Face& face)
     : left_(kQueriesForAnyFace + kQueriesForEachPiece * piecesOf(body, face)),
-      searched_(vexa::pointsSearched()),
-      outer_(std::exchange(current, this))
+      searched_(vexa::pointsSearched()), outer_(std::exchange(current, this))
 {}
 
 WorkAllowance::~WorkAllowance()

@@ -213,7 +213,8 @@ TEST_P(HugeWork, IsDoneOrRefusedWithAMessage)
         if (verb == "copy") {
             EXPECT_THAT(result.exitCode, testing::AnyOf(kDone, kGeometryLost)) << result.err;
         } else {
-            const char* complaint = verb == "convert" || !GetParam().writingAlone ? GetParam().complaint : nullptr;
+            const char* complaint =
+                verb == "convert" || !GetParam().writingAlone ? GetParam().complaint : nullptr;
             EXPECT_EQ(result.exitCode, complaint ? kGeometryLost : kDone) << result.err;
             EXPECT_THAT(result.err, HasSubstr(complaint ? complaint : ""));
         }
