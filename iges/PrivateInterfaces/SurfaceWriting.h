@@ -38,26 +38,36 @@ struct AnalyticFrame {
 using ProfileWriter = vexa::FunctionRef<iges_curveHandle(const Gk_Domain&)>;
 
 /// The 128s written for the faces of one file. Faces that share a net then share its 128, so that the
-/// written file grows with the nets of the model, not with their uses.
+/// written file grows with the nets of the model, not with their uses. A 128 carries the attributes of a
+/// face, though, so a face that would give it other attributes takes a twin of its own.
 class WrittenNets {
 public:
     /// The 128 that `make` gives for the net, made the first time that the net is asked for in that
     /// direction. Null stays null.
     [[nodiscard]] iges_surfaceHandle entityOf(const VEXABSplineNetDef3D& net, bool reversed,
                                               vexa::FunctionRef<iges_surfaceHandle()> make);
+    /// True for an entity that `entityOf` gave, which other faces may share.
+    [[nodiscard]] bool isShared(const iges_entity& entity) const { return used_.find(&entity) != nullptr; }
     /// True the first time that it is asked for an entity made here, and always for any other.
     [[nodiscard]] bool isFirstUse(const iges_entity& entity);
+    /// A new twin of an entity made here, as `make` gave it, without the attributes that a face gave it
+    /// since; null for any other entity.
+    [[nodiscard]] iges_surfaceHandle bareTwinOf(const iges_entity& entity) const;
 
 private:
     struct Written {
         VEXABSplineNetDef3D net; ///< Holds the data, so that no other net takes their address.
         iges_surfaceHandle entity;
     };
+    struct Use {
+        bool used = false;
+        iges_entityHandle bare; ///< A twin of the entity as it was made, which no face has changed.
+    };
     /// The net's control points, which copies share, its periodicity and the direction.
     using Key = std::tuple<const void*, bool, bool, bool>;
 
     std::map<Key, Written> written_;
-    VEXAHashMap<const iges_entity*, bool> used_;
+    VEXAHashMap<const iges_entity*, Use> used_;
 };
 
 /// With `written`, a net that was written before gives the same entity.

@@ -47,6 +47,27 @@ TEST_F(BodyImport, LumpsAndVoidsShareOneVertexListAndOneEdgeList)
     EXPECT_THAT(reports.warnings, IsEmpty());
 }
 
+// A 510 has no colour or level of its own, but those of its surface: faces on one net share its entity
+// only while they show alike.
+TEST_F(BodyImport, FacesOnOneNetShareItsEntityOnlyWhileTheyShowAlike)
+{
+    Body& body = model.bodies.emplace_back();
+    body.lumps.push_back({{tetrahedron(body, {0, 0, 0})}});
+    auto& faces = body.lumps[0].shells[0].faces;
+    faces[0].surface = faces[1].surface = vexa::make<Gk_BSSurface3>(faces[0].surface->bspline(faces[0].span));
+    const auto levelsOfTheirSurfaces = [&](int secondLevel) {
+        faces[0].attributes.edit().level = 11;
+        faces[1].attributes.edit().level = secondLevel;
+        const WrittenFile file = write();
+        Ints levels;
+        for (const WrittenEntity& face : file.ofType(510))
+            levels.push_back(file.at(face.integer(1)).level);
+        return std::pair(levels, file.ofType(128).size());
+    };
+    EXPECT_EQ(levelsOfTheirSurfaces(22), std::pair(Ints{11, 22, 0, 0}, std::size_t{2}));
+    EXPECT_EQ(levelsOfTheirSurfaces(11), std::pair(Ints{11, 11, 0, 0}, std::size_t{1}));
+}
+
 TEST_F(BodyImport, EachSubLumpIsASolid)
 {
     struct Divided : host::ModelBRepExporter {

@@ -226,6 +226,22 @@ TEST_F(FaceImport, AFaceBecomesABoundedPlaneOrItsBareSurface)
     EXPECT_EQ(each(holed, 108, &WrittenEntity::form), Ints{0});
 }
 
+// A face that is the whole of a net that a trimmed face shares is written as an entity of its own: were it
+// the trimmed face's surface too, a reader would take it for a part of that face, and lose it.
+TEST_F(FaceImport, AWholeFaceOnASharedNetHasAnEntityOfItsOwn)
+{
+    face().surface = vexa::make<Gk_BSSurface3>(face().surface->bspline(face().span));
+    model.bodies.push_back(body());
+    face().unbounded = true;
+    const WrittenFile file = write();
+    ASSERT_THAT(file.ofType(144), SizeIs(1));
+    const int trimmedOn = file.ofType(144)[0].integer(1);
+    const std::vector<WrittenEntity> nets = file.ofType(128);
+    ASSERT_THAT(nets, SizeIs(2));
+    EXPECT_NE(nets[0].de, nets[1].de);
+    EXPECT_TRUE(nets[0].de == trimmedOn || nets[1].de == trimmedOn);
+}
+
 TEST_F(FaceImport, GapsAreFilledBetweenThePointsWhereTheParameterCurvesEnd)
 {
     // The first pcurve reaches beyond its coedge at both ends.

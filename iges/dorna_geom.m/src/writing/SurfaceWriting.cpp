@@ -108,15 +108,21 @@ iges_surfaceHandle WrittenNets::entityOf(const VEXABSplineNetDef3D& net, bool re
     iges_surfaceHandle entity = make();
     if (entity) {
         written_.emplace(key, Written{net, entity});
-        used_.insert(entity.get(), false);
+        used_.insert(entity.get(), Use{false, entity->clone()});
     }
     return entity;
 }
 
 bool WrittenNets::isFirstUse(const iges_entity& entity)
 {
-    bool* used = used_.find(&entity);
-    return !used || !std::exchange(*used, true);
+    Use* use = used_.find(&entity);
+    return !use || !std::exchange(use->used, true);
+}
+
+iges_surfaceHandle WrittenNets::bareTwinOf(const iges_entity& entity) const
+{
+    const Use* use = used_.find(&entity);
+    return use ? vexa::handle_cast<iges_surface>(use->bare->clone()) : nullptr;
 }
 
 iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward,

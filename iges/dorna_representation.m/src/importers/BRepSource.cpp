@@ -11,6 +11,7 @@
 #include "topology/IGES_BodyTag.h"
 
 #include <array>
+#include <string_view>
 
 namespace iges {
 namespace {
@@ -23,6 +24,15 @@ bool endsAtControlPoints(const iges_bsplinecrv_126& spline)
     const double end = spline.getEndParam();
     return knots.front() == start && knots[spline.getDegree()] == start &&
            knots[spline.getNoCtrlPts()] == end && knots.back() == end;
+}
+
+/// True when two entities show alike: the same colour, level, label, line style and visibility.
+bool looksAlike(const iges_entity& a, const iges_entity& b)
+{
+    return a.color() == b.color() && a.get_colorEnt() == b.get_colorEnt() && a.level() == b.level() &&
+           std::string_view(a.name()) == b.name() && a.line_font() == b.line_font() &&
+           a.line_weight() == b.line_weight() && a.hidden() == b.hidden() &&
+           a.isAttribSet() == b.isAttribSet();
 }
 
 } // namespace
@@ -120,6 +130,29 @@ void BRepSource::copySurfaceAttributes(const iges_entityHandle& surface, const V
 {
     if (surface && (!nets_ || nets_->isFirstUse(*surface)))
         copyAttributes(surface, face);
+}
+
+iges_surfaceHandle BRepSource::surfaceOfSolidFace(const iges_surfaceHandle& surface,
+                                                  const VEXAIdentifier& face) const
+{
+    if (!surface || !nets_ || nets_->isFirstUse(*surface)) {
+        copyAttributes(surface, face);
+        return surface;
+    }
+    if (!copiesAttributes_ && !copiesLayers_)
+        return surface;
+    iges_surfaceHandle own = nets_->bareTwinOf(*surface);
+    copyAttributes(own, face);
+    return own && !looksAlike(*own, *surface) ? own : surface;
+}
+
+iges_entityHandle BRepSource::aloneAsFace(const iges_entityHandle& surface, const VEXAIdentifier& face) const
+{
+    if (!surface || !nets_ || !nets_->isShared(*surface))
+        return surface;
+    iges_surfaceHandle own = nets_->bareTwinOf(*surface);
+    copyAttributes(own, face);
+    return own;
 }
 
 void BRepSource::copyBoundaryAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item) const

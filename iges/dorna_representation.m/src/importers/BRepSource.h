@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/iges_curve.h"
+#include "entities/iges_surface.h"
 #include "toolkit/base/Gk_Span.h"
 #include "toolkit/brep/VEXABRepExporterUtils.h"
 
@@ -45,8 +46,18 @@ public:
     void copyAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item,
                         const VEXAPropertyOverride* overriding = nullptr) const;
     void copyAttributes(IGES_BodyTag& body, const VEXAIdentifier& item) const;
-    /// A surface that several faces share takes the attributes of the first.
+    /// A surface that several trimmed faces share takes the attributes of the first; each 144 carries its
+    /// own.
     void copySurfaceAttributes(const iges_entityHandle& surface, const VEXAIdentifier& face) const;
+    /// The surface of a solid's face, which carries the face's attributes, since a 510 has none of its
+    /// own. Faces whose net is written once share its entity while they give it the same attributes; a
+    /// face that would give it others gets a twin.
+    [[nodiscard]] iges_surfaceHandle surfaceOfSolidFace(const iges_surfaceHandle& surface,
+                                                        const VEXAIdentifier& face) const;
+    /// A face that is the whole of its surface is written as that entity alone, so it takes a twin, with
+    /// its own attributes, of one that other faces may share.
+    [[nodiscard]] iges_entityHandle aloneAsFace(const iges_entityHandle& surface,
+                                                const VEXAIdentifier& face) const;
     /// The pieces of a face's boundary take no notice of the layer option.
     void copyBoundaryAttributes(const iges_entityHandle& entity, const VEXAIdentifier& item) const;
 

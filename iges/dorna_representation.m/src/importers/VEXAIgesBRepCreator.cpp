@@ -175,8 +175,7 @@ iges_face_510Handle VEXAIgesBRepCreator::makeFace(const VEXAIdentifier& face, bo
                                          source_.span(face).value_or(Gk_Span()), true);
         importer.shareNets(source_.nets());
         (void)importer.importSurface();
-        entity->setGeometry(importer.getIgesSurface());
-        source_.copySurfaceAttributes(entity->get_surface(), face);
+        entity->setGeometry(source_.surfaceOfSolidFace(importer.getIgesSurface(), face));
     }
     return entity;
 }

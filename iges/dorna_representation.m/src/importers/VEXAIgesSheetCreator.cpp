@@ -104,7 +104,7 @@ void VEXAIgesSheetCreator::addFace(const VEXAIdentifier& face, const Stage& stag
     if (writesBoundedPlanes_)
         entity = toBoundedPlane(entity);
     if (source_.isUnbounded(face))
-        entity = toBaseSurface(entity);
+        entity = source_.aloneAsFace(toBaseSurface(entity), face);
     body_->addEnt(entity);
     ++iges_options::iw_cface;
     stage.passed(number);
