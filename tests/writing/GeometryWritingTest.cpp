@@ -245,10 +245,18 @@ TEST_F(GeometryWriting, ASpanWithoutWidthIsFoundFromTheFacesBoxOrRefused)
         entity->getBounds(u, u + 1, v, v + 1);
         EXPECT_TRUE(Gk_Span(u, v).isInside(translator.getMap().inverse().apply(span.at(0.9, 0.5))));
     }
-    IGES_TrimSurfaceTranslator translator({}, {kC, kC});
-    Gk_Plane3(kC, kZ).traverse(&translator);
-    EXPECT_FALSE(translator.getSurface());
-    EXPECT_EQ(reports.diagnostics(), "Plane face with zero width rejected\n");
+    const auto line = vexa::make<VEXALine3D>(kC + kX, kY);
+    const std::pair<Gk_BaseSurface3Handle, const char*> pointLike[] = {
+        {vexa::make<Gk_Plane3>(kC, kZ), "Plane face with zero width rejected\n"},
+        {vexa::make<Gk_SpunSurface3>(line, kC, kZ), "Spun face with zero width rejected\n"},
+        {vexa::make<Gk_SweptSurface3>(line, kZ), "Sweep face with zero width rejected\n"}};
+    for (const auto& [surface, refusal] : pointLike) {
+        IGES_TrimSurfaceTranslator translator({}, {kC, kC});
+        surface->traverse(&translator);
+        EXPECT_FALSE(translator.getSurface()) << refusal;
+        EXPECT_EQ(reports.diagnostics(), refusal);
+        reports.clear();
+    }
 }
 
 } // namespace
