@@ -29,7 +29,7 @@ inline constexpr std::array<int, 2> kAxes{0, 1};
 class SurfaceChart {
 public:
     /// What a search for a point is charged before it runs, so that asking for endless searches ends
-    /// at once; the points that it visits are counted as well.
+    /// at once; the work that it does is counted as well.
     static constexpr std::int64_t kSearch = 10;
 
     /// A line of the plane that is a single point in space.

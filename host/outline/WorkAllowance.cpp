@@ -7,13 +7,13 @@
 namespace host {
 namespace {
 
-/// Twice what a thread of two hundred turns takes, cut at every turn, and eighty times the most that a
-/// face of the real files we have measured takes: about a tenth of a second. The allowance must bound the
-/// time, not only the work, since a surface that folds, or lies far from its edges, makes every search
-/// for a point run to its bounds; and the sanitizers' builds take thirty times as long again.
-constexpr std::int64_t kQueriesForAnyFace = 400'000;
+/// About a fifth of a second. Six times what a thread of two hundred turns takes, cut at every turn, and a
+/// hundred times the most that any face of the files we have measured takes.
+constexpr std::int64_t kQueriesForAnyFace = 1'000'000;
 /// Each edge, each piece of its curve and each control point of a pcurve may need a projection, a fit
-/// and a cut of its own: four times the most that a face of those files takes for each piece.
+/// and a cut of its own: twice the most that a face of those files takes for each piece. The allowance is
+/// to bound the time as well as the work: on a surface that folds, or lies far from its edges, every
+/// search for a point runs to its bounds, and the sanitizers' builds take thirty times as long again.
 constexpr std::int64_t kQueriesForEachPiece = 2'000;
 
 thread_local WorkAllowance* current = nullptr;
@@ -36,8 +36,8 @@ std::int64_t piecesOf(const Body& body, const Face& face)
 } // namespace
 
 WorkAllowance::WorkAllowance(const Body& body, const Face& face)
-    : left_(kQueriesForAnyFace + kQueriesForEachPiece * piecesOf(body, face)),
-      searched_(vexa::pointsSearched()), outer_(std::exchange(current, this))
+    : left_(kQueriesForAnyFace + kQueriesForEachPiece * piecesOf(body, face)), searched_(vexa::searchWork()),
+      begun_(searched_), outer_(std::exchange(current, this))
 {}
 
 WorkAllowance::~WorkAllowance()
@@ -45,17 +45,17 @@ WorkAllowance::~WorkAllowance()
     current = outer_;
     // The searches made under this allowance were its own.
     if (outer_)
-        outer_->searched_ = vexa::pointsSearched();
+        outer_->searched_ += vexa::searchWork() - begun_;
 }
 
 bool WorkAllowance::isUsedUp() const
 {
-    return left_ < 0 || static_cast<std::int64_t>(vexa::pointsSearched() - searched_) > left_;
+    return left_ < 0 || static_cast<std::int64_t>(vexa::searchWork() - searched_) > left_;
 }
 
 bool WorkAllowance::take(std::int64_t queries)
 {
-    const std::uint64_t now = vexa::pointsSearched();
+    const std::uint64_t now = vexa::searchWork();
     const auto searched = static_cast<std::int64_t>(now - searched_);
     // Compared first, so that no count, however large, can wrap the balance round.
     if (left_ < 0 || searched > left_ || queries > left_ - searched) {

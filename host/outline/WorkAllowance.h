@@ -17,8 +17,8 @@ namespace host {
 /// While an allowance lives, `spend` counts against it on this thread, and throws a Gk_Exception once it
 /// is used up; a caller that catches that and goes on finds every later `spend` throwing as well. Where
 /// allowances nest, the innermost counts. A search for a nearest point costs what it visits, which only
-/// the toolkit knows: each `spend` also counts the points that this thread's searches visited since the
-/// last one, and so does the test whether the allowance is used up.
+/// the toolkit knows: each `spend` also counts the work of this thread's searches since the last one, and
+/// so does the test whether the allowance is used up.
 class WorkAllowance {
 public:
     /// The allowance for the face's curves and pcurves, and for its surface.
@@ -34,12 +34,13 @@ public:
     static void spend(std::int64_t queries = 1);
 
 private:
-    /// Counts the queries, and the toolkit's searches since the last time. False, and used up, when the
-    /// two together are more than is left.
+    /// Counts the queries, and the work of the toolkit's searches since the last time. False, and used up,
+    /// when the two together are more than is left.
     bool take(std::int64_t queries);
 
     std::int64_t left_;
-    std::uint64_t searched_; ///< The toolkit's count of searched points when this allowance last took it.
+    std::uint64_t searched_; ///< The toolkit's count of search work when this allowance last took it.
+    std::uint64_t begun_;    ///< The count when this allowance began.
     WorkAllowance* outer_;
 };
 

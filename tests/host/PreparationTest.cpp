@@ -366,7 +366,7 @@ TEST(Preparation, FindsAFaceWhosePcurvesCountTheMeridiansAngleFromAnotherTurn)
 // A pcurve of few control points may wind round its surface more often than a sample falls to each turn.
 TEST(Preparation, CutsAThreadGivenInParametersAtEveryTurn)
 {
-    for (const double turns : {3, 8, 30, 200}) {
+    for (const double turns : {3, 8, 30, 200, 1000}) {
         SCOPED_TRACE(turns);
         const double rise = 2 * kPi * turns;
         Model model;
@@ -407,7 +407,7 @@ TEST(WorkAllowance, CountsThePointsThatSearchesVisit)
         const Face face;
         return withinAllowance(body, face, [&] {
             for (int i = 0; i < 2000; ++i) {
-                (void)surface.invertNewton({1, 1, 5}, {0.1, 0.1});
+                (void)surface.invertNewton({0.6, 0.7, 5}, {0.1, 0.1});
                 WorkAllowance::spend();
             }
         });

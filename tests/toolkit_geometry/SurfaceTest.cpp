@@ -3,6 +3,7 @@
 #include "toolkit/geometry/Gk_SpunSurface3Sanity.h"
 #include "toolkit/geometry/Gk_Surface3.h"
 #include "toolkit/geometry/Interpolation.h"
+#include "toolkit/geometry/SearchWork.h"
 
 #include <functional>
 #include <thread>
@@ -448,6 +449,35 @@ TEST(OffsetSurface, OffersNoNetWhereItsCreasesLeap)
     EXPECT_GT(achieved->error, 0.1);
     EXPECT_TRUE(smooth.bspline({{0, 2}, {-1, 1}}, &info, &achieved).isDefined());
     EXPECT_LE(achieved->error, info.tolerance);
+}
+
+// Searches count the points that they visit, and an offset's point as the three of its base that it takes.
+// A closed form counts nothing.
+TEST(SearchWork, GrowsWithWhatASearchVisits)
+{
+    const auto workOf = [](const std::function<void()>& search) {
+        const std::uint64_t before = vexa::searchWork();
+        search();
+        return vexa::searchWork() - before;
+    };
+    const VEXAPoint3D point(0.3, 0.2, 2);
+    const auto ball = make<Gk_BSSurface3>(sphere(1)->bspline({}));
+    const Gk_OffsetSurface3 offset(ball, 0.5);
+    const std::uint64_t onNet = workOf([&] { (void)ball->invertNewton(point, {0.5, 0.5}); });
+    EXPECT_GT(onNet, 0u);
+    EXPECT_GE(workOf([&] { (void)offset.invertNewton(point, {0.5, 0.5}); }), 3 * onNet / 2);
+    // The whole surface: the base's search, and a grid of points besides.
+    const std::uint64_t overBase = workOf([&] { (void)ball->invert(point); });
+    EXPECT_GE(workOf([&] { (void)offset.invert(point); }), overBase + 144);
+    EXPECT_EQ(workOf([&] { (void)sphere(1)->invert(point); }), 0u);
+
+    const VEXABSCurve3D wave(
+        vexa::interpolateCubic<3>({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, {0, 1, 2, 3, 4}));
+    const auto inversions = [&] {
+        for (int i = 0; i < 40; ++i)
+            (void)wave.invert({2.1, 0.5, 1});
+    };
+    EXPECT_GT(workOf(inversions), 40u);
 }
 
 } // namespace

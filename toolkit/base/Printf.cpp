@@ -15,6 +15,8 @@ std::string vexa::printedList(const char* format, va_list arguments)
 {
     va_list forMeasuring;
     va_copy(forMeasuring, arguments);
+    // The analyser does not follow va_copy of a list that the caller began.
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
     const int length = std::vsnprintf(nullptr, 0, format, forMeasuring);
     va_end(forMeasuring);
     if (length <= 0)

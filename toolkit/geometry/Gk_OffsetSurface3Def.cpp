@@ -137,9 +137,9 @@ VEXAPoint3D Gk_OffsetSurface3Def::eval(const VEXAPoint2D& uv, Gk_Flat3* flat) co
     *flat = tangentsAt(uv);
     flat->order = order;
     if (order >= 2) {
-        // Exact ones would take the base's third derivatives, and only Newton's iteration needs them. It
-        // pays for the two further tangents as for points that it visits.
-        vexa::countSearched(2);
+        // Exact ones would take the base's third derivatives, and only Newton's iteration needs them. The
+        // two further tangents count as points that a search visits.
+        vexa::countSurfacePoints(2);
         const Gk_Span span = principalSpan();
         const VEXAPoint2D inwards = span.middle() - uv;
         const double uStep = std::copysign(1e-7 * span.u().length(), inwards.x());
@@ -171,7 +171,7 @@ VEXAPoint2D Gk_OffsetSurface3Def::invert(const VEXAPoint3D& point) const
     // Another part of the base may lie nearer to the point than the part whose offset is nearest.
     constexpr int samples = 12;
     vexa::SurfaceFoot coarse{baseFoot};
-    vexa::countSearched(samples * samples);
+    vexa::countSurfacePoints(std::uint64_t{samples} * samples);
     for (int i = 0; i < samples; ++i) {
         for (int j = 0; j < samples; ++j) {
             const VEXAPoint2D uv(span.u().isFinite() ? span.u().at((i + 0.5) / samples) : baseFoot.x(),

@@ -6,7 +6,9 @@ namespace {
 constexpr int kMaxIterations = 60;
 constexpr int kMaxHalvings = 16;
 
-thread_local std::uint64_t searched = 0;
+thread_local std::uint64_t work = 0;
+/// What a point of a surface with its second derivatives costs, in points without derivatives.
+constexpr std::uint64_t kSurfacePointCost = 2;
 
 /// True when a step has not led uphill by more than the rounding of the positions explains.
 bool isNoFurther(double squaredAfter, double squaredBefore, double resolution)
@@ -94,14 +96,19 @@ double allowedShare(const Freedom& freedom, double t, double step)
 
 } // namespace
 
-std::uint64_t pointsSearched() noexcept
+std::uint64_t searchWork() noexcept
 {
-    return searched;
+    return work;
 }
 
-void countSearched(std::uint64_t points) noexcept
+void countSurfacePoints(std::uint64_t points) noexcept
 {
-    searched += points;
+    work += kSurfacePointCost * points;
+}
+
+void countCurvePoint() noexcept
+{
+    ++work;
 }
 
 CurveSearch::CurveSearch(ProbeFunction probe, double resolution, double start)
@@ -220,7 +227,7 @@ SurfaceFoot descend(SurfaceFunction surface, const VEXAPoint3D& point, const VEX
     };
     Gk_Flat3 flat(2);
     const auto visit = [&](const VEXAPoint2D& uv) {
-        countSearched();
+        countSurfacePoints();
         surface(uv, flat);
         return SurfaceFoot{uv, (flat.location - point).SquaredLength()};
     };

@@ -20,8 +20,10 @@ double resolutionAt(const VEXAPoint<N>& point)
     return 1e-10 + 1e-13 * point.Length();
 }
 
-/// Adds to the count of `pointsSearched`.
-void countSearched(std::uint64_t points = 1) noexcept;
+/// Adds to `searchWork` the points of a surface, with second derivatives, that a search evaluated.
+void countSurfacePoints(std::uint64_t points = 1) noexcept;
+/// Adds to `searchWork` a point of a curve, with its derivatives.
+void countCurvePoint() noexcept;
 
 /// True when two tangents differ so much that the geometry between them is far from straight.
 inline bool differsMuch(const VEXAPoint3D& a, const VEXAPoint3D& b)
@@ -59,7 +61,7 @@ template <class Curve, int N>
 auto probeOf(const Curve& curve, const VEXAPoint<N>& point)
 {
     return [&curve, &point](double t) {
-        countSearched();
+        countCurvePoint();
         VEXACurveDerivatives<N> derivatives(2);
         curve.eval(t, &derivatives);
         return Probe(t, derivatives, point);

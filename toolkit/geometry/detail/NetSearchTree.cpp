@@ -141,7 +141,7 @@ struct NetSearchTree::Query {
         descendFrom(cell.middle(), cell);
         if (isDone())
             return;
-        countSearched(5);
+        countSurfacePoints(5);
         Gk_Flat3 middle;
         net.eval(cell.middle(), &middle);
         for (const VEXAPoint2D& uv : {cell.at(0, 0), cell.at(1, 0), cell.at(0, 1), cell.at(1, 1)}) {
