@@ -9,6 +9,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 // Toolkit surfaces as IGES entities, for the surface translators and the surface importers alike.
 // A function that takes a mapping orients it with `forward`, honours its sense, and leaves in it the
@@ -53,6 +54,11 @@ public:
     /// A new twin of an entity made here, as `make` gave it, without the attributes that a face gave it
     /// since; null for any other entity.
     [[nodiscard]] iges_surfaceHandle bareTwinOf(const iges_entity& entity) const;
+    /// The twin of an entity made here that an earlier call kept and that is `alike` to `twin`; otherwise
+    /// `twin`, which is kept from then on. So a net is written once for each way that its faces show.
+    using Likeness = vexa::FunctionRef<bool(const iges_entity&, const iges_entity&)>;
+    [[nodiscard]] iges_surfaceHandle keptTwin(const iges_entity& entity, iges_surfaceHandle twin,
+                                              Likeness alike);
 
 private:
     struct Written {
@@ -62,6 +68,7 @@ private:
     struct Use {
         bool used = false;
         iges_entityHandle bare; ///< A twin of the entity as it was made, which no face has changed.
+        std::vector<iges_surfaceHandle> twins; ///< Given to faces that show otherwise than the entity.
     };
     /// The net's control points, which copies share, its periodicity and the direction.
     using Key = std::tuple<const void*, bool, bool, bool>;

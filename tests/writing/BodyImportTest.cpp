@@ -47,25 +47,32 @@ TEST_F(BodyImport, LumpsAndVoidsShareOneVertexListAndOneEdgeList)
     EXPECT_THAT(reports.warnings, IsEmpty());
 }
 
-// A 510 has no colour or level of its own, but those of its surface: faces on one net share its entity
-// only while they show alike.
+// A 510 has no colour or level of its own, but those of its surface: faces on one net share an entity for
+// each way that they show.
 TEST_F(BodyImport, FacesOnOneNetShareItsEntityOnlyWhileTheyShowAlike)
 {
     Body& body = model.bodies.emplace_back();
     body.lumps.push_back({{tetrahedron(body, {0, 0, 0})}});
     auto& faces = body.lumps[0].shells[0].faces;
-    faces[0].surface = faces[1].surface = vexa::make<Gk_BSSurface3>(faces[0].surface->bspline(faces[0].span));
-    const auto levelsOfTheirSurfaces = [&](int secondLevel) {
-        faces[0].attributes.edit().level = 11;
-        faces[1].attributes.edit().level = secondLevel;
-        const WrittenFile file = write();
+    const auto net = vexa::make<Gk_BSSurface3>(faces[0].surface->bspline(faces[0].span));
+    const std::array<double, 3> custom{0.3, 0.6, 0.2};
+    const struct {
         Ints levels;
+        std::size_t nets;
+    } cases[] = {{{11, 22, 33}, 3}, {{11, 11, 11}, 1}, {{11, 22, 22}, 2}};
+    for (const auto& [levels, nets] : cases) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            faces[i].surface = net;
+            faces[i].attributes.edit() = {.color = custom, .level = levels[i]};
+        }
+        const WrittenFile file = write();
+        Ints written;
         for (const WrittenEntity& face : file.ofType(510))
-            levels.push_back(file.at(face.integer(1)).level);
-        return std::pair(levels, file.ofType(128).size());
-    };
-    EXPECT_EQ(levelsOfTheirSurfaces(22), std::pair(Ints{11, 22, 0, 0}, std::size_t{2}));
-    EXPECT_EQ(levelsOfTheirSurfaces(11), std::pair(Ints{11, 11, 0, 0}, std::size_t{1}));
+            written.push_back(file.at(face.integer(1)).level);
+        written.pop_back();
+        EXPECT_EQ(written, levels);
+        EXPECT_EQ(file.ofType(128).size(), nets) << levels[1];
+    }
 }
 
 TEST_F(BodyImport, EachSubLumpIsASolid)

@@ -125,6 +125,18 @@ iges_surfaceHandle WrittenNets::bareTwinOf(const iges_entity& entity) const
     return use ? vexa::handle_cast<iges_surface>(use->bare->clone()) : nullptr;
 }
 
+iges_surfaceHandle WrittenNets::keptTwin(const iges_entity& entity, iges_surfaceHandle twin, Likeness alike)
+{
+    Use* use = used_.find(&entity);
+    if (!use || !twin)
+        return twin;
+    for (const iges_surfaceHandle& kept : use->twins)
+        if (alike(*kept, *twin))
+            return kept;
+    use->twins.push_back(twin);
+    return twin;
+}
+
 iges_surfaceHandle writeNet(VEXABSplineNetDef3D net, SurfaceMapping& mapping, bool forward,
                             WrittenNets* written)
 {

@@ -4,12 +4,14 @@
 #include "PrivateInterfaces/SurfaceWriting.h"
 #include "document/IGES_OptionDoc.h"
 #include "entities/iges_bsplinecrv_126.h"
+#include "entities/iges_color_314.h"
 #include "geometry/GeometryUtil.h"
 #include "representation/VEXAIgesAttribImporter.h"
 #include "representation/VEXAIgesCurveImporter.h"
 #include "toolkit/document/VEXAAttributeExporter.h"
 #include "topology/IGES_BodyTag.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,12 +28,22 @@ bool endsAtControlPoints(const iges_bsplinecrv_126& spline)
            knots[spline.getNoCtrlPts()] == end && knots.back() == end;
 }
 
+/// True for two colour definitions of the same colour, or none.
+bool sameColour(const iges_color_314Handle& a, const iges_color_314Handle& b)
+{
+    if (!a || !b)
+        return a == b;
+    return a == b || std::ranges::all_of(std::array{0, 1, 2}, [&](int component) {
+               return a->get_color_component(component) == b->get_color_component(component);
+           });
+}
+
 /// True when two entities show alike: the same colour, level, label, line style and visibility.
 bool looksAlike(const iges_entity& a, const iges_entity& b)
 {
-    return a.color() == b.color() && a.get_colorEnt() == b.get_colorEnt() && a.level() == b.level() &&
-           std::string_view(a.name()) == b.name() && a.line_font() == b.line_font() &&
-           a.line_weight() == b.line_weight() && a.hidden() == b.hidden() &&
+    return a.color() == b.color() && sameColour(a.get_colorEnt(), b.get_colorEnt()) &&
+           a.level() == b.level() && std::string_view(a.name()) == b.name() &&
+           a.line_font() == b.line_font() && a.line_weight() == b.line_weight() && a.hidden() == b.hidden() &&
            a.isAttribSet() == b.isAttribSet();
 }
 
@@ -143,7 +155,10 @@ iges_surfaceHandle BRepSource::surfaceOfSolidFace(const iges_surfaceHandle& surf
         return surface;
     iges_surfaceHandle own = nets_->bareTwinOf(*surface);
     copyAttributes(own, face);
-    return own && !looksAlike(*own, *surface) ? own : surface;
+    if (!own || looksAlike(*own, *surface))
+        return surface;
+    const auto alike = [](const iges_entity& a, const iges_entity& b) { return looksAlike(a, b); };
+    return nets_->keptTwin(*surface, std::move(own), alike);
 }
 
 iges_entityHandle BRepSource::aloneAsFace(const iges_entityHandle& surface, const VEXAIdentifier& face) const
