@@ -108,7 +108,7 @@ iges_surfaceHandle WrittenNets::entityOf(const VEXABSplineNetDef3D& net, bool re
     iges_surfaceHandle entity = make();
     if (entity) {
         written_.emplace(key, Written{net, entity});
-        used_.insert(entity.get(), Use{false, entity->clone()});
+        used_.insert(entity.get(), Use{false, entity->clone(), {}});
     }
     return entity;
 }
