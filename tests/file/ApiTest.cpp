@@ -127,6 +127,50 @@ TEST_F(Api, SettingsAndMasksSelectTheRoots)
     EXPECT_THAT(reports.lostDEs, IsEmpty());
 }
 
+TEST_F(Api, AFileWithoutARootGivesTheDependentEntitiesThatNothingUses)
+{
+    // Each file starts with a dependent line that nothing uses, at DE 1.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Entry>> records;
+        std::vector<int> des;
+        bool hasNoRoot;
+    };
+    const Entry dependent{.status = kDependent};
+    const Case cases[] = {
+        {"every entity dependent", {{kLine, dependent}, {"102,1,3;", dependent}}, {1, 5}, true},
+        {"independent descriptions of others",
+         {{"124,1,0,0,0,0,1,0,0,0,0,1,0;", {}}, {"314,50,50,50;", {}}, {"406,1,3HTOP;", {.form = 15}}},
+         {1},
+         true},
+        {"a root", {{kLine, {}}}, {3}, false},
+        {"a blanked root", {{kLine, {.status = kBlanked}}}, {}, false},
+        {"a masked root", {{kArc, {}}}, {}, false},
+        {"a root that cannot be read", {{"144,0,0,0,0;", {}}}, {}, false},
+        {"a root of annotation", {{kLine, {.status = "00000100"}}}, {}, false},
+        {"a dependent group, which is taken",
+         {{kLine, dependent}, {"402,1,3;", {.form = 1, .status = kDependent}}},
+         {5},
+         false},
+    };
+    const int maskedType = 100;
+    api_iges_mask_entities(1, &maskedType);
+    for (const auto& [what, records, des, hasNoRoot] : cases) {
+        SCOPED_TRACE(what);
+        IgesFile file;
+        file.add(kLine, dependent);
+        for (const auto& [text, entry] : records)
+            file.add(text, entry);
+        reports.clear();
+        EXPECT_THAT(desOf(readEntities(file)), ElementsAreArray(des));
+        const std::string& diagnostics = reports.diagnostics();
+        constexpr std::string_view kNoRoot = "The file has no root entity";
+        const std::size_t said = diagnostics.find(kNoRoot);
+        EXPECT_EQ(said != std::string::npos, hasNoRoot) << diagnostics;
+        EXPECT_EQ(diagnostics.find(kNoRoot, said + 1), std::string::npos) << "said once";
+    }
+}
+
 TEST_F(Api, ACancelAtAnyPollFailsThatReadAndNoLaterOne)
 {
     static int pollsLeft = 0;

@@ -215,7 +215,8 @@ TEST_F(Solid, AShellInADefinitionIsNotLooseEvenIfNothingPlacesThat)
 {
     Pillows file(1);
     const int definition = file.addChild(definitionOf({file.addShell(0)}));
-    EXPECT_THAT(readEntities(file), IsEmpty());
+    // The file has no root, so what nothing uses is read: the definition, and not its shell.
+    EXPECT_THAT(typesOf(readEntities(file)), ElementsAre(308));
     file.add(instanceOf(definition));
     EXPECT_THAT(typesOf(readEntities(file)), ElementsAre(408));
 }

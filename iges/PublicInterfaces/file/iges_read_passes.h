@@ -13,7 +13,8 @@ namespace iges {
 using EntityList = VEXADynamicArray<iges_entityHandle>;
 }
 
-/// Runs all passes, appending to `result`. Gives 1, or 0 when the host has cancelled.
+/// Runs all passes, appending to `result`. Gives 1, or 0 when the host has cancelled. A file in which
+/// the passes find no root gets the last one also when the settings ask for roots only.
 [[nodiscard]] VEXAIGES_API int iges_read_entities(iges_scan& scan, iges::EntityList& result);
 
 /// The passes, in their order. Each gives 1.

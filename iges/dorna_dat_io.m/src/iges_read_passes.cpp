@@ -98,6 +98,59 @@ bool isUnusedDependent(const iges_entity& entity)
            !entity.isInList() && hasWantedUse && (!entity.hidden() || Options::ir_read_HiddenEnt);
 }
 
+bool readsOnlyRoots()
+{
+    bool onlyRoots = true;
+    IGES_OptionDoc::getOptTranslateOnlyRootEntities(onlyRoots);
+    return onlyRoots;
+}
+
+/// Many writers mark a matrix, colour or property independent, but each only describes the
+/// entities that point to it, and no pass takes one for its own sake.
+bool isDescription(int type)
+{
+    return type == EntityType::TransformationMatrix || type == EntityType::ColorDefinition ||
+           type == EntityType::Property;
+}
+
+/// Whether some entry is independent and more than a description. The passes have met such a root,
+/// whether they took it or left it out: blanked, masked, not asked for or unreadable.
+bool hasRootEntry(const iges_scan& scan)
+{
+    for (int de = 1; scan.IsValidDE(de); de += 2)
+        if (!isDescription(scan.entryType(de)) &&
+            iges_scan::isRoot(scan.directoryField(de, DirectoryField::Status)))
+            return true;
+    return false;
+}
+
+/// The last pass: the dependent entities that nothing has used, with the settings for their kinds.
+void readUnusedDependents(iges_scan& scan, EntityList& result)
+{
+    // Only when everything has been read is it known what nothing uses.
+    forEachEntry(
+        scan, [](int) { return true; },
+        [&](int de) {
+            if (scan.IsAlreadyRead(de))
+                return;
+            if (const iges_entityHandle entity = iges_read_entity_by_DE(de, scan, false))
+                entity->ForceActualStatus(ActualStatus::Unreached);
+        });
+    forEachEntry(
+        scan, [](int type) { return isWantedAsRemainder(type); },
+        [&](int de) {
+            const iges_entityHandle entity = scan.IsAlreadyRead(de);
+            if (!entity || isMaskedOut(scan, de) || !isUnusedDependent(*entity))
+                return;
+            if (!entity->is_Valid())
+                reportRefused(de, scan);
+            else if (const auto group = vexa::handle_cast<iges_associate_402>(entity))
+                appendGroup(result, group);
+            else if (admitPlacements(*entity))
+                append(result, entity);
+        });
+}
+
 } // namespace
 
 int iges_read_trimmed_surface_entry(iges_scan& scan, int index, EntityList& result, bool wanted)
@@ -205,33 +258,8 @@ int iges_read_curves_points_annotations(iges_scan& scan, EntityList& result)
 
 int iges_read_remaining(iges_scan& scan, EntityList& result)
 {
-    bool onlyRoots = true;
-    IGES_OptionDoc::getOptTranslateOnlyRootEntities(onlyRoots);
-    if (onlyRoots)
-        return 1;
-
-    // Only when everything has been read is it known what nothing uses.
-    forEachEntry(
-        scan, [](int) { return true; },
-        [&](int de) {
-            if (scan.IsAlreadyRead(de))
-                return;
-            if (const iges_entityHandle entity = iges_read_entity_by_DE(de, scan, false))
-                entity->ForceActualStatus(ActualStatus::Unreached);
-        });
-    forEachEntry(
-        scan, [](int type) { return isWantedAsRemainder(type); },
-        [&](int de) {
-            const iges_entityHandle entity = scan.IsAlreadyRead(de);
-            if (!entity || isMaskedOut(scan, de) || !isUnusedDependent(*entity))
-                return;
-            if (!entity->is_Valid())
-                reportRefused(de, scan);
-            else if (const auto group = vexa::handle_cast<iges_associate_402>(entity))
-                appendGroup(result, group);
-            else if (admitPlacements(*entity))
-                append(result, entity);
-        });
+    if (!readsOnlyRoots())
+        readUnusedDependents(scan, result);
     return 1;
 }
 
@@ -239,6 +267,7 @@ int iges_read_entities(iges_scan& scan, EntityList& result)
 {
     const ReadScope scope(scan.GetPath());
     const vexa::ScopeExit release([&scan] { scan.releaseEntries(); });
+    const std::size_t given = result.size();
     for (const auto pass : {
              iges_read_subfigure_instances,
              iges_read_groups,
@@ -250,6 +279,15 @@ int iges_read_entities(iges_scan& scan, EntityList& result)
              iges_read_remaining,
          }) {
         pass(scan, result);
+        if (iges_check_abort())
+            return ReadResult::Failed;
+    }
+    // Some writers mark every entity dependent, as when they store one face with nothing above it.
+    // A read of roots then finds none, and what the file holds is what nothing uses.
+    if (readsOnlyRoots() && result.size() == given && !hasRootEntry(scan)) {
+        reportDiagnostic(
+            "The file has no root entity, so the dependent entities that nothing uses are read.");
+        readUnusedDependents(scan, result);
         if (iges_check_abort())
             return ReadResult::Failed;
     }
