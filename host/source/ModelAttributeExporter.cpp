@@ -5,15 +5,24 @@
 namespace host {
 namespace {
 
-/// Null when the item is of none of these kinds.
-template <class Item, class... Others>
-const Attributes* findByKind(const VEXAIdentifier& identifier)
+/// What `read` answers of the item, where it is of one of these kinds; `otherwise` where it is of none.
+template <class... Items, class Read, class Result>
+Result readByKind(const VEXAIdentifier& identifier, Read read, Result otherwise)
 {
-    if (const Item* item = itemOf<Item>(identifier))
-        return &*item->attributes;
-    if constexpr (sizeof...(Others) > 0)
-        return findByKind<Others...>(identifier);
-    return nullptr;
+    const auto readIf = [&](const auto* item) {
+        if (item)
+            otherwise = read(*item);
+        return item != nullptr;
+    };
+    (void)(readIf(itemOf<Items>(identifier)) || ...);
+    return otherwise;
+}
+
+/// The same, for the kinds of item that have attributes and a source.
+template <class Read, class Result>
+Result readOfAnyKind(const VEXAIdentifier& identifier, Read read, Result otherwise)
+{
+    return readByKind<Edge, Face, Loop, Body, FreePoint, View, Group>(identifier, read, otherwise);
 }
 
 template <class Value, class Answer>
@@ -53,8 +62,9 @@ const Attributes* ModelAttributeExporter::findByAddress(const void* item)
 const Attributes& ModelAttributeExporter::attributesOf(const VEXAIdentifier& item)
 {
     static const Attributes none;
+    const auto attributes = [](const auto& each) { return &*each.attributes; };
     const Attributes* found = item.GetClassName()
-                                  ? findByKind<Edge, Face, Loop, Body, FreePoint, View, Group>(item)
+                                  ? readOfAnyKind(item, attributes, static_cast<const Attributes*>(nullptr))
                                   : findByAddress(item.GetNativePointer());
     return found ? *found : none;
 }
@@ -98,6 +108,16 @@ VEXAResult ModelAttributeExporter::GetShow(const VEXAIdentifier& item, bool& vis
 VEXAResult ModelAttributeExporter::GetLineStyle(const VEXAIdentifier& item, VEXALineStyle& style)
 {
     return give(attributesOf(item).lineFont, style.font);
+}
+
+VEXAResult ModelAttributeExporter::GetIntId(const VEXAIdentifier& item, int& id)
+{
+    const int number = readOfAnyKind(
+        item, [](const auto& each) { return each.sourceId; }, 0);
+    if (number <= 0)
+        return VEXAResult::NotAvailable;
+    id = number;
+    return VEXAResult::Success;
 }
 
 VEXAResult ModelAttributeExporter::GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded)

@@ -19,6 +19,8 @@ public:
     VEXAResult GetThickness(const VEXAIdentifier& item, double& thickness) override;
     VEXAResult GetShow(const VEXAIdentifier& item, bool& visible) override;
     VEXAResult GetLineStyle(const VEXAIdentifier& item, VEXALineStyle& style) override;
+    /// The item's DE number in the file read; not available where that is unknown.
+    VEXAResult GetIntId(const VEXAIdentifier& item, int& id) override;
     VEXAResult GetSurfaceUnboundedness(const VEXAIdentifier& face, bool& unbounded) override;
 
 private:

@@ -82,8 +82,10 @@ Reports::Reports()
         const std::lock_guard guard(mutex_);
         if (const auto* loss = dynamic_cast<const iges::GeometryLostEvent*>(&event))
             lostDEs.push_back(loss->de);
-        else if (const auto* warning = dynamic_cast<const VEXAWarningEvent*>(&event))
+        else if (const auto* warning = dynamic_cast<const VEXAWarningEvent*>(&event)) {
             warnings.push_back(warning->GetText());
+            warnedEntities.push_back(warning->GetEntityNumber().value_or(0));
+        }
     });
     IGES_System::getSink().installOutputStream(&sink_);
 }
@@ -118,6 +120,7 @@ void Reports::clear()
     messages.clear();
     lostDEs.clear();
     warnings.clear();
+    warnedEntities.clear();
     sink_ = {};
 }
 

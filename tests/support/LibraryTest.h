@@ -33,6 +33,8 @@ public:
     std::vector<verevMesg> messages;
     std::vector<int> lostDEs;          ///< Of each `iges::GeometryLostEvent`.
     std::vector<std::string> warnings; ///< Of each `VEXAWarningEvent`.
+    /// The entity number beside each warning, in the same order; 0 for none.
+    std::vector<int> warnedEntities;
 
 private:
     static inline Reports* current_ = nullptr;

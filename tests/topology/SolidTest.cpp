@@ -160,12 +160,15 @@ TEST_F(Solid, BuildingJudgesTheTopologyAsTheCheckOfEveryTagDoes)
 TEST_F(Solid, AFaceThatFailsIsReportedAndHarmsNoNeighbour)
 {
     const auto body = gathered({Prism{.facesWithoutSurface = {3}}});
-    const int de = as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(3)->DE_line();
+    const auto solid = as<iges_msbo_186>(body->getIGESEntity());
+    const int de = solid->GetShell()->get_face(3)->DE_line();
     reports.clear();
     body->Preprocess();
     EXPECT_THAT(reports.lostDEs, ElementsAre(de));
     EXPECT_THAT(reports.warnings,
                 ElementsAre("Entity failed to get converted. DE: " + std::to_string(de), kUnstitching));
+    // The face's number is in its text; the solid's goes beside it.
+    EXPECT_THAT(reports.warnedEntities, ElementsAre(0, solid->DE_line()));
     EXPECT_EQ(body->getNumberOfTrimFaces(), 5);
     EXPECT_THAT(faultsOf(*body), IsEmpty());
 }

@@ -164,6 +164,34 @@ TEST_F(BodyImport, ASolidThatDoesNotCloseIsWrittenAsFaces)
     EXPECT_THAT(losses, SizeIs(1));
 }
 
+TEST_F(BodyImport, TheUnstitchingWarningNamesTheSolidByItsSourceNumberWhereItHasOne)
+{
+    // Judged from the entities, found by building the topology, and found before either.
+    const struct {
+        const char* name;
+        std::function<void(Body&)> spoil;
+    } cases[] = {
+        {"a face whose surface fails",
+         [](Body& body) { body.lumps[0].shells[0].faces[3].surface = degenerateNet(); }},
+        {"an edge used twice the same way",
+         [](Body& body) { body.lumps[0].shells[0].faces[3].loops[0].coedges[0].forward ^= true; }},
+        {"an open shell", [](Body& body) { body.lumps[0].shells[0].faces.pop_back(); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        for (const int number : {43, 0}) {
+            SCOPED_TRACE(std::string(name) + ", number " + std::to_string(number));
+            Body& body = (model.bodies = {solidAt({1, 2, 3})})[0];
+            body.sourceId = number;
+            spoil(body);
+            reports.clear();
+            (void)write();
+            const auto warning = std::ranges::find(reports.warnings, IGES_BodyTag::kUnstitchingWarning);
+            ASSERT_NE(warning, reports.warnings.end());
+            EXPECT_EQ(reports.warnedEntities.at(warning - reports.warnings.begin()), number);
+        }
+    }
+}
+
 TEST_F(BodyImport, AnEdgeWithoutACurveIsALossUnlessItIsAPole)
 {
     Body& body = model.bodies.emplace_back(solidAt({}));

@@ -29,6 +29,9 @@ public:
 
     /// The text of the warning that a solid has become loose faces.
     static constexpr const char* kUnstitchingWarning = "Unstitching faces of solid body due to bad topology";
+    /// Fires that warning about the solid that its file, or the source being written, numbers `number`
+    /// (a DE number as read); about no solid in particular when `number` is not positive.
+    static void warnOfUnstitching(int number);
 
     IGES_BodyTag();
     /// The solid of a group's child is never unstitched.
@@ -78,6 +81,10 @@ public:
     [[nodiscard]] IgesType getIgesEntType() const;
     /// Whether the first part present has no element, or there is no part.
     [[nodiscard]] bool isEmpty() const;
+    /// The number by which warnings name the solid: the DE number of its first 186, or, for one being
+    /// written, which has none yet, what the source calls it (setSourceNumber); 0 when neither is known.
+    [[nodiscard]] int solidNumber() const;
+    void setSourceNumber(int number) { sourceNumber_ = number; }
     /// A solid that has not been unstitched.
     [[nodiscard]] bool IsTopologyBody() const;
     [[nodiscard]] bool IsSheetBody() const { return sheet_.IsValid(); }
@@ -196,5 +203,6 @@ private:
     Iges_SolidBodyHandle solid_;
     Iges_SheetBodyHandle sheet_;
     Iges_WireBodyHandle wire_;
+    int sourceNumber_ = 0;
     bool preprocessed_ = false;
 };

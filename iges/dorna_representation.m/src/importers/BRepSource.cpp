@@ -110,6 +110,12 @@ bool BRepSource::isUnbounded(const VEXAIdentifier& face) const
            attributes_->GetSurfaceUnboundedness(face, unbounded).IsCompleteSuccess() && unbounded;
 }
 
+int BRepSource::numberOf(const VEXAIdentifier& item) const
+{
+    int number = 0;
+    return attributes_ && attributes_->GetIntId(item, number).IsCompleteSuccess() ? number : 0;
+}
+
 iges_curveHandle BRepSource::importEdgeCurve(const VEXAIdentifier& edge) const
 {
     const VEXAIdentifier curve = get(&VEXABRepExporter::GetCurveFromEdge, edge);

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] bool isPole(const VEXAIdentifier& edge) const;
     /// A face that is the whole of its surface.
     [[nodiscard]] bool isUnbounded(const VEXAIdentifier& face) const;
+    /// The number by which the source knows the item (a DE number where it was read from IGES); 0 when
+    /// it has none.
+    [[nodiscard]] int numberOf(const VEXAIdentifier& item) const;
     /// The entity of an edge's curve, running along the edge; null when it cannot be made.
     [[nodiscard]] iges_curveHandle importEdgeCurve(const VEXAIdentifier& edge) const;
 

@@ -16,7 +16,6 @@
 #include "representation/VEXAIgesAttribImporter.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/base/ScopeExit.h"
-#include "toolkit/base/VEXAWarningEvent.h"
 #include "toolkit/brep/Gk_ImportContext.h"
 #include "toolkit/brep/Gk_ImportMachine.h"
 #include "toolkit/document/VEXAEndTranslateEntityEvent.h"
@@ -40,7 +39,7 @@ void judge(IGES_BodyTag& body)
     const auto* first = solids.empty() ? nullptr : iges::entityAs<iges_msbo_186>(solids.front());
     switch (first ? iges::verdictWithoutTopology(*first) : iges::SolidVerdict::Unknown) {
     case iges::SolidVerdict::Sound: return;
-    case iges::SolidVerdict::Unsound: VEXAWarningEvent::Fire(IGES_BodyTag::kUnstitchingWarning); return;
+    case iges::SolidVerdict::Unsound: IGES_BodyTag::warnOfUnstitching(body.solidNumber()); return;
     case iges::SolidVerdict::Unknown: (void)body.Preprocess(); return;
     }
 }
@@ -221,12 +220,13 @@ VEXAResult VEXAIgesBRepImporter::ImportSolidAsTopology(const VEXAIdentifier& bod
     VEXAIgesBRepCreator creator(brep);
     creator.createSolidBody(body);
     if (creator.isClosed()) {
+        creator.getBody()->setSourceNumber(brep.numberOf(body));
         judge(*creator.getBody());
         keep(body, creator.getBody());
         return VEXAResult::Success;
     }
 
-    VEXAWarningEvent::Fire(IGES_BodyTag::kUnstitchingWarning);
+    IGES_BodyTag::warnOfUnstitching(brep.numberOf(body));
     if (IGES_OptionDoc::getImportFacesForWrite())
         return ImportSolidAsTrim(body, source, context);
     iges::reportLostGeometryLine(0, "Solid create failed");

@@ -125,9 +125,15 @@ void IGES_BodyTag::buildSolid()
     // dies with its last edge, in the walk that lets the solid go.
     vertexMap_.reset();
     if (solid_->isTopologyBad()) {
-        VEXAWarningEvent::Fire(kUnstitchingWarning);
+        warnOfUnstitching(solidNumber());
         ProcessBadTopology(solid_->getFaces());
     }
+}
+
+void IGES_BodyTag::warnOfUnstitching(int number)
+{
+    VEXCEventBus::Fire(
+        VEXAWarningEvent(kUnstitchingWarning, number > 0 ? std::optional(number) : std::nullopt));
 }
 
 void IGES_BodyTag::ProcessBadTopology(const VEXADynamicArray<IGES_FaceTagHandle>& faces)

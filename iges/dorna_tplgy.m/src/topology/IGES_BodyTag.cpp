@@ -57,6 +57,12 @@ bool IGES_BodyTag::isTopolBad() const
     return solid_ && solid_->isTopologyBad();
 }
 
+int IGES_BodyTag::solidNumber() const
+{
+    const iges_entityHandle solid = solid_ ? solid_->getElem() : iges_entityHandle();
+    return solid && solid->DE_line() > 0 ? solid->DE_line() : sourceNumber_;
+}
+
 bool IGES_BodyTag::IsTopologyBody() const
 {
     return solid_ && !(isTopolBad() && sheet_);
