@@ -6,6 +6,7 @@
 #include "file/verev_MesgMgr.h"
 #include "host/cli/Command.h"
 #include "toolkit/base/VEXAFilePath.h"
+#include "toolkit/base/VEXAWarningEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -97,6 +98,8 @@ void Session::listen(const VEXCEvent& event)
     const std::lock_guard guard(mutex_);
     if (const auto* loss = dynamic_cast<const iges::GeometryLostEvent*>(&event))
         losses_.push_back(loss->text);
+    else if (const auto* warning = dynamic_cast<const VEXAWarningEvent*>(&event))
+        warnings_.push_back({warning->GetText(), warning->GetEntityNumber()});
     else if (dynamic_cast<const iges::FileCutShortEvent*>(&event))
         isCutShort_ = true;
     else if (const auto* scan = dynamic_cast<const IGES_ReadEndEvent*>(&event); scan && !scanList_)
@@ -156,15 +159,31 @@ Session::Unsupported Session::unsupported() const
     return unsupported;
 }
 
+namespace {
+
+/// The first of each in `all`, in their order.
+template <class Item>
+std::vector<Item> withoutRepeats(const std::vector<Item>& all)
+{
+    std::vector<Item> distinct;
+    std::set<Item> seen;
+    for (const Item& item : all) {
+        if (seen.insert(item).second)
+            distinct.push_back(item);
+    }
+    return distinct;
+}
+
+} // namespace
+
 std::vector<std::string> Session::losses() const
 {
-    std::vector<std::string> lines;
-    std::set<std::string> seen;
-    for (const std::string& line : losses_) {
-        if (seen.insert(line).second)
-            lines.push_back(line);
-    }
-    return lines;
+    return withoutRepeats(losses_);
+}
+
+std::vector<Session::Warning> Session::warnings() const
+{
+    return withoutRepeats(warnings_);
 }
 
 } // namespace host

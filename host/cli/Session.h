@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ public:
     /// One line for each piece of geometry lost, without repeats.
     [[nodiscard]] std::vector<std::string> losses() const;
 
+    /// A warning of the library: its text, and the DE number of the item it is about, where it names one
+    /// beside the text.
+    struct Warning {
+        std::string text;
+        std::optional<int> entity;
+        auto operator<=>(const Warning&) const = default;
+    };
+    /// Each distinct warning once, in the order in which it was first given.
+    [[nodiscard]] std::vector<Warning> warnings() const;
+
 private:
     void listen(const VEXCEvent& event);
     [[nodiscard]] std::string causeOfFailedRead(const std::string& path) const;
@@ -40,6 +51,7 @@ private:
     std::mutex mutex_;
     std::vector<verevMesg> messages_;
     std::vector<std::string> losses_;
+    std::vector<Warning> warnings_; ///< As they came, from any thread.
     iges_scan_infoHandle scanList_; ///< Of the file itself; those of external references come later.
     bool isCutShort_ = false;
     VEXCEventBus::Subscription subscription_;

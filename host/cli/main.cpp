@@ -47,6 +47,21 @@ ExitCode complainOfUsage(const std::string& problem)
     return ExitCode::WrongUsage;
 }
 
+/// Shows each of the library's warnings once, with the DE number of what it is about. A warning that a
+/// line of lost geometry says word for word is left to that line.
+void noteWarnings(const Session& session)
+{
+    const std::vector<std::string> losses = session.losses();
+    for (const auto& [text, entity] : session.warnings()) {
+        if (!entity && std::ranges::find(losses, text) != losses.end())
+            continue;
+        std::string line = "note: " + VEXAStringAsciiCharUtil(text, true).str();
+        if (entity)
+            line += " (DE " + std::to_string(*entity) + ')';
+        complain(line);
+    }
+}
+
 /// Names each piece of geometry lost; true if there was any.
 bool nameLosses(const Session& session)
 {
@@ -64,11 +79,13 @@ ExitCode perform(const Verb::Action& action)
         action(session);
     } catch (const Failure&) {
         // What was lost may be why nothing could be written, so it comes before the failure.
+        noteWarnings(session);
         (void)nameLosses(session);
         throw;
     }
     if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout))
         throw Failure("standard output", std::strerror(errno));
+    noteWarnings(session);
     return nameLosses(session) ? ExitCode::GeometryLost : ExitCode::Done;
 }
 
