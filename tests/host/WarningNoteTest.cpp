@@ -108,7 +108,8 @@ TEST(WarningNote, EachWarningIsNotedOnceInItsOrderAndBeforeTheLostGeometry)
 
     const ScratchFolder folder;
     const std::string path = folder.write("in.igs", text);
-    // Each face warns of the net, and is lost with a line that says what the warning of that says.
+    // Both faces warn of the net, which is noted once; each is lost, and the warning of that is left to
+    // its line of lost geometry.
     const std::vector<int> faces = desOfType(text, 144);
     const auto lost = [](int face) {
         return "vexa-iges: left out: Entity failed to get converted. DE: " + std::to_string(face) + "\n";
