@@ -113,11 +113,18 @@ std::string Prism::operator()(IgesFile& file) const
 
     std::vector<int> entries;
     const auto addEdge = [&](int start, int end) {
-        const VEXAPoint3D a = points[start - 1], b = points[end - 1];
+        const int number = static_cast<int>(entries.size()) / 5 + 1;
+        const bool against = std::ranges::count(edgesAgainstCurves, number) > 0;
+        VEXAPoint3D a = points[start - 1], b = points[end - 1];
+        if (against && !loopsFollowCurves)
+            std::swap(a, b);
+        const VEXAPoint3D shift = against ? shiftOfThoseCurves : VEXAPoint3D();
         const std::string curve =
-            compositeEdge && entries.empty() ? chain({a, (a + b) / 2, b})(file) : line(a, b);
-        const bool placeless = static_cast<int>(entries.size()) / 5 + 1 == placelessEdge;
-        const Entry entry{.matrix = placeless ? file.add(record(124, std::array<double, 12>{})) : 0};
+            compositeEdge && entries.empty() ? chain({a, (a + b) / 2, b})(file) : line(a + shift, b + shift);
+        const Entry entry{.matrix =
+                              number == placelessEdge ? file.add(record(124, std::array<double, 12>{})) : 0};
+        if (against && loopsFollowCurves)
+            std::swap(start, end);
         entries.insert(entries.end(), {file.addChild(curve, entry), vertices, start, vertices, end});
     };
     for (const int level : {0, 1})

@@ -64,6 +64,13 @@ struct Prism {
     /// curve raises an error. 0 for none.
     int placelessEdge = 0;
     int voids = 0; ///< Each is the same shell again.
+    /// Edges, by number from 1, whose vertices the edge list names from their curve's end to its start.
+    std::vector<int> edgesAgainstCurves = {};
+    /// Whether the loops follow the curves of those edges, whose vertices are listed backwards, as some
+    /// writers do; or their vertices, whose curves run backwards, as others do.
+    bool loopsFollowCurves = true;
+    /// Moves the curves of those edges off their vertices.
+    VEXAPoint3D shiftOfThoseCurves = {};
 
     std::string operator()(IgesFile& file) const;
     [[nodiscard]] VEXAPoint3D corner(int index, double z) const;

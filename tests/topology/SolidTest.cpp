@@ -1,4 +1,5 @@
 #include "Bodies.h"
+#include "entities/iges_edgelist_504.h"
 #include "entities/iges_loop_508.h"
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_xform_124.h"
@@ -223,6 +224,120 @@ TEST_F(Solid, AFurtherUseOfAnEdgeGoesLastUnlessTwoBackwardUsesMeet)
         EXPECT_EQ(found, ring);
         EXPECT_EQ(loop->getFace()->getNumberOfEdges(), 5);
     }
+}
+
+/// The line that says that an edge of the list takes its vertices in its curve's order.
+std::string turnedListing(int edge, const iges_edgelist_504& list)
+{
+    return "Edge " + std::to_string(edge) +
+           " of an edge list is listed from its curve's end to its start, and takes its vertices in the "
+           "curve's order. DE: " +
+           std::to_string(list.DE_line()) + "\n";
+}
+
+/// The body's edge that entry `index` of the list stands for; null when there is none.
+IGES_EdgeTagHandle edgeOfEntry(const IGES_BodyTag& body, const iges_edgelist_504& list, int index)
+{
+    const auto& edges = body.getEdges();
+    const auto found = std::ranges::find(
+        edges, list.get_curve(index), [](const IGES_EdgeTagHandle& edge) { return edge->getIGESEntity(); });
+    return found == edges.end() ? nullptr : *found;
+}
+
+std::size_t countOf(const std::string& text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(Solid, AnEdgeListedAgainstTheCurveThatItsLoopsFollowTakesItsVerticesInTheCurvesOrder)
+{
+    // Half the edges, on every face: the bottom ring, one of the top and one upright.
+    const std::vector<int> against{1, 2, 3, 4, 6, 9};
+    const double tolerance = IGES_Def::tolerance;
+    const struct {
+        const char* name;
+        bool loopsFollowCurves;
+        VEXAPoint3D shift;
+        bool turned;
+        bool solid;
+    } cases[] = {
+        {"at the curves' ends", true, {}, true, true},
+        {"within the file's tolerance of them", true, {0, 0, 0.5 * tolerance}, true, true},
+        {"beyond it, at neither end", true, {0, 0, 2 * tolerance}, false, false},
+        {"with loops that follow the vertices", false, {}, false, true},
+    };
+    for (const auto& [name, loopsFollowCurves, shift, turned, solid] : cases) {
+        SCOPED_TRACE(name);
+        const auto body = gathered({Prism{.edgesAgainstCurves = against,
+                                          .loopsFollowCurves = loopsFollowCurves,
+                                          .shiftOfThoseCurves = shift}});
+        const iges_edgelist_504Handle list =
+            as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0)->getEdgeList(0);
+        const auto listedStarts = [&] {
+            std::vector<int> starts;
+            for (int index = 1; index <= list->count(); ++index)
+                starts.push_back(list->edgeNumbered(index)->start().index);
+            return starts;
+        };
+        const std::vector<int> asRead = listedStarts();
+        reports.clear();
+        body->Preprocess();
+        EXPECT_EQ(body->IsTopologyBody(), solid);
+        if (turned)
+            EXPECT_THAT(faultsOf(*body, tolerance), IsEmpty());
+        EXPECT_EQ(countOf(reports.diagnostics(), "in the curve's order"), turned ? against.size() : 0);
+        EXPECT_EQ(listedStarts(), asRead) << "the entity keeps the file's order, which a copy writes";
+
+        ASSERT_EQ(body->getNumberOfEdges(), list->count());
+        for (int index = 1; index <= list->count(); ++index) {
+            SCOPED_TRACE(index);
+            const IGES_EdgeTagHandle edge = edgeOfEntry(*body, *list, index);
+            ASSERT_TRUE(edge);
+            const bool takesCurvesOrder = turned && std::ranges::count(against, index) > 0;
+            if (takesCurvesOrder)
+                EXPECT_THAT(reports.diagnostics(), HasSubstr(turnedListing(index, *list)));
+            const iges_genpoint3Handle start =
+                takesCurvesOrder ? list->get_end_vert(index) : list->get_start_vert(index);
+            EXPECT_THAT(edge->getStartVertex()->getPoint().value(), IsNear(start->coordinates()));
+        }
+    }
+}
+
+TEST_F(Solid, AClosedCurveIsNotTakenForOneListedAgainstIt)
+{
+    // A disk, with a spike out from the point where its circle closes and back. The circle starts at the
+    // first entry and ends at the second, at the same point, so that the loop runs from vertex to vertex
+    // only with the circle's vertices the other way round.
+    const Source disk = [](IgesFile& file) {
+        const int vertices =
+            file.addChild(record(502, 3, Points{{1, 0, 0}, {1, 0, 0}, {2, 0, 0}}), {.form = 1});
+        const int circle = file.addChild(record(100, 0, 0, 0, 1, 0, 1, 0));
+        const int out = file.addChild(line({1, 0, 0}, {2, 0, 0}));
+        const int back = file.addChild(line({2, 0, 0}, {1, 0, 0}));
+        const int edges = file.addChild(record(504, 3, circle, vertices, 1, vertices, 2, out, vertices, 1,
+                                               vertices, 3, back, vertices, 3, vertices, 2),
+                                        {.form = 1});
+        const int loop = file.addChild(
+            record(508, 3, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0, 0, edges, 3, 1, 0), {.form = 1});
+        const int plane = file.addChild(
+            record(190, file.addChild(record(116, 0, 0, 0, 0)), file.addChild(record(123, 0, 0, 1))));
+        const int face = file.addChild(record(510, plane, 1, 1, loop), {.form = 1});
+        return record(186, file.addChild(record(514, 1, face, 1), {.form = 1}), 1, 0);
+    };
+    const auto body = gathered({disk});
+    const iges_edgelist_504Handle list =
+        as<iges_msbo_186>(body->getIGESEntity())->GetShell()->get_face(0)->get_loop(0)->getEdgeList(0);
+    body->Preprocess();
+    EXPECT_THAT(reports.diagnostics(), Not(HasSubstr("in the curve's order")));
+    const IGES_EdgeTagHandle circle = edgeOfEntry(*body, *list, 1);
+    const IGES_EdgeTagHandle out = edgeOfEntry(*body, *list, 2);
+    const IGES_EdgeTagHandle back = edgeOfEntry(*body, *list, 3);
+    ASSERT_TRUE(circle && out && back);
+    EXPECT_EQ(circle->getStartVertex(), out->getStartVertex());
+    EXPECT_EQ(circle->getEndVertex(), back->getEndVertex());
 }
 
 TEST_F(Solid, ACompositeEdgeBecomesOneCurve)

@@ -4,18 +4,24 @@
 #include "entities/iges_boundary_141.h"
 #include "entities/iges_compcur_102.h"
 #include "entities/iges_crvparsurf_142.h"
+#include "entities/iges_edgelist_504.h"
 #include "entities/iges_loop_508.h"
 #include "file/Diagnostics.h"
+#include "file/IGES_Def.h"
 #include "geometry/GeometryUtil.h"
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_PCurveTag.h"
 #include "geometry/IGES_SurfaceTag.h"
 #include "topology/IGES_CoedgeTag.h"
+#include "topology/IGES_EdgeTag.h"
 #include "topology/IGES_FaceTag.h"
 #include "topology/IGES_LumpTag.h"
 #include "topology/IGES_ShellTag.h"
+#include "topology/IGES_VertexTag.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,64 @@ bool chainsVertices(std::span<const IGES_CoedgeTagHandle> ring)
         if (!coedge->getEdge() || iges::vertexOf(*coedge, true) != end)
             return false;
         end = iges::vertexOf(*coedge, false);
+    }
+    return true;
+}
+
+/// Whether the edge's start vertex lies at its curve's end and its end vertex at the curve's start, within
+/// the file's tolerance, and they do not also lie the other way round, as at the ends of a closed curve.
+bool runsAgainstItsVertices(const IGES_EdgeTag& edge)
+{
+    const IGES_CurveTag* curve = edge.curveTag();
+    const IGES_VertexTag* start = edge.getStartVertex().get();
+    const IGES_VertexTag* end = edge.getEndVertex().get();
+    if (!curve || !start || !end || !start->getPoint() || !end->getPoint())
+        return false;
+    const Gk_Domain domain = curve->getDomain();
+    const VEXAPoint3D first = curve->eval(domain.low()), last = curve->eval(domain.high());
+    const auto at = [](const VEXAPoint3D& point, const IGES_VertexTag& vertex) {
+        return point.DistanceTo(*vertex.getPoint()) <= IGES_Def::tolerance;
+    };
+    return at(last, *start) && at(first, *end) && !(at(first, *start) && at(last, *end));
+}
+
+void exchangeVertices(IGES_EdgeTag& edge)
+{
+    const IGES_VertexTagHandle start = edge.getStartVertex();
+    edge.setStartVertex(edge.getEndVertex());
+    edge.setEndVertex(start);
+}
+
+/// Some writers list an edge's vertices from its curve's end to its start, while their loops follow the
+/// curve; others reverse the curve, and their loops follow the vertices. Only in the first case does such
+/// a loop fail to run from vertex to vertex as listed. The edges that this loop made, and that are listed
+/// against their curves, then take their vertices in the curves' order, and keep it if the loop then runs
+/// from vertex to vertex. An edge that an earlier loop made keeps the vertices that that loop ran with.
+/// `entryOf(i)` is the entry that coedge i was made from. True when the loop runs from vertex to vertex.
+template <class EntryOf>
+bool chainsWithEdgesInCurveOrder(std::span<const IGES_CoedgeTagHandle> ring, EntryOf entryOf)
+{
+    std::vector<std::size_t> exchanged;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        IGES_EdgeTag* edge = ring[i]->getEdge().get();
+        if (edge && edge->getCoedge() == ring[i] && runsAgainstItsVertices(*edge)) {
+            exchangeVertices(*edge);
+            exchanged.push_back(i);
+        }
+    }
+    if (exchanged.empty())
+        return false;
+    if (!chainsVertices(ring)) {
+        for (const std::size_t i : exchanged)
+            exchangeVertices(*ring[i]->getEdge());
+        return false;
+    }
+    for (const std::size_t i : exchanged) {
+        const iges_508_edge& entry = entryOf(i);
+        iges::reportDiagnostic("Edge " + std::to_string(entry.index) +
+                               " of an edge list is listed from its curve's end to its start, and takes its "
+                               "vertices in the curve's order. DE: " +
+                               std::to_string(entry.list->DE_line()));
     }
     return true;
 }
@@ -181,9 +245,14 @@ bool IGES_LoopTag::setMSBOCoedgeTagVector()
     if (coedges_.size() < count)
         iges::reportLostGeometry(loop->DE_line(), "Loop names an edge that does not exist.");
     linkRing();
+    const auto entryOf = [&](std::size_t i) -> const iges_508_edge& {
+        return loop->edges()[turned ? count - 1 - i : i];
+    };
     // Checked now, while the coedges are in the cache: nothing that builds a solid changes them later.
+    const bool chains = chainsVertices(coedges_) ||
+                        (coedges_.size() == count && chainsWithEdgesInCurveOrder(coedges_, entryOf));
     const IGES_ShellTag* shell = face_ ? face_->getShell().get() : nullptr;
-    if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr; lump && !chainsVertices(coedges_))
+    if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr; lump && !chains)
         lump->useTally().irregular = true;
     preference_ = VEXACurvePreference::ModelSpace;
     built_ = true;
