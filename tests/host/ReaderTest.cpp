@@ -289,8 +289,9 @@ TEST_F(Reader, AFaceOnACircleSpunAcrossTheAxisMayRunPastTheCirclesStart)
 
 TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
 {
-    // The offset of a bent curve runs as its base does, which the swept surface does not follow; and a
-    // ruled surface joins the points of its rails at equal parameters, which on a hyperbola differ.
+    // The offset of a bent curve runs as its base does, which the swept surface does not follow; a ruled
+    // surface joins the points of its rails at equal parameters, which on a hyperbola differ; and a spun
+    // composite curve runs along its members, here a parabola in its own parameter.
     const auto corner = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
         return file.addChild(record(110, from, to));
     };
@@ -305,6 +306,11 @@ TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
             const int hyperbola = file.addChild(
                 record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / std::cos(1.0), std::tan(1.0)), {.form = 2});
             return file.addChild(record(118, hyperbola, corner({1, 0, 1}, {2, 1.5, 1}), 0, 0));
+        },
+        [&] {
+            const int parabola = file.addChild(record(104, "0,0,1,-1,0,0", 0, .25, .5, 4, 2), {.form = 3});
+            const int bent = file.addChild(record(102, 2, corner({-1, .5, 0}, {.25, .5, 0}), parabola));
+            return file.addChild(record(120, corner({-2, 0, 0}, {-2, 1, 0}), bent, 0, 2 * Gk_Def::VEXAPI));
         },
     };
     for (const auto& addSurface : surfaces) {

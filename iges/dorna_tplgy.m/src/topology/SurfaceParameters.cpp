@@ -4,6 +4,7 @@
 #include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/iges_splineutil.h"
 #include "entities/iges_bsplinesurf_128.h"
+#include "entities/iges_compcur_102.h"
 #include "entities/iges_conicarc_104.h"
 #include "entities/iges_offsetcrv_130.h"
 #include "entities/iges_offsetsurf_140.h"
@@ -36,6 +37,12 @@ bool isForeignProfile(const iges_entityHandle& curve)
 {
     if (const auto* conic = entityAs<iges_conicarc_104>(curve))
         return isGeneralConic(*conic);
+    // A composite curve runs along its members, and is foreign where any of them is.
+    if (const auto* composite = entityAs<iges_compcur_102>(curve)) {
+        const auto members = composite->members();
+        return std::any_of(members.begin(), members.end(),
+                           [](const auto& member) { return isForeignProfile(member); });
+    }
     // The offset of a line is a line, and that of an arc an arc, over the base curve's parameters.
     const auto* offset = entityAs<iges_offsetcrv_130>(curve);
     const iges_curveHandle base = offset ? offset->get_base_curve() : nullptr;
