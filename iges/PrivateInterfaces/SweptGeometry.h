@@ -44,11 +44,9 @@ struct Profile {
     Gk_Domain domain;
 };
 
-/// A parabola's or a hyperbola's toolkit curve runs otherwise than IGES defines the conic arc's parameter
-/// t. In the conic's principal frame, whose x axis is the parabola's axis or crosses both branches of the
-/// hyperbola, that is (A t^2, t) from the vertex and (a sec t, b tan t) from the centre. `toolkitAt` gives
-/// the curve's parameter at t, and `domain` runs from t at the start to t at the end.
-struct ConicParameters {
+/// How IGES runs along a curve whose toolkit curve runs otherwise. `toolkitAt` gives the toolkit curve's
+/// parameter at the IGES parameter t, and `domain` runs from t at the start to t at the end.
+struct CurveParameters {
     std::function<double(double)> toolkitAt;
     Gk_Domain domain;
 };
@@ -56,8 +54,18 @@ struct ConicParameters {
 /// True for a parabola, a hyperbola or a degenerate conic: for any 104 that the toolkit holds as a spline.
 [[nodiscard]] bool isGeneralConic(const iges_conicarc_104& conic);
 
-/// Nothing for an ellipse, whose toolkit curve runs as IGES does, and for an arc that has no curve.
-[[nodiscard]] std::optional<ConicParameters> conicParametersOf(const iges_conicarc_104& conic);
+/// A parabola's or a hyperbola's toolkit curve is a rational quadratic arc. In the conic's principal frame,
+/// whose x axis is the parabola's axis or crosses both branches of the hyperbola, IGES runs along it as
+/// (A t^2, t) from the vertex and (a sec t, b tan t) from the centre. Exact. Nothing for an ellipse, whose
+/// toolkit curve runs as IGES does, and for an arc that has no curve.
+[[nodiscard]] std::optional<CurveParameters> conicParametersOf(const iges_conicarc_104& conic);
+
+/// An offset curve 130 runs along its base curve's parameter, while its toolkit curve, where the base is
+/// neither a line nor an arc, is a cubic spaced by its chords. The toolkit parameter at t is that of the
+/// nearest point to the offset of the base curve's point at t, so that it is as close as the cubic is to
+/// the offset. Nothing for any other curve, and for a base curve whose own parameters are not known here:
+/// a composite curve, a copious data curve or another offset.
+[[nodiscard]] std::optional<CurveParameters> offsetParametersOf(const iges_curveHandle& curve);
 
 /// The profile moved along the vector and placed by the 122's matrix. Gives the tag the span of the
 /// result, and the maps that carry [0, 1]^2 onto it.

@@ -37,11 +37,10 @@ protected:
         return std::move(reading.model);
     }
 
-    /// A face 144 on the surface, bounded by the rectangle [low, high] x [0, pi] in its parameters alone.
-    int addFaceInParameters(int surface, double low, double high)
+    /// A face 144 on the surface, bounded by the rectangle [low, high] x [0, top] in its parameters alone.
+    int addFaceInParameters(int surface, double low, double high, double top = Gk_Def::VEXAPI)
     {
-        const double pi = Gk_Def::VEXAPI;
-        const VEXAPoint3D corners[] = {{low, 0, 0}, {high, 0, 0}, {high, pi, 0}, {low, pi, 0}};
+        const VEXAPoint3D corners[] = {{low, 0, 0}, {high, 0, 0}, {high, top, 0}, {low, top, 0}};
         const int outline = file.addChild(record(102, 4, file.addChild(record(110, corners[0], corners[1])),
                                                  file.addChild(record(110, corners[1], corners[2])),
                                                  file.addChild(record(110, corners[2], corners[3])),
@@ -260,6 +259,120 @@ TEST_F(Reader, OnASweptConicTheCurvesInParameterSpaceRunAlongTheConicsOwnParamet
             record(120, file.addChild(record(110, test.ends[2], test.ends[3])), generatrix, 0, 2 * pi));
         addFaceInParameters(surface, test.face.low(), test.face.high());
         EXPECT_NEAR(measure(read(file)).area, test.area, 1e-4 * test.area);
+    }
+}
+
+/// A plane curve, and the point at t on it as IGES defines the entity that gives it.
+struct PlaneCurve {
+    const char* name;
+    std::function<int(IgesFile&)> add;
+    std::function<VEXAPoint3D(double)> at;
+    Gk_Domain range;
+};
+
+/// The curve moved by `distance` to its left in the xy plane, to the side of z x tangent.
+std::function<VEXAPoint3D(double)> movedLeft(std::function<VEXAPoint3D(double)> at, double distance)
+{
+    return [=](double t) {
+        constexpr double step = 1e-6;
+        const VEXAPoint3D tangent = (at(t + step) - at(t - step)).Normalized();
+        return at(t) + distance * VEXAPoint3D(-tangent.y(), tangent.x(), 0);
+    };
+}
+
+/// The integral of weight(point) ds along the curve over the range, by a fine polyline.
+double integralAlong(const std::function<VEXAPoint3D(double)>& at, Gk_Domain range,
+                     const std::function<double(const VEXAPoint3D&)>& weight)
+{
+    constexpr int steps = 20000;
+    double sum = 0;
+    VEXAPoint3D last = at(range.low());
+    for (int step = 1; step <= steps; ++step) {
+        const VEXAPoint3D next = at(range.at(static_cast<double>(step) / steps));
+        sum += weight((last + next) / 2) * last.DistanceTo(next);
+        last = next;
+    }
+    return sum;
+}
+
+TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesPutsThem)
+{
+    constexpr double pi = Gk_Def::VEXAPI;
+    // IGES runs along a parabola y^2 = x as (t^2, t), along a hyperbola x^2 - y^2 = 1 as (sec t, tan t),
+    // and along an offset curve 130 by its base curve's parameter, at the point moved by D1 along N x
+    // tangent.
+    const auto parabola = [](double t) { return VEXAPoint3D(t * t, t, 0); };
+    const auto addParabola = [](IgesFile& file) {
+        return file.addChild(record(104, "0,0,1,-1,0,0", 0, .25, .5, 4, 2), {.form = 3});
+    };
+    // A cubic whose speed grows sixfold from start to end, and which turns left throughout.
+    const Points bezier = {{0, 0, 0}, {.5, 0, 0}, {3, 1, 0}, {4, 4, 0}};
+    const auto spline = [bezier](double t) {
+        const double s = 1 - t;
+        return s * s * s * bezier[0] + 3 * s * s * t * bezier[1] + 3 * s * t * t * bezier[2] +
+               t * t * t * bezier[3];
+    };
+    const auto offsetOf = [](int base, double distance, IgesFile& file) {
+        return file.addChild(record(130, base, 1, 0, 0, 0, distance, 0, distance, 0, "0,0,1", 0, 1));
+    };
+    const PlaneCurve curves[] = {
+        {"parabola", addParabola, parabola, {.5, 2}},
+        {"hyperbola",
+         [](IgesFile& file) {
+             return file.addChild(record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / std::cos(1.2), std::tan(1.2)),
+                                  {.form = 2});
+         },
+         [](double t) { return VEXAPoint3D(1 / std::cos(t), std::tan(t), 0); },
+         {0, 1.2}},
+        {"offset of a spline",
+         [&](IgesFile& file) {
+             return offsetOf(file.addChild(SplineRecord{3, {0, 0, 0, 0, 1, 1, 1, 1}, bezier}(file)), -.25,
+                             file);
+         },
+         movedLeft(spline, -.25),
+         {0, 1}},
+        {"offset of a parabola",
+         [&](IgesFile& file) { return offsetOf(addParabola(file), .2, file); },
+         movedLeft(parabola, .2),
+         {.5, 2}},
+    };
+    // Spun about the line x = -1 in the xy plane, u is the curve's t and v the angle; the face's half turn
+    // has an area of pi times the integral of the radius. Swept by (0, 0, 2), u runs over [0, 1] as t runs
+    // over the curve; the face is 2 times as large as the piece of the curve. Su x Sv points to the left of
+    // a spun curve and to the right of a swept one, and an offset surface 140 moves it that way.
+    const double offset = .1;
+    struct Surface {
+        const char* name;
+        bool spun;
+        double offset;
+    };
+    const Surface surfaces[] = {{"spun", true, 0},
+                                {"swept", false, 0},
+                                {"offset of spun", true, offset},
+                                {"offset of swept", false, -offset}};
+    for (const PlaneCurve& curve : curves) {
+        for (const Surface& kind : surfaces) {
+            SCOPED_TRACE(std::string(kind.name) + " " + curve.name);
+            file = {};
+            const int profile = curve.add(file);
+            int surface =
+                kind.spun
+                    ? file.addChild(record(
+                          120, file.addChild(record(110, VEXAPoint3D(-1, 0, 0), VEXAPoint3D(-1, 1, 0))),
+                          profile, 0, 2 * pi))
+                    : file.addChild(record(122, profile, curve.at(curve.range.low()) + VEXAPoint3D(0, 0, 2)));
+            if (kind.offset != 0)
+                surface = file.addChild(record(140, 0, 0, 1, offset, surface));
+            const auto at = kind.offset != 0 ? movedLeft(curve.at, kind.offset) : curve.at;
+            const Gk_Domain face =
+                kind.spun ? Gk_Domain(curve.range.at(.2), curve.range.at(.7)) : Gk_Domain(.2, .7);
+            addFaceInParameters(surface, face.low(), face.high(), kind.spun ? pi : 1);
+            const double area =
+                kind.spun ? pi * integralAlong(at, face, [](const VEXAPoint3D& p) { return p.x() + 1; })
+                          : 2 * integralAlong(at, {curve.range.at(.2), curve.range.at(.7)},
+                                              [](const VEXAPoint3D&) { return 1.0; });
+            EXPECT_NEAR(measure(read(file)).area, area, 1e-4 * area);
+        }
     }
 }
 

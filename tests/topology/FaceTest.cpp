@@ -39,6 +39,19 @@ TEST_F(Face, ABareSurfaceGetsItsNaturalBoundaryWithoutPoles)
         {"spun parabola",
          revolved(text("104,1,0,0,0,-1,0,0,.5,.25,2,4;"), kPi),
          {{.5, .25, 0}, {2, 4, 0}, {-2, 4, 0}, {-.5, .25, 0}}},
+        {"spun offset of a spline",
+         revolved(
+             [](IgesFile& file) {
+                 const int base = file.addChild(
+                     SplineRecord{2, {0, 0, 0, 1, 1, 1}, {{1, 0, 0}, {1, 2, 0}, {3, 3, 0}}}(file));
+                 return record(130, base, 1, 0, 0, 0, -.5, 0, -.5, 0, "0,0,1", 0, 1);
+             },
+             kPi),
+         // Moved by 0.5 to the right of the tangents (0, 1) and (2, 1).
+         {{1.5, 0, 0},
+          {3 + .5 / std::sqrt(5), 3 - 1 / std::sqrt(5), 0},
+          {-3 - .5 / std::sqrt(5), 3 - 1 / std::sqrt(5), 0},
+          {-1.5, 0, 0}}},
         {"offset of one",
          offset(revolved(chain({{1, 0, 0}, {1, 1, 0}, {1, 3, 0}}), kPi), -1),
          {{2, 0, 0}, {2, 3, 0}, {-2, 3, 0}, {-2, 0, 0}}},

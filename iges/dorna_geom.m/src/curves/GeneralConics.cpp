@@ -230,7 +230,7 @@ VEXABSplineDef3D IGES_CurveTag::getConicGeneral()
 
 namespace iges {
 
-std::optional<ConicParameters> conicParametersOf(const iges_conicarc_104& entity)
+std::optional<CurveParameters> conicParametersOf(const iges_conicarc_104& entity)
 {
     const auto standard = StandardConic::of(entity);
     const VEXAPoint3D start = entity.getStartPoint().coordinates();
@@ -239,7 +239,7 @@ std::optional<ConicParameters> conicParametersOf(const iges_conicarc_104& entity
         standard ? parameterOnArc(arcBetweenRoundedEnds(Conic(entity.getCoeff()), start, end)) : std::nullopt;
     if (!onArc)
         return std::nullopt;
-    return ConicParameters{[standard = *standard, onArc = *onArc](double t) { return onArc(standard.at(t)); },
+    return CurveParameters{[standard = *standard, onArc = *onArc](double t) { return onArc(standard.at(t)); },
                            {standard->parameterOf(start), standard->parameterOf(end)}};
 }
 

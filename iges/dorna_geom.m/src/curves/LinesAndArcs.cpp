@@ -1,6 +1,7 @@
 // The curve tag's conversions that give a line or an ellipse, and the offsets of curves.
 
 #include "PrivateInterfaces/ConicAxes.h"
+#include "PrivateInterfaces/SweptGeometry.h"
 #include "PrivateInterfaces/TagConversion.h"
 #include "entities/iges_arc_100.h"
 #include "entities/iges_compcur_102.h"
@@ -12,6 +13,8 @@
 #include "geometry/IGES_CurveTag.h"
 #include "toolkit/geometry/Curves.h"
 #include "toolkit/geometry/Interpolation.h"
+
+#include <memory>
 
 using iges::entityAs;
 using iges::placed;
@@ -234,4 +237,48 @@ VEXABSplineDef3D IGES_CurveTag::getOffsetSpline()
     }
     domain_ = {0, 1};
     return placed(cubicThrough(points), *entity);
+}
+
+namespace {
+
+/// How IGES runs along an offset's base curve, where that is known: a parabola's or a hyperbola's own
+/// parameter, and the toolkit's along a spline or an ellipse, which runs as IGES has it.
+std::optional<iges::CurveParameters> baseParametersOf(const iges_curveHandle& base)
+{
+    using iges::EntityType;
+    const auto* conic = entityAs<iges_conicarc_104>(base);
+    if (auto parameters = conic ? iges::conicParametersOf(*conic) : std::nullopt)
+        return parameters;
+    if (conic && iges::isGeneralConic(*conic))
+        return std::nullopt;
+    const int type = base->entity_id();
+    if (type != EntityType::ConicArc && type != EntityType::ParametricSplineCurve &&
+        type != EntityType::BSplineCurve)
+        return std::nullopt;
+    return iges::CurveParameters{[](double t) { return t; }, IGES_CurveTag(base).getDomain()};
+}
+
+} // namespace
+
+std::optional<iges::CurveParameters> iges::offsetParametersOf(const iges_curveHandle& curve)
+{
+    const auto* entity = entityAs<iges_offsetcrv_130>(curve);
+    const iges_curveHandle base = entity ? entity->get_base_curve() : nullptr;
+    if (!base || base->entity_id() == EntityType::Line || base->entity_id() == EntityType::CircularArc)
+        return std::nullopt;
+    auto along = baseParametersOf(base);
+    if (!along)
+        return std::nullopt;
+    auto baseTag = std::make_shared<const IGES_CurveTag>(base);
+    auto tag = std::make_shared<const IGES_CurveTag>(curve);
+    if (!baseTag->getGkCurve() || !tag->getGkCurve())
+        return std::nullopt;
+    // The tag holds the entity for the map's life.
+    const Offset offset(*entity);
+    auto toolkitAt = [entity, offset, baseTag, tag, baseAt = std::move(along->toolkitAt)](double t) {
+        VEXACurveDerivatives3D at;
+        baseTag->eval(baseAt(t), &at);
+        return tag->invert(placed(at.location + offset.atStart(at.first), *entity));
+    };
+    return CurveParameters{std::move(toolkitAt), along->domain};
 }

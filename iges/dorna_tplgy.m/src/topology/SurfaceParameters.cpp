@@ -49,11 +49,13 @@ bool isForeignProfile(const iges_entityHandle& curve)
     return base && base->entity_id() != EntityType::Line && base->entity_id() != EntityType::CircularArc;
 }
 
-/// How IGES runs along a spun or swept parabola or hyperbola; nothing for any other profile.
-std::optional<ConicParameters> conicParametersOfProfile(const iges_entityHandle& profile)
+/// How IGES runs along a spun or swept parabola, hyperbola or offset curve; nothing for any other profile,
+/// and for one whose map is not known.
+std::optional<CurveParameters> parametersOfProfile(const iges_curveHandle& profile)
 {
-    const auto* conic = entityAs<iges_conicarc_104>(profile);
-    return conic && isGeneralConic(*conic) ? conicParametersOf(*conic) : std::nullopt;
+    if (const auto* conic = entityAs<iges_conicarc_104>(profile))
+        return conicParametersOf(*conic);
+    return offsetParametersOf(profile);
 }
 
 } // namespace
@@ -68,7 +70,7 @@ Gk_Span parameterBoundsOf(const iges_surfaceHandle& entity, const IGES_SurfaceTa
     const iges_surfaceHandle& base = underlying(entity);
     if (hasUnstatedURange(base)) {
         const auto* revolution = entityAs<iges_revsurf_120>(base);
-        if (const auto conic = conicParametersOfProfile(revolution->get_directrix()))
+        if (const auto conic = parametersOfProfile(revolution->get_directrix()))
             return {Gk_Domain(conic->domain.low(), conic->domain.high()), bounds.v()};
         return {tag.getSpan().u(), bounds.v()};
     }
@@ -109,11 +111,11 @@ ParameterMap::ParameterMap(const IGES_SurfaceTag& surface) : linear_(surface.get
 {
     const iges_surfaceHandle& entity = underlying(surface.getSurface());
     if (const auto* revolution = entityAs<iges_revsurf_120>(entity)) {
-        if (auto conic = conicParametersOfProfile(revolution->get_directrix()))
+        if (auto conic = parametersOfProfile(revolution->get_directrix()))
             u_ = std::move(conic->toolkitAt);
     } else if (const auto* cylinder = entityAs<iges_tabcyl_122>(entity)) {
         // The 122 runs over [0, 1] as its directrix does over its whole range.
-        if (auto conic = conicParametersOfProfile(cylinder->get_directrix()))
+        if (auto conic = parametersOfProfile(cylinder->get_directrix()))
             u_ = [conic = std::move(*conic)](double u) { return conic.toolkitAt(conic.domain.at(u)); };
     }
 }
