@@ -56,9 +56,15 @@ struct CurveParameters {
 
 /// A parabola's or a hyperbola's toolkit curve is a rational quadratic arc. In the conic's principal frame,
 /// whose x axis is the parabola's axis or crosses both branches of the hyperbola, IGES runs along it as
-/// (A t^2, t) from the vertex and (a sec t, b tan t) from the centre. Exact. Nothing for an ellipse, whose
-/// toolkit curve runs as IGES does, and for an arc that has no curve.
+/// (A t^2, t) from the vertex and (a sec t, b tan t) from the centre. Exact. An ellipse as
+/// `ellipseParametersOf` has it. Nothing for an arc that has no curve.
 [[nodiscard]] std::optional<CurveParameters> conicParametersOf(const iges_conicarc_104& conic);
+
+/// IGES runs along an ellipse as (a cos t, b sin t) on its principal axes, with t from 0 to 2 pi at the
+/// start; the toolkit from the longer axis, a quarter turn behind that where b > a. Nothing for an
+/// ellipse that is not taller than wide, whose toolkit curve runs as IGES does, and for a conic that is
+/// no ellipse.
+[[nodiscard]] std::optional<CurveParameters> ellipseParametersOf(const iges_conicarc_104& conic);
 
 /// An offset curve 130 runs along its base curve's parameter, while its toolkit curve, where the base is
 /// neither a line nor an arc, is a cubic spaced by its chords. The toolkit parameter at t is that of the

@@ -299,8 +299,8 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
 {
     constexpr double pi = Gk_Def::VEXAPI;
     // IGES runs along a parabola y^2 = x as (t^2, t), along a hyperbola x^2 - y^2 = 1 as (sec t, tan t),
-    // and along an offset curve 130 by its base curve's parameter, at the point moved by D1 along N x
-    // tangent.
+    // along an ellipse x^2 + y^2 / 4 = 1 as (cos t, 2 sin t), and along an offset curve 130 by its base
+    // curve's parameter, at the point moved by D1 along N x tangent.
     const auto parabola = [](double t) { return VEXAPoint3D(t * t, t, 0); };
     const auto addParabola = [](IgesFile& file) {
         return file.addChild(record(104, "0,0,1,-1,0,0", 0, .25, .5, 4, 2), {.form = 3});
@@ -324,6 +324,14 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
          },
          [](double t) { return VEXAPoint3D(1 / std::cos(t), std::tan(t), 0); },
          {0, 1.2}},
+        {"ellipse taller than wide",
+         [](IgesFile& file) {
+             return file.addChild(record(104, "4,0,1,0,0,-4", 0, std::cos(.3), 2 * std::sin(.3),
+                                         std::cos(1.2), 2 * std::sin(1.2)),
+                                  {.form = 1});
+         },
+         [](double t) { return VEXAPoint3D(std::cos(t), 2 * std::sin(t), 0); },
+         {.3, 1.2}},
         {"offset of a spline",
          [&](IgesFile& file) {
              return offsetOf(file.addChild(SplineRecord{3, {0, 0, 0, 0, 1, 1, 1, 1}, bezier}(file)), -.25,

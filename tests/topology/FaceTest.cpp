@@ -39,6 +39,9 @@ TEST_F(Face, ABareSurfaceGetsItsNaturalBoundaryWithoutPoles)
         {"spun parabola",
          revolved(text("104,1,0,0,0,-1,0,0,.5,.25,2,4;"), kPi),
          {{.5, .25, 0}, {2, 4, 0}, {-2, 4, 0}, {-.5, .25, 0}}},
+        {"spun ellipse taller than wide, across its longer axis",
+         revolved(text("104,4,0,1,0,0,-4,0,.6,-1.6,.6,1.6;"), kPi),
+         {{.6, -1.6, 0}, {.6, 1.6, 0}, {-.6, 1.6, 0}, {-.6, -1.6, 0}}},
         {"spun offset of a spline",
          revolved(
              [](IgesFile& file) {

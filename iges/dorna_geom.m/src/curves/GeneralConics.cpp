@@ -232,6 +232,8 @@ namespace iges {
 
 std::optional<CurveParameters> conicParametersOf(const iges_conicarc_104& entity)
 {
+    if (!isGeneralConic(entity))
+        return ellipseParametersOf(entity);
     const auto standard = StandardConic::of(entity);
     const VEXAPoint3D start = entity.getStartPoint().coordinates();
     const VEXAPoint3D end = entity.getEndPoint().coordinates();

@@ -260,6 +260,21 @@ std::optional<iges::CurveParameters> baseParametersOf(const iges_curveHandle& ba
 
 } // namespace
 
+std::optional<iges::CurveParameters> iges::ellipseParametersOf(const iges_conicarc_104& conic)
+{
+    // The toolkit's longer axis is the principal frame's x, unless the ellipse is taller than wide.
+    const VEXAEllipseDef3D ellipse = ellipseOf(conic);
+    if (!ellipse.isDefined() ||
+        ellipse.majorAxis().Dot(ConicAxes(conic.getCoeff()).x) > ellipse.majorRadius() / 2)
+        return std::nullopt;
+    const Gk_Domain toolkit =
+        arcDomain(ellipse, conic.getStartPoint().coordinates(), conic.getEndPoint().coordinates());
+    const double quarter = Gk_Def::VEXAPI / 2, half = Gk_Def::VEXAPI;
+    const double start = std::remainder(toolkit.low() + quarter - half, Gk_Def::TwoPi) + half;
+    const double shift = toolkit.low() - start;
+    return CurveParameters{[shift](double t) { return t + shift; }, {start, start + toolkit.length()}};
+}
+
 std::optional<iges::CurveParameters> iges::offsetParametersOf(const iges_curveHandle& curve)
 {
     const auto* entity = entityAs<iges_offsetcrv_130>(curve);

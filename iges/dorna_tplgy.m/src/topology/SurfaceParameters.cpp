@@ -114,8 +114,10 @@ ParameterMap::ParameterMap(const IGES_SurfaceTag& surface) : linear_(surface.get
         if (auto conic = parametersOfProfile(revolution->get_directrix()))
             u_ = std::move(conic->toolkitAt);
     } else if (const auto* cylinder = entityAs<iges_tabcyl_122>(entity)) {
-        // The 122 runs over [0, 1] as its directrix does over its whole range.
-        if (auto conic = parametersOfProfile(cylinder->get_directrix()))
+        // The 122 runs over [0, 1] as its directrix does over its whole range, which a shift of the
+        // directrix's parameter, as on an ellipse, leaves as it is.
+        const iges_curveHandle& directrix = cylinder->get_directrix();
+        if (auto conic = isForeignProfile(directrix) ? parametersOfProfile(directrix) : std::nullopt)
             u_ = [conic = std::move(*conic)](double u) { return conic.toolkitAt(conic.domain.at(u)); };
     }
 }

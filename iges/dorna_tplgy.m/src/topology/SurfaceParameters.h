@@ -7,8 +7,8 @@
 namespace iges {
 
 /// From the parameters of the tag's entity to those of its toolkit surface: the tag's linear maps, but
-/// where u runs along a spun or swept parabola, hyperbola or offset curve, whose toolkit curve runs
-/// otherwise. An offset surface runs as its base does.
+/// where u runs along a spun or swept parabola, hyperbola or offset curve, or a spun ellipse that is taller
+/// than wide, whose toolkit curve runs otherwise. An offset surface runs as its base does.
 class ParameterMap {
 public:
     explicit ParameterMap(const IGES_SurfaceTag& surface);
