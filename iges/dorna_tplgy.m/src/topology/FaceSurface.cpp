@@ -7,6 +7,7 @@
 #include "entities/CurveConversions.h"
 #include "entities/iges_line_110.h"
 #include "entities/iges_plane_108.h"
+#include "file/IGES_Def.h"
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_PCurveTag.h"
 #include "toolkit/geometry/Curves.h"
@@ -116,6 +117,37 @@ std::vector<Gk_Span> piecesAround(const Gk_SpunSurface3Sanity& sanity, double pe
     return pieces;
 }
 
+/// The pieces that a face without trimming curves reaches, from the first to the last, where its edges are
+/// seen on more than one; nothing otherwise. A point on the axis lies on the pieces of both sides of it,
+/// and tells nothing.
+std::optional<Gk_Span> piecesReachedInSpace(const IGES_FaceTag::Loops& loops,
+                                            const Gk_SpunSurface3Def& surface,
+                                            const std::vector<Gk_Span>& pieces)
+{
+    std::size_t first = pieces.size(), last = 0;
+    for (const IGES_LoopTagHandle& loop : loops)
+        for (const IGES_CoedgeTagHandle& coedge : loop->getCoedges()) {
+            const IGES_CurveTag* curve = coedge->getEdge() ? coedge->getEdge()->curveTag() : nullptr;
+            if (!curve || !curve->getGkCurve())
+                continue;
+            for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                const VEXAPoint3D point = curve->eval(curve->getDomain().at(fraction));
+                if (surface.radialVector(point).Length() <= IGES_Def::tolerance)
+                    continue;
+                const double u = surface.invert(point).x();
+                for (std::size_t i = 0; i < pieces.size(); ++i)
+                    if (pieces[i].u().isInside(u)) {
+                        first = std::min(first, i);
+                        last = std::max(last, i);
+                        break;
+                    }
+            }
+        }
+    if (first >= last)
+        return std::nullopt;
+    return Gk_Span(Gk_Domain(pieces[first].u().low(), pieces[last].u().high()), pieces[first].v());
+}
+
 /// Trimming curves say best which part a face lies on, since the parts can coincide in space. A face that
 /// reaches across the axis keeps the whole span, which on a periodic generatrix starts where the face does.
 Gk_Span spanHolding(const Gk_Domain& extent, const Gk_SpunSurface3Sanity& sanity, const Gk_Span& whole,
@@ -222,8 +254,14 @@ void IGES_FaceTag::subsetSurface()
     spun->spinCurve()->traverse(&sanity);
     if (sanity.getSpanList().empty())
         return;
-    const Gk_Span span = spanHolding(uExtentOf(*loops_.front()), sanity, surface_->getSpan(),
-                                     periodOf(*spun, surface_->getSpan()));
+    // Without trimming curves, a face on a periodic generatrix keeps a whole turn; on any other, its edges
+    // say which pieces it reaches.
+    const Gk_Domain extent = uExtentOf(*loops_.front());
+    const double period = periodOf(*spun, surface_->getSpan());
+    const std::optional<Gk_Span> reached = extent.isFinite() || period > 0
+                                               ? std::nullopt
+                                               : piecesReachedInSpace(loops_, *spun, sanity.getSpanList());
+    const Gk_Span span = reached ? *reached : spanHolding(extent, sanity, surface_->getSpan(), period);
     surface_->setSpan(span);
     surface_->setGkSurface(vexa::make<Gk_SpunSurface3>(spun->spinCurve(), spun->axis().rootPoint(),
                                                        spun->axis().direction(), spun->GetXAxisDirection(),
