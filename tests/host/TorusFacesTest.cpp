@@ -165,39 +165,51 @@ TEST_F(TorusFaces, ABandBetweenTwoCirclesIsTheOneOnTheLeftOfItsOuterBoundary)
             }
 }
 
-TEST_F(TorusFaces, AFaceOnACircleSpunAcrossTheAxisKeepsAllOfItWhenItIsWrittenAndReadAgain)
+TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWrittenAndReadAgain)
 {
-    // The circle of radius 2 about (1, 0) spins into an apple and a lemon; at angle t from its start it
-    // lies 1 + 2 cos t from the axis, and from 2 pi / 3 to 4 pi / 3 on the other side. A full turn of it
-    // from `from` to `to` has an area of 4 pi reachBetween(from, to). Each band crosses the axis, the first
-    // also the circle's start. Its circle at `from` runs clockwise about z, so that the band is on its left
-    // seen from outside. A written face spans its generatrix exactly, and has curves in space alone.
+    // The circle of radius 2 about (1, 0) spins into an apple and a lemon; at angle t from its point
+    // furthest out it lies 1 + 2 cos t from the axis, and from 2 pi / 3 to 4 pi / 3 on the other side. A
+    // full turn of it from `from` to `to` has an area of 4 pi reachBetween(from, to). The first band crosses
+    // the axis and the circle's start, the second the axis twice. The spun circle 120 runs along the circle
+    // in u, from (3, 0, 0) down z; the torus 198 of radii 1 and 2 in v, up z, and it is the apple alone but
+    // where a face runs past the axis. A written face spans its generatrix exactly, and has curves in space
+    // alone.
     const struct {
         const char* name;
         double from, to;
     } bands[] = {{"across the start and the lower crossing", -1, 2.5},
-                 {"across the upper crossing", 2.5, 2 * kPi - 1}};
-    for (const auto& band : bands) {
-        const double area = 4 * kPi * reachBetween(band.from, band.to);
-        const auto circleAt = [&](double t, bool clockwise) {
-            return addCircle(-2 * std::sin(t), std::abs(1 + 2 * std::cos(t)), clockwise);
-        };
-        for (const bool inParameters : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << band.name << (inParameters ? ", in parameters" : ", in space"));
-            file = {};
-            const int surface = addSpunCircle(1, 2);
-            if (inParameters)
-                addRectangle(surface, band.from, band.to, 0, 2 * kPi);
-            else
-                addBand(surface, circleAt(band.from, true), circleAt(band.to, false));
-            const auto [asRead, readAgain] = measureBothWays();
-            // The measure's rule does not break where the distance from the axis changes sign, and is off
-            // by up to 0.2 % there; two readings of one face agree far closer.
-            EXPECT_NEAR(asRead.area, area, 3e-3 * area);
-            EXPECT_NEAR(readAgain.area, asRead.area, 1e-6 * area);
+                 {"across both crossings", 2.5, 2 * kPi - 1}};
+    for (const bool spun : {true, false})
+        for (const auto& band : bands) {
+            const double area = 4 * kPi * reachBetween(band.from, band.to);
+            // At `from`, the band lies below its circle: that runs clockwise about z on the 120, whose
+            // normal points out of the apple, and counter-clockwise on the 198, whose normal points in.
+            const double down = spun ? -1 : 1;
+            const auto circleAt = [&](double t, bool clockwise) {
+                return addCircle(down * 2 * std::sin(t), std::abs(1 + 2 * std::cos(t)), clockwise);
+            };
+            for (const bool inParameters : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (spun ? "spun circle, " : "torus, ") << band.name
+                                                << (inParameters ? ", in parameters" : ", in space"));
+                file = {};
+                const int surface =
+                    spun ? addSpunCircle(1, 2)
+                         : file.addChild(record(198, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;"),
+                                                1.0, 2.0, file.addChild("123,1,0,0;")),
+                                         {.form = 1});
+                if (inParameters && spun)
+                    addRectangle(surface, band.from, band.to, 0, 2 * kPi);
+                else if (inParameters)
+                    addRectangle(surface, 0, 2 * kPi, band.from, band.to);
+                else
+                    addBand(surface, circleAt(band.from, spun), circleAt(band.to, !spun));
+                const auto [asRead, readAgain] = measureBothWays();
+                // The measure's rule does not break where the distance from the axis changes sign, and is
+                // off by up to 0.2 % there; two readings of one face agree far closer.
+                EXPECT_NEAR(asRead.area, area, 3e-3 * area);
+                EXPECT_NEAR(readAgain.area, asRead.area, 1e-6 * area);
+            }
         }
-    }
 }
 
 } // namespace

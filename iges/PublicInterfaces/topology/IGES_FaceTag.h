@@ -123,6 +123,7 @@ private:
     void setFreePlaneSurf();
     void setFreeSurfTagVector();
     void addNaturalBoundary(const Gk_Span& bounds);
+    void spinSpindleTorus();
     void subsetSurface();
     void applySenseRulesOfSender();
     void finishLoops();

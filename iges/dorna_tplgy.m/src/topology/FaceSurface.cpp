@@ -27,6 +27,8 @@ constexpr double kLeastSpunWidth = 1e-8;
 constexpr double kSpunOverhang = 1e-2;
 /// How far from a cylinder's axis the centre of a circular edge may lie.
 constexpr double kCentreTolerance = 0.1 * Gk_Def::FuzzSnap;
+/// Where a curve is looked at to learn which part of a surface it lies on.
+constexpr double kSampleFractions[] = {0.0, 0.25, 0.5, 0.75, 1.0};
 
 /// The sides of a rectangle of the entity's parameters that are no poles.
 std::vector<Gk_Arc3> sidesOf(const IGES_SurfaceTag& surface, const Gk_Span& bounds)
@@ -130,7 +132,7 @@ std::optional<Gk_Span> piecesReachedInSpace(const IGES_FaceTag::Loops& loops,
             const IGES_CurveTag* curve = coedge->getEdge() ? coedge->getEdge()->curveTag() : nullptr;
             if (!curve || !curve->getGkCurve())
                 continue;
-            for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            for (const double fraction : kSampleFractions) {
                 const VEXAPoint3D point = curve->eval(curve->getDomain().at(fraction));
                 if (surface.radialVector(point).Length() <= IGES_Def::tolerance)
                     continue;
@@ -166,6 +168,49 @@ Gk_Span spanHolding(const Gk_Domain& extent, const Gk_SpunSurface3Sanity& sanity
     if (period > 0 && extent.length() <= period)
         return shifted(whole, extent.low() - whole.u().low());
     return sanity.getSpan().u().length() < kLeastSpunWidth ? sanity.getNextSpan() : sanity.getSpan();
+}
+
+/// The tube's circle of a spindle torus spun about its axis, which holds both the apple and the lemon that
+/// the toolkit's torus holds one of. Its u is the torus's v, along the circle from its point furthest out;
+/// its v is the torus's u negated, so that the two have the same normal.
+Gk_SpunSurface3Def spunCircleOf(const Gk_Torus3Def& torus)
+{
+    const VEXAEllipseDef3D& base = torus.base();
+    const VEXAPoint3D outwards = base.majorAxis().Normalized();
+    const double side = torus.type() == Gk_Torus3Def::Lemon ? -1 : 1;
+    const VEXAPoint3D centre = base.center() + side * torus.majorRadius() * outwards;
+    auto circle =
+        vexa::make<VEXAEllipse3D>(centre, torus.minorRadius() * outwards, torus.minorRadius() * torus.axis());
+    return {std::move(circle), base.center(), base.minorAxis().VectorProduct(base.majorAxis()), outwards,
+            Gk_Domain::fullTurn()};
+}
+
+/// True when a face on a spindle torus runs past its axis, onto the part that the toolkit's torus leaves
+/// out: where its trimming curves put the tube's circle on the other side of the axis, or where its edges
+/// lie on the spun circle but off the torus. The torus runs as its entity 198 does.
+bool runsPastTheAxis(const IGES_FaceTag::Loops& loops, const Gk_Torus3Def& torus,
+                     const Gk_SpunSurface3Def& spun)
+{
+    const double tolerance = IGES_Def::tolerance;
+    const double major = (torus.type() == Gk_Torus3Def::Lemon ? -1 : 1) * torus.majorRadius();
+    const auto isOnlyOnSpun = [&](const VEXAPoint3D& point) {
+        return spun.eval(spun.invert(point)).IsWithinTolerance(point, tolerance) &&
+               !torus.eval(torus.invert(point)).IsWithinTolerance(point, tolerance);
+    };
+    for (const IGES_LoopTagHandle& loop : loops)
+        for (const IGES_CoedgeTagHandle& coedge : loop->getCoedges()) {
+            if (const IGES_PCurveTag* pcurve = coedge->pcurveTag(); pcurve && pcurve->getGkCurve())
+                for (const double fraction : kSampleFractions)
+                    if (const double v = pcurve->eval(pcurve->getDomain().at(fraction)).y();
+                        major + torus.minorRadius() * std::cos(v) < -tolerance)
+                        return true;
+            const IGES_CurveTag* curve = coedge->getEdge() ? coedge->getEdge()->curveTag() : nullptr;
+            if (curve && curve->getGkCurve())
+                for (const double fraction : kSampleFractions)
+                    if (isOnlyOnSpun(curve->eval(curve->getDomain().at(fraction))))
+                        return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -237,6 +282,29 @@ void IGES_FaceTag::setFreePlaneSurf()
     valid_ = bound > 0;
     if (valid_)
         setFreeSurfTagVector();
+}
+
+/// A face that runs past the axis of a spindle torus is given the spun circle in its place.
+void IGES_FaceTag::spinSpindleTorus()
+{
+    if (surface_->GetGkSurfaceType3() != Gk_SurfaceType3::Torus)
+        return;
+    const auto* torus = vexa::definitionOf<Gk_Torus3Def>(*surface_->getGkSurface());
+    if (!torus || torus->type() == Gk_Torus3Def::Ring)
+        return;
+    Gk_SpunSurface3Def spun = spunCircleOf(*torus);
+    if (!spun.isDefined() || !runsPastTheAxis(loops_, *torus, spun))
+        return;
+    auto whole = vexa::make<IGES_SurfaceTag>();
+    whole->setSpan({Gk_Domain::fullTurn(), Gk_Domain(-Gk_Def::TwoPi, 0)});
+    whole->setSrfId(Gk_SurfaceType3::Spun);
+    whole->setGkSurface(vexa::make<Gk_SpunSurface3>(std::move(spun)));
+    surface_ = std::move(whole);
+    const Gk_BiLinMap exchange(Gk_LinMapExt(0, 1, 0), Gk_LinMapExt(-1, 0, 0));
+    for (const IGES_LoopTagHandle& loop : loops_)
+        for (const IGES_CoedgeTagHandle& coedge : loop->getCoedges())
+            if (IGES_PCurveTag* curve = coedge->pcurveTag())
+                curve->apply(exchange);
 }
 
 /// Where the generatrix crosses the axis, keeps the part of the surface that the face lies on.

@@ -88,6 +88,7 @@ void IGES_FaceTag::InitTrimFace()
                 buildLoops();
             if (!valid_)
                 return;
+            spinSpindleTorus();
             subsetSurface();
             applySenseRulesOfSender();
             finishLoops();
