@@ -5,6 +5,7 @@
 #include "support/Measure.h"
 #include "support/Records.h"
 #include "support/RoundTrip.h"
+#include "topology/IGES_BodyTag.h"
 
 #include <array>
 
@@ -52,10 +53,11 @@ protected:
         return {measure(model), measure(modelIn(writtenText(model)))};
     }
 
-    int addTorus()
+    /// About z through the origin, with v = 0 on the x axis.
+    int addTorus(double major = kMajor, double minor = kMinor)
     {
-        return file.addChild(record(198, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;"), kMajor,
-                                    kMinor, file.addChild("123,1,0,0;")),
+        return file.addChild(record(198, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;"), major,
+                                    minor, file.addChild("123,1,0,0;")),
                              {.form = 1});
     }
 
@@ -140,29 +142,44 @@ TEST_F(TorusFaces, ASolidOfTwoHalvesIsTheWholeTorusOrWhereOneUseRunsTheWrongWayI
                 EXPECT_EQ(measures.solids, misstated < 0 ? 1 : 0);
                 EXPECT_NEAR(measures.volume, misstated < 0 ? volume : 0, 1e-4 * volume);
             }
-            if (misstated >= 0)
+            if (misstated >= 0) {
                 EXPECT_THAT(reports.diagnostics(), HasSubstr("Coedge and its partner have the same sense"));
+                EXPECT_THAT(reports.warnings, testing::Contains(IGES_BodyTag::kUnstitchingWarning));
+            }
         }
 }
 
-TEST_F(TorusFaces, ABandBetweenTwoCirclesIsTheOneOnTheLeftOfItsOuterBoundary)
+TEST_F(TorusFaces, ABandBetweenTwoCirclesIsTheOneOnTheLeftOfItsFirstBoundary)
 {
     // The inner half, which runs counter-clockwise round its upper circle, of radius 3 at z = 1.
     const double inner = 2 * kPi * kMinor * (kMajor * kPi - 2 * kMinor);
     const double outer = 2 * kPi * kMinor * (kMajor * kPi + 2 * kMinor);
     for (const bool spun : {false, true})
-        for (const bool upperClockwise : {false, true})
-            for (const bool lowerClockwise : {false, true}) {
-                SCOPED_TRACE(testing::Message() << (spun ? "spun circle" : "torus") << ", clockwise "
-                                                << upperClockwise << lowerClockwise);
-                file = {};
-                const int surface = spun ? addSpunCircle(kMajor, kMinor) : addTorus();
-                addBand(surface, addCircle(kMinor, kMajor, upperClockwise),
-                        addCircle(-kMinor, kMajor, lowerClockwise));
-                const double area = upperClockwise ? outer : inner;
-                for (const Measures& measures : measureBothWays())
-                    EXPECT_NEAR(measures.area, area, 1e-4 * area);
-            }
+        for (const bool bounded : {false, true})
+            for (const bool upperClockwise : {false, true})
+                for (const bool lowerClockwise : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (spun ? "spun circle, " : "torus, ") << (bounded ? 143 : 144)
+                                 << ", clockwise " << upperClockwise << lowerClockwise);
+                    file = {};
+                    const int surface = spun ? addSpunCircle(kMajor, kMinor) : addTorus();
+                    if (bounded) {
+                        // A boundary 141 turns its curve round with a sense of 2.
+                        const auto boundary = [&](double height, bool clockwise) {
+                            return file.addChild(record(141, 0, 1, surface, 1,
+                                                        addCircle(height, kMajor, false), clockwise ? 2 : 1,
+                                                        0));
+                        };
+                        const int upper = boundary(kMinor, upperClockwise);
+                        file.add(record(143, 0, surface, 2, upper, boundary(-kMinor, lowerClockwise)));
+                    } else {
+                        addBand(surface, addCircle(kMinor, kMajor, upperClockwise),
+                                addCircle(-kMinor, kMajor, lowerClockwise));
+                    }
+                    const double area = upperClockwise ? outer : inner;
+                    for (const Measures& measures : measureBothWays())
+                        EXPECT_NEAR(measures.area, area, 1e-4 * area);
+                }
 }
 
 TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWrittenAndReadAgain)
@@ -171,9 +188,8 @@ TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWri
     // furthest out it lies 1 + 2 cos t from the axis, and from 2 pi / 3 to 4 pi / 3 on the other side. A
     // full turn of it from `from` to `to` has an area of 4 pi reachBetween(from, to). The first band crosses
     // the axis and the circle's start, the second the axis twice. The spun circle 120 runs along the circle
-    // in u, from (3, 0, 0) down z; the torus 198 of radii 1 and 2 in v, up z, and it is the apple alone but
-    // where a face runs past the axis. A written face spans its generatrix exactly, and has curves in space
-    // alone.
+    // in u, from (3, 0, 0) down z; the torus 198 of radii 1 and 2 in v, up z, and the toolkit's torus of it
+    // is the apple alone. A written face spans its generatrix exactly, and has curves in space alone.
     const struct {
         const char* name;
         double from, to;
@@ -182,21 +198,17 @@ TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWri
     for (const bool spun : {true, false})
         for (const auto& band : bands) {
             const double area = 4 * kPi * reachBetween(band.from, band.to);
-            // At `from`, the band lies below its circle: that runs clockwise about z on the 120, whose
-            // normal points out of the apple, and counter-clockwise on the 198, whose normal points in.
-            const double down = spun ? -1 : 1;
+            // Both normals point out of the apple, and a band lies on the left of its circle at `from`: below
+            // it on the 120, which it runs clockwise round, and above it on the 198.
+            const double up = spun ? -1 : 1;
             const auto circleAt = [&](double t, bool clockwise) {
-                return addCircle(down * 2 * std::sin(t), std::abs(1 + 2 * std::cos(t)), clockwise);
+                return addCircle(up * 2 * std::sin(t), std::abs(1 + 2 * std::cos(t)), clockwise);
             };
             for (const bool inParameters : {true, false}) {
                 SCOPED_TRACE(testing::Message() << (spun ? "spun circle, " : "torus, ") << band.name
                                                 << (inParameters ? ", in parameters" : ", in space"));
                 file = {};
-                const int surface =
-                    spun ? addSpunCircle(1, 2)
-                         : file.addChild(record(198, file.addChild("116,0,0,0;"), file.addChild("123,0,0,1;"),
-                                                1.0, 2.0, file.addChild("123,1,0,0;")),
-                                         {.form = 1});
+                const int surface = spun ? addSpunCircle(1, 2) : addTorus(1, 2);
                 if (inParameters && spun)
                     addRectangle(surface, band.from, band.to, 0, 2 * kPi);
                 else if (inParameters)
