@@ -4,19 +4,27 @@
 #include "toolkit/geometry/CurveDefinitions.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace {
 
 using namespace host;
 
-/// Calls `term(x, weight)` at the nodes of the four-point Gauss rule from `from` to `to`.
+/// A Gauss rule on [-1, 1] as its nodes at or above 0 and their weights; each also stands for its mirror
+/// image, so that the weight of a node at 0 is half its own.
+using GaussRule = std::span<const std::array<double, 2>>;
+
+constexpr std::array<double, 2> kFourPoints[] = {{0.3399810435848563, 0.6521451548625461},
+                                                 {0.8611363115940526, 0.3478548451374538}};
+constexpr std::array<double, 2> kThreePoints[] = {{0, 4.0 / 9}, {0.7745966692414834, 5.0 / 9}};
+
+/// Calls `term(x, weight)` at the nodes of the rule from `from` to `to`.
 template <class Term>
-void gauss(double from, double to, Term term)
+void gauss(double from, double to, Term term, GaussRule rule = kFourPoints)
 {
-    constexpr double kRule[][2] = {{0.3399810435848563, 0.6521451548625461},
-                                   {0.8611363115940526, 0.3478548451374538}};
     const double half = (to - from) / 2;
-    for (const auto& [node, weight] : kRule)
+    for (const auto& [node, weight] : rule)
         for (const double side : {-1.0, 1.0})
             term(from + half * (1 + side * node), half * weight);
 }
@@ -60,7 +68,7 @@ struct Sums {
 };
 
 /// Parameters that cut the range into pieces on which the surface is smooth: enough, and not too many.
-std::vector<double> gridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
+std::vector<double> coarseGridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
 {
     constexpr std::size_t kFewest = 4;
     constexpr std::size_t kMost = 32;
@@ -83,16 +91,35 @@ std::vector<double> gridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, 
     return grid;
 }
 
+/// The coarse grid with each piece cut into `fineness` equal parts.
+std::vector<double> gridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis, int fineness)
+{
+    const std::vector<double> coarse = coarseGridOf(surface, span, axis);
+    std::vector<double> grid;
+    for (std::size_t i = 0; i + 1 < coarse.size(); ++i)
+        for (int k = 0; k < fineness; ++k)
+            grid.push_back(std::lerp(coarse[i], coarse[i + 1], static_cast<double>(k) / fineness));
+    grid.push_back(coarse.back());
+    return grid;
+}
+
+/// How finely a face is integrated: each piece of either integral is cut into `parts` equal parts, and each
+/// part takes the rule.
+struct Fineness {
+    int parts = 1;
+    GaussRule rule = kFourPoints;
+};
+
 /// The integral of f over a region is that of F dv along its boundary, where F is f integrated in u.
 class RegionIntegral {
 public:
     RegionIntegral(const FaceOutline& outline, const FaceOutline::Region& region, double side,
-                   const VEXAPoint3D* apex, Sums& sums)
-        : surface_(*outline.surface), side_(side), apex_(apex), sums_(sums)
+                   const VEXAPoint3D* apex, Fineness fineness, Sums& sums)
+        : surface_(*outline.surface), side_(side), apex_(apex), fineness_(fineness), sums_(sums)
     {
         const Gk_Span span = outline.spanOf(region);
         for (const int axis : kAxes)
-            grid_[axis] = gridOf(surface_, span, axis);
+            grid_[axis] = gridOf(surface_, span, axis, fineness.parts);
     }
 
     void add(const TracedLoop& loop)
@@ -114,54 +141,136 @@ private:
     void add(const VEXABSplineDef2D& curve)
     {
         const std::vector<double> breaks = VEXABSCurveDef2D(curve).breaks(curve.domain());
+        const int parts = (breaks.size() <= 4 && curve.degree() > 1 ? 2 : 1) * fineness_.parts;
         for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
             const Gk_Domain piece(breaks[i], breaks[i + 1]);
-            int parts = breaks.size() <= 4 && curve.degree() > 1 ? 2 : 1;
-            for (const int axis : kAxes)
-                parts +=
-                    std::abs(cellOf(curve.eval(piece.low()), axis) - cellOf(curve.eval(piece.high()), axis));
             for (int k = 0; k < parts; ++k)
-                gauss(piece.at(static_cast<double>(k) / parts), piece.at((k + 1.0) / parts),
-                      [&](double t, double weight) {
-                          VEXACurveDerivatives2D derivatives;
-                          const VEXAPoint2D uv = curve.eval(t, &derivatives);
-                          addStrip(uv, weight * derivatives.first.y());
-                      });
+                addPart(curve, piece.at(static_cast<double>(k) / parts), piece.at((k + 1.0) / parts), 0);
         }
+    }
+
+    /// The surface may bend sharply at a line of the grid, where its knots lie, so a part of the curve
+    /// that crosses one is cut there, and the rule taken on each side.
+    void addPart(const VEXABSplineDef2D& curve, double from, double to, int depth)
+    {
+        constexpr int kDeepest = 24;
+        const VEXAPoint2D start = curve.eval(from);
+        const VEXAPoint2D end = curve.eval(to);
+        for (const int axis : kAxes) {
+            const std::optional<double> line = lineBetween(start[axis], end[axis], axis);
+            if (!line || depth == kDeepest)
+                continue;
+            const double cut = crossing(curve, axis, *line, from, to);
+            if (cut > from && cut < to) {
+                addPart(curve, from, cut, depth + 1);
+                addPart(curve, cut, to, depth + 1);
+                return;
+            }
+        }
+        gauss(
+            from, to,
+            [&](double t, double weight) {
+                VEXACurveDerivatives2D derivatives;
+                const VEXAPoint2D uv = curve.eval(t, &derivatives);
+                addStrip(uv, weight * derivatives.first.y());
+            },
+            fineness_.rule);
+    }
+
+    /// A line of the grid that lies clearly between two values of the axis, if any.
+    [[nodiscard]] std::optional<double> lineBetween(double one, double other, int axis) const
+    {
+        const std::vector<double>& grid = grid_[axis];
+        const double margin = 1e-9 * (grid.back() - grid.front());
+        const auto line = std::ranges::upper_bound(grid, std::min(one, other) + margin);
+        if (line == grid.end() || *line >= std::max(one, other) - margin)
+            return std::nullopt;
+        return *line;
+    }
+
+    /// Where the curve meets the line at `value` of the axis, between two parameters on either side.
+    static double crossing(const VEXABSplineDef2D& curve, int axis, double value, double from, double to)
+    {
+        constexpr int kHalvings = 52;
+        const bool belowAtFrom = curve.eval(from)[axis] < value;
+        for (int i = 0; i < kHalvings; ++i) {
+            const double middle = (from + to) / 2;
+            ((curve.eval(middle)[axis] < value) == belowAtFrom ? from : to) = middle;
+        }
+        return (from + to) / 2;
     }
 
     void addStrip(const VEXAPoint2D& end, double width)
     {
         const std::vector<double>& grid = grid_[0];
         for (std::size_t i = 0; width != 0 && i + 1 < grid.size() && grid[i] < end.x(); ++i)
-            gauss(grid[i], std::min(grid[i + 1], end.x()), [&](double u, double weight) {
-                Gk_Flat3 flat;
-                const VEXAPoint3D point = surface_.eval({u, end.y()}, &flat);
-                const VEXAPoint3D normal = flat.du.VectorProduct(flat.dv);
-                sums_.area.add(normal.Length() * weight * width, point);
-                sums_.areaVector += normal * (side_ * weight * width);
-                if (apex_)
-                    sums_.volume += (point - *apex_).Dot(normal) * side_ * weight * width / 3;
-            });
+            gauss(
+                grid[i], std::min(grid[i + 1], end.x()),
+                [&](double u, double weight) {
+                    Gk_Flat3 flat;
+                    const VEXAPoint3D point = surface_.eval({u, end.y()}, &flat);
+                    const VEXAPoint3D normal = flat.du.VectorProduct(flat.dv);
+                    sums_.area.add(normal.Length() * weight * width, point);
+                    sums_.areaVector += normal * (side_ * weight * width);
+                    if (apex_)
+                        sums_.volume += (point - *apex_).Dot(normal) * side_ * weight * width / 3;
+                },
+                fineness_.rule);
     }
 
     const Gk_BaseSurface3& surface_;
     double side_;             ///< -1 where the face is turned against its surface.
     const VEXAPoint3D* apex_; ///< Of the cones whose volumes add up to a solid's; null for a sheet.
+    Fineness fineness_;
     Sums& sums_;
     std::array<std::vector<double>, 2> grid_;
 };
+
+Sums integrate(const FaceOutline& outline, double side, const VEXAPoint3D* apex, Fineness fineness)
+{
+    Sums sums;
+    for (const FaceOutline::Region& region : outline.regions) {
+        RegionIntegral integral(outline, region, side, apex, fineness, sums);
+        for (const TracedLoop& loop : region)
+            integral.add(loop);
+    }
+    return sums;
+}
+
+bool agree(const Sums& one, const Sums& other, double tolerance)
+{
+    return std::abs(one.area.amount - other.area.amount) <= tolerance * std::abs(other.area.amount);
+}
+
+/// A face's sums on ever finer grids, until two in a row agree on its area. Where the surface is smooth on
+/// each piece, the rule is exact to a high degree, and one of a lower degree agrees with it at once; where
+/// it is not, as at a pole or where a trimming curve bends, halving the parts leaves half of the error or
+/// less, so that the last difference bounds what is left. A face that never settles, as where its surface
+/// folds over, stops at the finest grid.
+Sums integrateFace(const FaceOutline& outline, double side, const VEXAPoint3D* apex)
+{
+    constexpr double kSmooth = 1e-9;
+    constexpr double kAgreement = 5e-6;
+    constexpr int kFinest = 4;
+    Sums coarse = integrate(outline, side, apex, {});
+    if (agree(integrate(outline, side, apex, {.rule = kThreePoints}), coarse, kSmooth))
+        return coarse;
+    for (int parts = 2; parts <= kFinest; parts *= 2) {
+        Sums fine = integrate(outline, side, apex, {.parts = parts});
+        const bool settled = agree(coarse, fine, kAgreement);
+        coarse = std::move(fine);
+        if (settled)
+            break;
+    }
+    return coarse;
+}
 
 void addFace(const Body& body, const Face& face, bool shellForward, LoopSense sense, const VEXAPoint3D* apex,
              Sums& sums)
 {
     ++sums.faces;
     const FaceOutline outline = outlineOf(body, face, sense);
-    for (const FaceOutline::Region& region : outline.regions) {
-        RegionIntegral integral(outline, region, face.forward == shellForward ? 1 : -1, apex, sums);
-        for (const TracedLoop& loop : region)
-            integral.add(loop);
-    }
+    sums.add(integrateFace(outline, face.forward == shellForward ? 1 : -1, apex), VEXAMorph3D());
 }
 
 void addWireEdge(const Edge& edge, Mass& wire)

@@ -16,7 +16,8 @@ struct Measures {
     VEXAPoint3D areaVector;
 };
 
-/// Integrates along each face's loops in parameter space, by Green's theorem.
+/// Integrates along each face's loops in parameter space, by Green's theorem, on grids that are made finer
+/// until a face's area changes by less than 5e-6 of itself.
 [[nodiscard]] Measures measure(const host::Model& model);
 /// The same for one body in millimetres.
 [[nodiscard]] Measures measure(const host::Body& body);
