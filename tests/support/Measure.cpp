@@ -249,7 +249,7 @@ bool agree(const Sums& one, const Sums& other, double tolerance)
 /// folds over, stops at the finest grid.
 Sums integrateFace(const FaceOutline& outline, double side, const VEXAPoint3D* apex)
 {
-    constexpr double kSmooth = 1e-9;
+    constexpr double kSmooth = 5e-7;
     constexpr double kAgreement = 5e-6;
     constexpr int kFinest = 4;
     Sums coarse = integrate(outline, side, apex, {});
