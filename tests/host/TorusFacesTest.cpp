@@ -216,9 +216,7 @@ TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWri
                 else
                     addBand(surface, circleAt(band.from, spun), circleAt(band.to, !spun));
                 const auto [asRead, readAgain] = measureBothWays();
-                // The measure's rule does not break where the distance from the axis changes sign, and is
-                // off by up to 0.2 % there; two readings of one face agree far closer.
-                EXPECT_NEAR(asRead.area, area, 3e-3 * area);
+                EXPECT_NEAR(asRead.area, area, 1e-5 * area);
                 EXPECT_NEAR(readAgain.area, asRead.area, 1e-6 * area);
             }
         }

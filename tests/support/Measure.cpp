@@ -67,6 +67,44 @@ struct Sums {
     }
 };
 
+/// Where the surface folds over a line across `axis`, as a circle spun across its axis does there: its
+/// normal vanishes, and the area about the line grows as the distance from it, not smoothly. A rule that
+/// spans such a line converges slowly, so the grid is cut there.
+std::vector<double> foldsOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
+{
+    constexpr int kSamples = 128;
+    constexpr int kNarrowings = 60;
+    constexpr double kVanishing = 1e-9;
+    const Gk_Domain& range = span[axis];
+    const double across = span[1 - axis].at(0.43);
+    const auto normalAt = [&](double t) {
+        Gk_Flat3 flat;
+        static_cast<void>(surface.eval(axis == 0 ? VEXAPoint2D(t, across) : VEXAPoint2D(across, t), &flat));
+        return flat.du.VectorProduct(flat.dv).Length();
+    };
+    std::array<double, kSamples + 1> sizes{};
+    for (int i = 0; i <= kSamples; ++i)
+        sizes[i] = normalAt(range.at(static_cast<double>(i) / kSamples));
+    const double largest = std::ranges::max(sizes);
+    std::vector<double> folds;
+    for (int i = 1; i < kSamples; ++i) {
+        if (sizes[i] > sizes[i - 1] || sizes[i] >= sizes[i + 1])
+            continue;
+        // The size of the normal falls towards the fold and rises after it, so thirds close in on it.
+        double low = range.at((i - 1.0) / kSamples), high = range.at((i + 1.0) / kSamples);
+        for (int k = 0; k < kNarrowings; ++k) {
+            const double third = (high - low) / 3;
+            if (normalAt(low + third) < normalAt(high - third))
+                high -= third;
+            else
+                low += third;
+        }
+        if (const double fold = (low + high) / 2; normalAt(fold) <= kVanishing * largest)
+            folds.push_back(fold);
+    }
+    return folds;
+}
+
 /// Parameters that cut the range into pieces on which the surface is smooth: enough, and not too many.
 std::vector<double> coarseGridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
 {
@@ -76,6 +114,10 @@ std::vector<double> coarseGridOf(const Gk_BaseSurface3& surface, const Gk_Span& 
     const auto curve = surface.isoCurve(axis == 0, span[1 - axis].at(0.43), range);
     std::vector<double> breaks =
         curve && curve->isDefined() ? curve->breaks(range) : std::vector{range.low(), range.high()};
+    if (const std::vector<double> folds = foldsOf(surface, span, axis); !folds.empty()) {
+        breaks.insert(breaks.end(), folds.begin(), folds.end());
+        std::ranges::sort(breaks);
+    }
     if (surface.isAnalytic() && breaks.size() > 1)
         return breaks;
     if (breaks.size() < 2)
