@@ -19,10 +19,7 @@ class iges_tabcyl_122;
 /// The straight lines between the points of equal relative parameter, over [0, 1]^2: v = 0 is the first
 /// rail. Undefined when a rail is.
 [[nodiscard]] VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D second);
-/// The same for any two curves. A direction flag of 1 reverses the second.
-[[nodiscard]] VEXABSplineNetDef3D ruledNetFromCurves(const iges_curveHandle& first,
-                                                     const iges_curveHandle& second, int direction);
-/// The net of a 118, before its matrix.
+/// The net of a 118, before its matrix. A direction flag of 1 reverses the second rail.
 [[nodiscard]] VEXABSplineNetDef3D makeRuledNet(const iges_ruledsurf_118& ruled);
 
 /// Appends the B-spline of each curve; for a direction other than 0 from last to first, each reversed.
@@ -72,6 +69,28 @@ struct CurveParameters {
 /// the offset. Nothing for any other curve, and for a base curve whose own parameters are not known here:
 /// a composite curve, a copious data curve or another offset.
 [[nodiscard]] std::optional<CurveParameters> offsetParametersOf(const iges_curveHandle& curve);
+
+/// A curve as IGES runs along it: the placed point at each t of `domain`.
+struct CurvePoints {
+    std::function<VEXAPoint3D(double)> at;
+    Gk_Domain domain;
+    /// The rising parameters inside the domain where the curve may be less smooth than between them.
+    std::vector<double> corners = {};
+};
+
+/// The points of a conic arc 104, or of an offset curve 130 whose base is neither a line nor an arc, at
+/// IGES's parameters: exact on a conic, and on an offset as exact as its base curve. The toolkit's B-splines
+/// of these run otherwise, even on an ellipse, whose rational arcs follow the angle only at their knots.
+/// Nothing for any other curve, for a base curve whose own parameters are not known here, and for a curve
+/// without geometry.
+[[nodiscard]] std::optional<CurvePoints> igesPointsOf(const iges_curveHandle& curve);
+
+/// The points of a rail of a ruled surface that joins its rails at equal parameters, where its toolkit
+/// B-spline runs otherwise than IGES: the surface is built from these. Nothing for any other rail, and for
+/// every rail of a surface that joins them at equal arc lengths or has a composite rail: those are joined
+/// at their B-splines' own parameters.
+[[nodiscard]] std::optional<CurvePoints> railPointsOf(const iges_curveHandle& rail,
+                                                      const iges_ruledsurf_118& ruled);
 
 /// The profile moved along the vector and placed by the 122's matrix. Gives the tag the span of the
 /// result, and the maps that carry [0, 1]^2 onto it.

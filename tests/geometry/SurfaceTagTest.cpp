@@ -54,7 +54,7 @@ Source saddle(int degree)
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     Source source;
     Gk_SurfaceType3::Enum type;
     std::function<Point(double, double)> at; ///< In the entity's parameters.
@@ -62,6 +62,95 @@ struct Case {
     Gk_Span part{Gk_Domain(0, 1), Gk_Domain(0, 1)};
     double tolerance = 1e-9;
 };
+
+/// A curve of the xy plane, and its point at t as IGES defines the entity.
+struct Rail {
+    const char* name;
+    Source source;
+    std::function<Point(double)> at;
+    Gk_Domain range;
+};
+
+/// Rails whose toolkit B-splines run otherwise than IGES. It runs along a parabola y^2 = x as (t^2, t), along
+/// a hyperbola x^2 - y^2 = 1 as (sec t, tan t), along an ellipse x^2 + y^2 / 4 = 1 as (cos t, 2 sin t), and
+/// along an offset curve 130 by its base curve's parameter, at the point moved by D1 along N x tangent.
+std::vector<Rail> railsInTheirOwnParameters()
+{
+    const Points bezier = {{0, 0, 0}, {0.5, 0, 0}, {3, 1, 0}, {4, 4, 0}};
+    const auto onBezier = [bezier](double t) {
+        const double s = 1 - t;
+        return s * s * s * bezier[0] + 3 * s * s * t * bezier[1] + 3 * s * t * t * bezier[2] +
+               t * t * t * bezier[3];
+    };
+    const auto alongBezier = [bezier](double t) {
+        const double s = 1 - t;
+        return 3 * (s * s * (bezier[1] - bezier[0]) + 2 * s * t * (bezier[2] - bezier[1]) +
+                    t * t * (bezier[3] - bezier[2]));
+    };
+    const double distance = -0.25;
+    const Source offset = [=](IgesFile& file) {
+        const int base = file.addChild(SplineRecord{3, {0, 0, 0, 0, 1, 1, 1, 1}, bezier}(file));
+        return record(130, base, 1, 0, 0, 0, distance, 0, distance, 0, "0,0,1", 0, 1);
+    };
+    return {
+        {"a parabola",
+         text(record(104, "0,0,1,-1,0,0", 0, 0.25, 0.5, 4, 2)),
+         [](double t) { return Point(t * t, t, 0); },
+         {0.5, 2}},
+        {"a hyperbola",
+         text(record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / cos(1.2), std::tan(1.2))),
+         [](double t) { return Point(1 / cos(t), std::tan(t), 0); },
+         {0, 1.2}},
+        {"an ellipse taller than wide",
+         text(record(104, "4,0,1,0,0,-4", 0, cos(0.3), 2 * sin(0.3), cos(1.2), 2 * sin(1.2))),
+         [](double t) { return Point(cos(t), 2 * sin(t), 0); },
+         {0.3, 1.2}},
+        {"an offset of a spline",
+         offset,
+         [=](double t) {
+             const Point tangent = alongBezier(t).Normalized();
+             return onBezier(t) + distance * Point(-tangent.y(), tangent.x(), 0);
+         },
+         {0, 1}},
+    };
+}
+
+/// Ruled surfaces of form 1 from a line above the rails, which join the points at equal fractions of the
+/// rails' ranges: with a direction flag of 1, the line's start to the rail's end.
+std::vector<Case> ruledAtEqualParameters()
+{
+    constexpr int equalParameters = 1;
+    // The rails are made within a billionth of their size, which is at most 6 here.
+    constexpr double tolerance = 6e-9;
+    std::vector<Case> cases;
+    for (const Rail& rail : railsInTheirOwnParameters()) {
+        for (const int direction : {0, 1}) {
+            const auto at = [rail, direction](double u, double v) {
+                return (1 - v) * Point(2 * u, 0, 1) + v * rail.at(rail.range.at(direction == 0 ? u : 1 - u));
+            };
+            cases.push_back({std::string("ruled at equal parameters to ") + rail.name +
+                                 (direction == 0 ? "" : ", reversed"),
+                             ruled(text(line({0, 0, 1}, {2, 0, 1})), rail.source, direction),
+                             Gk_SurfaceType3::BSpline,
+                             at,
+                             equalParameters,
+                             {Gk_Domain(0, 1), Gk_Domain(0, 1)},
+                             tolerance});
+        }
+    }
+    // From a point the rulings fan out to the rail, and v runs from the point.
+    const Rail hyperbola = railsInTheirOwnParameters()[1];
+    cases.push_back({"ruled at equal parameters from a point to a hyperbola",
+                     ruled(text("116,0,0,4;"), hyperbola.source),
+                     Gk_SurfaceType3::BSpline,
+                     [=](double u, double v) {
+                         return (1 - v) * Point(0, 0, 4) + v * hyperbola.at(hyperbola.range.at(u));
+                     },
+                     equalParameters,
+                     {Gk_Domain(0, 1), Gk_Domain(0.1, 1)},
+                     tolerance});
+    return cases;
+}
 
 std::vector<Case> everyKindOfSurface()
 {
@@ -77,7 +166,7 @@ std::vector<Case> everyKindOfSurface()
     const auto onSaddle = [](double u, double v) { return Point(u, v - 1, u * (v - 1)); };
     const Gk_Span patch(Gk_Domain(0, 2), Gk_Domain(1, 4));
     const SplineRecord parabola{2, {2, 2, 2, 6, 6, 6}, {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}};
-    return {
+    std::vector<Case> cases = {
         {"plane", text("108,0,0,3,6,0,0,0,0,0;"), Plane, [](double u, double v) { return Point(u, v, 2); }},
         {"plane across y", text("108,0,-5,0,10,0,0,0,0,0;"), Plane,
          [](double u, double v) { return Point(v, -2, -u); }},
@@ -158,6 +247,8 @@ std::vector<Case> everyKindOfSurface()
         {"offset of a tabulated arc", offsetOf(tabulated(quarter, {0, 2, 4}), 1), Offset,
          [=](double u, double v) { return 1.5 * onQuarter(u) + Point(0, 0, 4 * v); }},
     };
+    std::ranges::move(ruledAtEqualParameters(), std::back_inserter(cases));
+    return cases;
 }
 
 const VEXAPoint2D kFractions[] = {{0, 0}, {0.13, 0.77}, {0.62, 0.29}, {1, 1}};

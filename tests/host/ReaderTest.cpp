@@ -295,12 +295,12 @@ double integralAlong(const std::function<VEXAPoint3D(double)>& at, Gk_Domain ran
     return sum;
 }
 
-TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesPutsThem)
+/// Curves whose toolkit curves run otherwise than IGES. It runs along a parabola y^2 = x as (t^2, t),
+/// along a hyperbola x^2 - y^2 = 1 as (sec t, tan t), along an ellipse x^2 + y^2 / 4 = 1 as
+/// (cos t, 2 sin t), and along an offset curve 130 by its base curve's parameter, at the point moved by D1
+/// along N x tangent.
+std::vector<PlaneCurve> curvesInTheirOwnParameters()
 {
-    constexpr double pi = Gk_Def::VEXAPI;
-    // IGES runs along a parabola y^2 = x as (t^2, t), along a hyperbola x^2 - y^2 = 1 as (sec t, tan t),
-    // along an ellipse x^2 + y^2 / 4 = 1 as (cos t, 2 sin t), and along an offset curve 130 by its base
-    // curve's parameter, at the point moved by D1 along N x tangent.
     const auto parabola = [](double t) { return VEXAPoint3D(t * t, t, 0); };
     const auto addParabola = [](IgesFile& file) {
         return file.addChild(record(104, "0,0,1,-1,0,0", 0, .25, .5, 4, 2), {.form = 3});
@@ -315,7 +315,7 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
     const auto offsetOf = [](int base, double distance, IgesFile& file) {
         return file.addChild(record(130, base, 1, 0, 0, 0, distance, 0, distance, 0, "0,0,1", 0, 1));
     };
-    const PlaneCurve curves[] = {
+    return {
         {"parabola", addParabola, parabola, {.5, 2}},
         {"hyperbola",
          [](IgesFile& file) {
@@ -333,17 +333,22 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
          [](double t) { return VEXAPoint3D(std::cos(t), 2 * std::sin(t), 0); },
          {.3, 1.2}},
         {"offset of a spline",
-         [&](IgesFile& file) {
+         [=](IgesFile& file) {
              return offsetOf(file.addChild(SplineRecord{3, {0, 0, 0, 0, 1, 1, 1, 1}, bezier}(file)), -.25,
                              file);
          },
          movedLeft(spline, -.25),
          {0, 1}},
         {"offset of a parabola",
-         [&](IgesFile& file) { return offsetOf(addParabola(file), .2, file); },
+         [=](IgesFile& file) { return offsetOf(addParabola(file), .2, file); },
          movedLeft(parabola, .2),
          {.5, 2}},
     };
+}
+
+TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesPutsThem)
+{
+    constexpr double pi = Gk_Def::VEXAPI;
     // Spun about the line x = -1 in the xy plane, u is the curve's t and v the angle; the face's half turn
     // has an area of pi times the integral of the radius. Swept by (0, 0, 2), u runs over [0, 1] as t runs
     // over the curve; the face is 2 times as large as the piece of the curve. Su x Sv points to the left of
@@ -358,7 +363,7 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
                                 {"swept", false, 0},
                                 {"offset of spun", true, offset},
                                 {"offset of swept", false, -offset}};
-    for (const PlaneCurve& curve : curves) {
+    for (const PlaneCurve& curve : curvesInTheirOwnParameters()) {
         for (const Surface& kind : surfaces) {
             SCOPED_TRACE(std::string(kind.name) + " " + curve.name);
             file = {};
@@ -379,6 +384,57 @@ TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesP
                 kind.spun ? pi * integralAlong(at, face, [](const VEXAPoint3D& p) { return p.x() + 1; })
                           : 2 * integralAlong(at, {curve.range.at(.2), curve.range.at(.7)},
                                               [](const VEXAPoint3D&) { return 1.0; });
+            EXPECT_NEAR(measure(read(file)).area, area, 1e-4 * area);
+        }
+    }
+}
+
+/// The area of the surface that joins the points of two curves at each u of [0, 1] by straight lines, by
+/// the midpoint rule. The lines may cross, and the surface fold.
+double ruledArea(const std::function<VEXAPoint3D(double)>& first,
+                 const std::function<VEXAPoint3D(double)>& second)
+{
+    constexpr int along = 2000, across = 100;
+    constexpr double step = 1e-6;
+    const auto slope = [&](const std::function<VEXAPoint3D(double)>& curve, double u) {
+        return (curve(u + step) - curve(u - step)) / (2 * step);
+    };
+    double sum = 0;
+    for (int i = 0; i < along; ++i) {
+        const double u = (i + .5) / along;
+        // Su x Sv at v is (1 - v) S'(u) x (T(u) - S(u)) + v T'(u) x (T(u) - S(u)).
+        const VEXAPoint3D ruling = second(u) - first(u);
+        const VEXAPoint3D atFirst = slope(first, u).VectorProduct(ruling);
+        const VEXAPoint3D atSecond = slope(second, u).VectorProduct(ruling);
+        for (int j = 0; j < across; ++j) {
+            const double v = (j + .5) / across;
+            sum += ((1 - v) * atFirst + v * atSecond).Length();
+        }
+    }
+    return sum / (along * across);
+}
+
+TEST_F(Reader, FacesInParametersOnSurfacesRuledAtEqualParametersLieWhereIgesPutsThem)
+{
+    // A ruled surface of form 1 joins the points at equal fractions of its rails' ranges, in their own
+    // parameters: here those of a line above the curve, at v = 0, and of the curve. A direction flag of 1
+    // joins the line's start to the curve's end.
+    constexpr int equalParameters = 1;
+    const VEXAPoint3D lineStart(-1, 0, 2), lineEnd(3, 1, 2);
+    const Gk_Domain face(.2, .7);
+    for (const PlaneCurve& curve : curvesInTheirOwnParameters()) {
+        for (const int direction : {0, 1}) {
+            SCOPED_TRACE(std::string(curve.name) + (direction == 0 ? "" : ", reversed"));
+            file = {};
+            const int line = file.addChild(record(110, lineStart, lineEnd));
+            const int surface =
+                file.addChild(record(118, line, curve.add(file), direction, 0), {.form = equalParameters});
+            addFaceInParameters(surface, face.low(), face.high(), 1);
+            const double area =
+                ruledArea([&](double u) { return lineStart + face.at(u) * (lineEnd - lineStart); },
+                          [&](double u) {
+                              return curve.at(curve.range.at(direction == 0 ? face.at(u) : 1 - face.at(u)));
+                          });
             EXPECT_NEAR(measure(read(file)).area, area, 1e-4 * area);
         }
     }
@@ -411,8 +467,10 @@ TEST_F(Reader, AFaceOnACircleSpunAcrossTheAxisMayRunPastTheCirclesStart)
 TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
 {
     // The offset of a bent curve runs as its base does, which the swept surface does not follow; a ruled
-    // surface joins the points of its rails at equal parameters, which on a hyperbola differ; and a spun
-    // composite curve runs along its members, here a parabola in its own parameter.
+    // surface joins the points of its rails at equal parameters of their B-splines, which on a hyperbola
+    // differ from IGES's, in form 0, and in form 1 where the other rail is a composite curve, whose pieces
+    // are ruled one by one; and a spun composite curve runs along its members, here a parabola in its own
+    // parameter.
     const auto corner = [&](const VEXAPoint3D& from, const VEXAPoint3D& to) {
         return file.addChild(record(110, from, to));
     };
@@ -427,6 +485,13 @@ TEST_F(Reader, AFaceInParametersThatCannotBePlacedIsReportedLost)
             const int hyperbola = file.addChild(
                 record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / std::cos(1.0), std::tan(1.0)), {.form = 2});
             return file.addChild(record(118, hyperbola, corner({1, 0, 1}, {2, 1.5, 1}), 0, 0));
+        },
+        [&] {
+            const int hyperbola = file.addChild(
+                record(104, "1,0,-1,0,0,-1", 0, 1, 0, 1 / std::cos(1.0), std::tan(1.0)), {.form = 2});
+            const int bent =
+                file.addChild(record(102, 2, corner({1, 0, 1}, {2, 0, 1}), corner({2, 0, 1}, {2, 1.5, 1})));
+            return file.addChild(record(118, hyperbola, bent, 0, 0), {.form = 1});
         },
         [&] {
             const int parabola = file.addChild(record(104, "0,0,1,-1,0,0", 0, .25, .5, 4, 2), {.form = 3});

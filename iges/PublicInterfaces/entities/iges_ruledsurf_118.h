@@ -15,6 +15,10 @@ using iges_ruledsurf_118Handle = VEXAHandle<iges_ruledsurf_118>;
 class VEXAIGES_API iges_ruledsurf_118 final
     : public iges::EntityOf<iges_ruledsurf_118, iges_surface, iges::EntityType::RuledSurface> {
 public:
+    /// Which points of the rails a ruling joins: those at equal fractions of their arc lengths, or of their
+    /// parameter ranges.
+    enum Form : int { EqualArcLengths = 0, EqualParameters = 1 };
+
     /// Empty and invalid.
     iges_ruledsurf_118() = default;
     /// The rails themselves need not be valid.

@@ -258,6 +258,67 @@ std::optional<iges::CurveParameters> baseParametersOf(const iges_curveHandle& ba
     return iges::CurveParameters{[](double t) { return t; }, IGES_CurveTag(base).getDomain()};
 }
 
+/// A curve's tag, and how IGES runs along its toolkit curve.
+struct KnownParameters {
+    iges::CurveParameters along;
+    /// Holds the entity for as long as the functions that use it live.
+    std::shared_ptr<const IGES_CurveTag> tag;
+};
+
+/// Nothing where `baseParametersOf` gives nothing, or the curve has no geometry.
+std::optional<KnownParameters> knownParametersOf(const iges_curveHandle& curve)
+{
+    auto along = baseParametersOf(curve);
+    if (!along)
+        return std::nullopt;
+    auto tag = std::make_shared<const IGES_CurveTag>(curve);
+    if (!tag->getGkCurve())
+        return std::nullopt;
+    return KnownParameters{std::move(*along), std::move(tag)};
+}
+
+/// The conic's toolkit curve at the toolkit's parameter of each of IGES's.
+std::optional<iges::CurvePoints> conicPointsOf(const iges_curveHandle& curve)
+{
+    auto conic = knownParametersOf(curve);
+    if (!conic)
+        return std::nullopt;
+    return iges::CurvePoints{[tag = conic->tag, toolkitAt = std::move(conic->along.toolkitAt)](double t) {
+                                 return tag->eval(toolkitAt(t));
+                             },
+                             conic->along.domain};
+}
+
+/// The offset of the base curve's point at each of its parameters.
+std::optional<iges::CurvePoints> offsetPointsOf(const iges_curveHandle& curve)
+{
+    using iges::EntityType;
+    const auto* entity = entityAs<iges_offsetcrv_130>(curve);
+    const iges_curveHandle base = entity ? entity->get_base_curve() : nullptr;
+    if (!base || base->entity_id() == EntityType::Line || base->entity_id() == EntityType::CircularArc)
+        return std::nullopt;
+    auto known = knownParametersOf(base);
+    if (!known)
+        return std::nullopt;
+    // The copy of the handle holds the offset curve.
+    const Offset offset(*entity);
+    const Gk_Domain domain = known->along.domain;
+    auto at = [curve, entity, offset, baseTag = known->tag,
+               baseAt = std::move(known->along.toolkitAt)](double t) {
+        VEXACurveDerivatives3D point;
+        baseTag->eval(baseAt(t), &point);
+        return placed(point.location + offset.atStart(point.first), *entity);
+    };
+    // A spline's own parameter is IGES's, and where it bends less smoothly its offset turns less smoothly.
+    std::vector<double> corners;
+    if (!entityAs<iges_conicarc_104>(base)) {
+        for (const Gk_Partition::Break& knot : known->tag->bspline(domain).knots().breaks())
+            if (domain.isInside(knot.value) && !domain.isLow(knot.value) && !domain.isHigh(knot.value))
+                corners.push_back(knot.value);
+    }
+    return iges::CurvePoints{std::move(at), domain, std::move(corners)};
+}
+
 } // namespace
 
 std::optional<iges::CurveParameters> iges::ellipseParametersOf(const iges_conicarc_104& conic)
@@ -275,25 +336,19 @@ std::optional<iges::CurveParameters> iges::ellipseParametersOf(const iges_conica
     return CurveParameters{[shift](double t) { return t + shift; }, {start, start + toolkit.length()}};
 }
 
+std::optional<iges::CurvePoints> iges::igesPointsOf(const iges_curveHandle& curve)
+{
+    return entityAs<iges_conicarc_104>(curve) ? conicPointsOf(curve) : offsetPointsOf(curve);
+}
+
 std::optional<iges::CurveParameters> iges::offsetParametersOf(const iges_curveHandle& curve)
 {
-    const auto* entity = entityAs<iges_offsetcrv_130>(curve);
-    const iges_curveHandle base = entity ? entity->get_base_curve() : nullptr;
-    if (!base || base->entity_id() == EntityType::Line || base->entity_id() == EntityType::CircularArc)
+    auto points = offsetPointsOf(curve);
+    if (!points)
         return std::nullopt;
-    auto along = baseParametersOf(base);
-    if (!along)
-        return std::nullopt;
-    auto baseTag = std::make_shared<const IGES_CurveTag>(base);
     auto tag = std::make_shared<const IGES_CurveTag>(curve);
-    if (!baseTag->getGkCurve() || !tag->getGkCurve())
+    if (!tag->getGkCurve())
         return std::nullopt;
-    // The tag holds the entity for the map's life.
-    const Offset offset(*entity);
-    auto toolkitAt = [entity, offset, baseTag, tag, baseAt = std::move(along->toolkitAt)](double t) {
-        VEXACurveDerivatives3D at;
-        baseTag->eval(baseAt(t), &at);
-        return tag->invert(placed(at.location + offset.atStart(at.first), *entity));
-    };
-    return CurveParameters{std::move(toolkitAt), along->domain};
+    auto toolkitAt = [tag, at = std::move(points->at)](double t) { return tag->invert(at(t)); };
+    return CurveParameters{std::move(toolkitAt), points->domain};
 }

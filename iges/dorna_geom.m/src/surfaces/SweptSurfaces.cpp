@@ -14,12 +14,23 @@
 #include "geometry/IGES_CurveTag.h"
 #include "geometry/IGES_SurfaceTag.h"
 #include "toolkit/geometry/Curves.h"
+#include "toolkit/geometry/Interpolation.h"
 #include "toolkit/geometry/Surfaces.h"
 
 using iges::entityAs;
 using iges::placed;
 
 namespace iges {
+
+std::optional<CurvePoints> railPointsOf(const iges_curveHandle& rail, const iges_ruledsurf_118& ruled)
+{
+    // A composite rail makes the surface into pieces, each between a member and a B-spline.
+    const bool composite = entityAs<iges_compcur_102>(ruled.get_first_entity()) ||
+                           entityAs<iges_compcur_102>(ruled.get_second_entity());
+    if (ruled.form() != iges_ruledsurf_118::EqualParameters || composite)
+        return std::nullopt;
+    return igesPointsOf(rail);
+}
 
 std::optional<VEXAPoint3D> railPoint(const iges_entityHandle& rail)
 {
@@ -97,28 +108,87 @@ VEXABSplineNetDef3D ruledNetFromBSplines(VEXABSpline3D first, VEXABSpline3D seco
     return {Gk_Partition(first.knots()), Gk_Partition(1, std::vector<double>{0, 0, 1, 1}), std::move(net)};
 }
 
-VEXABSplineNetDef3D ruledNetFromCurves(const iges_curveHandle& first, const iges_curveHandle& second,
-                                       int direction)
+namespace {
+
+/// Where to start fitting each smooth piece of the rail: the fractions of its range at which the piece
+/// is first made to pass through the rail's points.
+std::vector<std::vector<double>> startingFractions(const iges::CurvePoints& points)
 {
-    VEXABSpline3D opposite = iges::mergedBSpline(second);
-    if (direction == 1)
-        opposite.reverse();
-    return ruledNetFromBSplines(iges::mergedBSpline(first), std::move(opposite));
+    std::vector<double> ends{0, 1};
+    const Gk_Domain domain = points.domain;
+    for (const double corner : points.corners)
+        ends.push_back((corner - domain.start()) / (domain.end() - domain.start()));
+    std::ranges::sort(ends);
+
+    // A hyperbola's and an ellipse's parameters are angles: the spans start at most an eighth of pi long,
+    // as the toolkit's arcs are.
+    constexpr double kLongestSpan = Gk_Def::VEXAPI / 8;
+    constexpr int kFewestSpans = 4;
+    std::vector<std::vector<double>> pieces;
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        const Gk_Domain piece(ends[i - 1], ends[i]);
+        const double length = piece.length() * domain.length();
+        const int spans = std::max(kFewestSpans, static_cast<int>(std::ceil(length / kLongestSpan)));
+        std::vector<double> fractions;
+        for (int span = 0; span <= spans; ++span)
+            fractions.push_back(piece.at(static_cast<double>(span) / spans));
+        pieces.push_back(std::move(fractions));
+    }
+    return pieces;
 }
+
+/// The rail's B-spline; where the surface builds it from its points at IGES's parameters, cubics that
+/// follow them within a billionth of the rail's size, one to each smooth piece, and undefined when they
+/// cannot.
+VEXABSpline3D railOf(const iges_curveHandle& curve, const iges_ruledsurf_118& ruled)
+{
+    const auto points = iges::railPointsOf(curve, ruled);
+    if (!points)
+        return iges::mergedBSpline(curve);
+    const auto at = [&](double fraction) { return points->at(points->domain.at(fraction)); };
+
+    const std::vector<std::vector<double>> pieces = startingFractions(*points);
+    VEXABox3D box;
+    for (const std::vector<double>& fractions : pieces)
+        for (const double fraction : fractions)
+            box.extend(at(fraction));
+    // Rounding at the rail's distance from the origin sets a floor.
+    constexpr double kRelativeTolerance = 1e-9, kRounding = 1e-14;
+    const double size = box.diagonal();
+    const double tolerance =
+        kRelativeTolerance * size + kRounding * std::max(box.minimum().Length(), box.maximum().Length());
+    if (!std::isfinite(tolerance) || !(size > 0))
+        return {};
+
+    VEXABSpline3D rail;
+    for (const std::vector<double>& fractions : pieces) {
+        double error = 0;
+        const VEXABSpline3D piece = vexa::approximateCurve<3>(at, fractions, tolerance, &error);
+        if (!(error <= tolerance))
+            return {};
+        rail.append(piece);
+    }
+    return rail;
+}
+
+} // namespace
 
 VEXABSplineNetDef3D makeRuledNet(const iges_ruledsurf_118& ruled)
 {
     const auto first = vexa::handle_cast<iges_curve>(ruled.get_first_entity());
     const auto second = vexa::handle_cast<iges_curve>(ruled.get_second_entity());
     if (const auto apex = iges::railPoint(ruled.get_first_entity())) {
-        const VEXABSpline3D rail = iges::mergedBSpline(second);
+        const VEXABSpline3D rail = railOf(second, ruled);
         return ruledNetFromBSplines(iges::collapsedOnto(*apex, rail), rail);
     }
     if (const auto apex = iges::railPoint(ruled.get_second_entity())) {
-        const VEXABSpline3D rail = iges::mergedBSpline(first);
+        const VEXABSpline3D rail = railOf(first, ruled);
         return ruledNetFromBSplines(rail, iges::collapsedOnto(*apex, rail));
     }
-    return ruledNetFromCurves(first, second, ruled.get_direction());
+    VEXABSpline3D opposite = railOf(second, ruled);
+    if (ruled.get_direction() == 1)
+        opposite.reverse();
+    return ruledNetFromBSplines(railOf(first, ruled), std::move(opposite));
 }
 
 VEXABSplineNetDef3D IGES_SurfaceTag::getRuledSurface(VEXACurveCallback3D*)

@@ -99,8 +99,12 @@ Gk_Span naturalBoundsOf(const IGES_SurfaceTag& surface)
 bool hasForeignParameters(const IGES_SurfaceTag& surface)
 {
     const iges_surfaceHandle& entity = underlying(surface.getSurface());
-    if (const auto* ruled = entityAs<iges_ruledsurf_118>(entity))
-        return isForeignProfile(ruled->get_first_entity()) || isForeignProfile(ruled->get_second_entity());
+    if (const auto* ruled = entityAs<iges_ruledsurf_118>(entity)) {
+        const auto isForeignRail = [ruled](const iges_entityHandle& rail) {
+            return isForeignProfile(rail) && !railPointsOf(vexa::handle_cast<iges_curve>(rail), *ruled);
+        };
+        return isForeignRail(ruled->get_first_entity()) || isForeignRail(ruled->get_second_entity());
+    }
     if (const auto* revolution = entityAs<iges_revsurf_120>(entity))
         return isForeignProfile(revolution->get_directrix());
     const auto* cylinder = entityAs<iges_tabcyl_122>(entity);

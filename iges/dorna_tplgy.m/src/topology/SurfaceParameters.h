@@ -48,7 +48,7 @@ private:
 
 /// True for a surface that is swept from a hyperbola, a parabola or an offset curve whose base is neither a
 /// line nor an arc, or from a composite curve with such a member, or ruled between curves one of which is
-/// such, or an offset of such a surface.
+/// such and not built in IGES's parameters, or an offset of such a surface.
 /// The toolkit runs along these otherwise than IGES does, and no linear map brings a file's trimming
 /// curves into its parameters.
 [[nodiscard]] bool hasForeignParameters(const IGES_SurfaceTag& surface);
