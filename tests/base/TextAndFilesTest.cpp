@@ -35,6 +35,42 @@ TEST(Reals, TakeEveryIgesSpellingAndNothingThatIsNotFinite)
     }
 }
 
+TEST(Reals, AreTooLargeOnlyBeyondTheLargestDouble)
+{
+    // Those too small read as 0 and are taken whole; those too large are refused. The first digit
+    // that is not 0 tells which, whatever the sign of the exponent.
+    const std::string ones(400, '1');
+    const std::string zeros(400, '0');
+    const std::pair<std::string, bool> cases[] = {
+        {"1E400", true},
+        {" -1.5D+309", true},
+        {"1.8E308", true},
+        {ones, true},
+        {ones + ".5E-80", true},
+        {"0." + zeros + "1E800", true},
+        {"1.79E308", false},
+        {"1E-400", false},
+        {"0." + zeros + "1E+10", false},
+        {"." + ones + "E-800", false},
+        {"0" + zeros + "E999", false},
+        {"1E", false},
+        {"inf", false},
+        {"x", false},
+        {"", false},
+    };
+    for (const auto& [text, isTooLarge] : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_EQ(VEXAFloatUtil::isTooLarge(text), isTooLarge);
+        std::size_t length = 99;
+        const double value = VEXAFloatUtil::vexastrtod(text, &length);
+        if (isTooLarge)
+            EXPECT_EQ(std::pair(value, length), std::pair(0.0, std::size_t{0}));
+    }
+    std::size_t length = 0;
+    EXPECT_EQ(VEXAFloatUtil::vexastrtod("0." + zeros + "1E+10", &length), 0.0);
+    EXPECT_EQ(length, zeros.size() + 7);
+}
+
 TEST(AsciiText, ReplacesEachForeignCharacterOnce)
 {
     EXPECT_EQ(VEXAStringAsciiCharUtil("Gr\xc3\xb6\xc3\x9f"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,15 +36,15 @@ std::from_chars_result convertWithFortranExponent(const char* first, const char*
     return {first + (result.ptr - copy.data()), result.ec};
 }
 
-bool hasNegativeExponent(std::string_view number)
-{
-    return number.find('-') != std::string_view::npos;
-}
+/// Where the digits of a number begin, after blanks and a sign.
+struct UnsignedNumber {
+    const char* first;
+    bool isNegative;
+};
 
-[[gnu::noinline]] double convertAnyNumber(std::string_view text, std::size_t* length)
+/// None when no number stands at the start of `text`.
+std::optional<UnsignedNumber> unsignedNumberOf(std::string_view text)
 {
-    if (length)
-        *length = 0;
     const char* first = text.data();
     const char* const last = first + text.size();
     while (first != last && (*first == ' ' || *first == '\t'))
@@ -52,20 +53,74 @@ bool hasNegativeExponent(std::string_view number)
     if (first != last && (negative || *first == '+'))
         ++first;
     if (first == last || !(isDigit(*first) || *first == '.'))
-        return 0.0;
+        return std::nullopt;
+    return UnsignedNumber{first, negative};
+}
 
-    double value = 0.0;
-    auto result = std::from_chars(first, last, value);
+/// `from_chars`, which also takes D before the exponent.
+std::from_chars_result convertUnsigned(const char* first, const char* last, double& value)
+{
+    const auto result = std::from_chars(first, last, value);
     if (result.ptr != first && result.ptr != last && isFortranExponent(*result.ptr))
-        result = convertWithFortranExponent(first, result.ptr, last, value);
-    if (result.ec != std::errc{}) {
-        if (!hasNegativeExponent({first, result.ptr}))
-            return 0.0;
+        return convertWithFortranExponent(first, result.ptr, last, value);
+    return result;
+}
+
+/// Whether a number that lies beyond the doubles lies below the smallest rather than above the
+/// largest: the power of ten of its first significant digit tells, whatever the exponent says.
+bool isTooSmall(std::string_view number)
+{
+    constexpr std::int64_t farBeyondAnyDouble = 1'000'000'000;
+    const std::size_t mantissaEnd = std::min(number.find_first_of("EeDd"), number.size());
+    const std::string_view mantissa = number.substr(0, mantissaEnd);
+    const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+    const std::size_t significant = mantissa.find_first_not_of("0.");
+    if (significant == std::string_view::npos)
+        return true;
+    const auto first = static_cast<std::int64_t>(significant);
+    const std::int64_t power = first < point ? point - first - 1 : point - first;
+
+    std::string_view exponentText = number.substr(std::min(mantissaEnd + 1, number.size()));
+    const bool isNegative = exponentText.starts_with('-');
+    if (isNegative || exponentText.starts_with('+'))
+        exponentText.remove_prefix(1);
+    std::int64_t exponent = 0;
+    for (const char digit : exponentText)
+        exponent = std::min(10 * exponent + (digit - '0'), farBeyondAnyDouble);
+    return power + (isNegative ? -exponent : exponent) < 0;
+}
+
+/// The conversion of a number that is not a plain short decimal.
+struct Conversion {
+    double value = 0.0;
+    /// Of the text, from its start; 0 when the number is refused.
+    std::size_t length = 0;
+    bool isTooLarge = false;
+};
+
+Conversion converted(std::string_view text)
+{
+    const std::optional<UnsignedNumber> number = unsignedNumberOf(text);
+    if (!number)
+        return {};
+    double value = 0.0;
+    const auto result = convertUnsigned(number->first, text.data() + text.size(), value);
+    if (result.ec == std::errc::invalid_argument)
+        return {};
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!isTooSmall({number->first, result.ptr}))
+            return {.isTooLarge = true};
         value = 0.0;
     }
+    return {number->isNegative ? -value : value, static_cast<std::size_t>(result.ptr - text.data())};
+}
+
+[[gnu::noinline]] double convertAnyNumber(std::string_view text, std::size_t* length)
+{
+    const Conversion conversion = converted(text);
     if (length)
-        *length = static_cast<std::size_t>(result.ptr - text.data());
-    return negative ? -value : value;
+        *length = conversion.length;
+    return conversion.value;
 }
 
 } // namespace
@@ -83,4 +138,9 @@ double VEXAFloatUtil::vexastrtod(std::string_view text, std::size_t* length)
 double VEXAFloatUtil::vexastrtodInBuffer(std::string_view text, std::size_t* length)
 {
     return vexa::decimal::convertInBuffer(text, length);
+}
+
+bool VEXAFloatUtil::isTooLarge(std::string_view text)
+{
+    return converted(text).isTooLarge;
 }

@@ -15,6 +15,9 @@ public:
     /// `length` receives the number of characters taken: 0, with a result of 0.0, when no number
     /// stands there.
     [[nodiscard]] static double vexastrtod(std::string_view text, std::size_t* length = nullptr);
+    /// Whether vexastrtod refuses the number at the start of `text` for being too large for a double,
+    /// as 1E400 is, rather than because no number stands there.
+    [[nodiscard]] static bool isTooLarge(std::string_view text);
 
     /// How many bytes vexastrtodInBuffer reads, up to the end of its text.
     static constexpr std::size_t bufferReach = 16;
