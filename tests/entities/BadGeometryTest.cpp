@@ -5,7 +5,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 /// Starts with a line at DE 1, a point at 3, a direction at 5, a net at 7 and a composite at 9.
 IgesFile fileWithChildren()
@@ -29,6 +32,7 @@ TEST_F(BadGeometry, IsInvalid)
     const Case cases[] = {
         {"negative count", "102,-1,1;"},
         {"huge count", "102,2147483647,1;"},
+        {"count beyond an int", "102,99999999999,1;"},
         {"no real points", "104,1,0,1,0,0,1,0,1,0,1,0;"},
         {"no real points, off the origin", "104,1,0,1,-4,0,5,0,1,0,1,0;"},
         {"huge count", "106,1,2000000000,0,0,0,1,1;", 11},
@@ -103,6 +107,54 @@ TEST_F(BadGeometry, IsInvalid)
         testing::AllOf(testing::SizeIs(2),
                        testing::Each(testing::StartsWith(
                            "112 enitty type having invlaid double values. Hence, ignoring this entity"))));
+}
+
+TEST_F(BadGeometry, ANumberTooLargeForADoubleLeavesItsEntityOutWithAReport)
+{
+    // Adds an entity with `number` in one of its reals, and gives its DE and the DE of what is reported
+    // lost: itself, or the composite that holds it and is kept without it.
+    using Build = std::function<std::pair<int, int>(IgesFile&, const std::string& number)>;
+    const auto alone = [](std::string before, std::string after) -> Build {
+        return [=](IgesFile& file, const std::string& number) {
+            const int de = file.add(before + number + after);
+            return std::pair(de, de);
+        };
+    };
+    const std::string_view spline = kSpline; // It ends with its normal's z, "1.;".
+    const std::tuple<const char*, Build, const char*> cases[] = {
+        {"line", alone("110,1,1,1,6,", ",6;"), "5."},
+        {"line that the lost number makes a point", alone("110,6,", ",6,6,0,6;"), "1."},
+        {"arc", alone("100,0,0,0,1,0,0,", ";"), "1."},
+        {"point", alone("116,1,2,", ";"), "3."},
+        {"spline's normal", alone(std::string(spline.substr(0, spline.size() - 3)), ";"), "1."},
+        {"spline's weight", alone("126,1,1,0,0,0,0,0,0,1,1,", ",1,0,0,0,1,1,0,0,1,0,0,1;"), "1."},
+        {"member of a composite",
+         [](IgesFile& file, const std::string& number) {
+             const int first = file.addChild("110,0,0,0,1,0,0;");
+             const int member = file.addChild("110,1,0,0,1," + number + ",0;");
+             return std::pair(member, file.add(record(102, 2, first, member)));
+         },
+         "1."},
+    };
+    for (const auto& [name, build, sound] : cases) {
+        for (const std::string number : {"1E400", "-1.D+309"}) {
+            SCOPED_TRACE(std::string(name) + " with " + number);
+            reports.clear();
+            IgesFile file;
+            const auto [de, lost] = build(file, number);
+            EXPECT_THAT(desOf(readEntities(file)), Not(Contains(de)));
+            EXPECT_THAT(reports.lostDEs, ElementsAre(lost));
+            EXPECT_THAT(reports.warnings,
+                        ElementsAre("Entity holds a number too large to be read. DE: " + std::to_string(de)));
+        }
+        SCOPED_TRACE(std::string(name) + " with " + sound);
+        reports.clear();
+        IgesFile file;
+        const int lost = build(file, sound).second;
+        EXPECT_THAT(desOf(readEntities(file)), Contains(lost));
+        EXPECT_THAT(reports.lostDEs, IsEmpty());
+        EXPECT_THAT(reports.warnings, IsEmpty());
+    }
 }
 
 TEST_F(BadGeometry, IsToleratedWhereSomethingCanBeMadeOfIt)

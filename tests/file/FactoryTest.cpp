@@ -110,7 +110,8 @@ TEST_F(Factory, AMatrixThatCannotBeFollowedIsALossOfWhatItWouldHavePlaced)
     const int point = file.add("116,1,2,3;");
     const int badParent = file.addShift(1, 0, 0, {.matrix = point});
     std::vector<int> users;
-    for (const int matrix : {point, file.nextDE() + 1, 999, -3})
+    const int tooLarge = file.add("124,1,0,0,1E400,0,1,0,0,0,0,1,0;");
+    for (const int matrix : {point, file.nextDE() + 1, 999, -3, tooLarge})
         users.push_back(file.add(kLine, {.matrix = matrix}));
     const int outer = file.add(kLine, {.matrix = badParent});
     const Entities entities = readEntities(file);

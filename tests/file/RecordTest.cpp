@@ -53,6 +53,23 @@ TEST_F(Record, GivesNumbersInAnyOrderAndZeroWhereThereAreNone)
     EXPECT_FALSE(in.holds(1, INT64_MAX, INT64_MAX));
 }
 
+TEST_F(Record, NotesARealTooLargeForADoubleAndNothingElse)
+{
+    // Not an empty parameter, text, a number too small, nor an integer that is cut.
+    const iges_pd_record& in = open("110,,x,1.5D3,1E-400,99999999999,-1E400;");
+    EXPECT_THAT(std::tuple(in.getReal(1), in.getReal(2), in.getReal(3), in.getReal(4), in.getInt(5)),
+                FieldsAre(0.0, 0.0, 1500.0, 0.0, INT_MAX));
+    EXPECT_FALSE(in.foundNumberTooLarge());
+    double value = 1;
+    EXPECT_FALSE(in.getReal(6, value));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(in.foundNumberTooLarge());
+
+    const iges_pd_record& point = open("116,1,2D999,3;");
+    EXPECT_EQ(point.getReal(2), 0.0);
+    EXPECT_TRUE(point.foundNumberTooLarge());
+}
+
 TEST_F(Record, AParameterOfOneCharacterIsADigitOrNoInteger)
 {
     // The characters next to the digits, '/' and ':', are the ones a wrong bound would take.

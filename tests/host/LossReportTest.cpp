@@ -73,7 +73,9 @@ TEST(LossReport, IsNotMadeForAConnectPointInACompositeCurve)
 
 TEST(LossReport, NamesGeometryThatIsBroken)
 {
-    expectOutcome({{"110,0,0,0,1E30,0,0;"}}, 3, EndsWith("DE: 1\n"));
+    // A number too large for a double would read as 0, which can also make a line as short as a point.
+    expectOutcome({{"110,0,0,0,1E30,0,0;"}, {"110,6,1E400,6,6,0,6;"}, {"100,0,0,0,1,-1E400,1,0;"}}, 3,
+                  EndsWith("DE: 1\n"));
 }
 
 TEST(LossReport, NamesWhatAStructureFailsToDeliver)

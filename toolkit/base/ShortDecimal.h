@@ -142,19 +142,28 @@ inline constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6
 }
 #endif
 
-/// VEXAFloatUtil::vexastrtodInBuffer, whose definition this is.
-[[gnu::always_inline]] inline double convertInBuffer(std::string_view text, std::size_t* length)
+/// The numbers that VEXAFloatUtil::vexastrtodInBuffer converts by itself, the plain short decimals;
+/// none for any other text.
+[[gnu::always_inline]] inline std::optional<double>
+shortDecimalOfBuffer([[maybe_unused]] std::string_view text)
 {
 #ifdef __SSE2__
     // Below this length, digit by digit takes fewer instructions.
     constexpr std::size_t shortest = 11;
-    if (const std::optional<double> value =
-            text.size() >= shortest ? shortDecimalInBuffer(text) : shortDecimal(text)) {
+    return text.size() >= shortest ? shortDecimalInBuffer(text) : shortDecimal(text);
+#else
+    return std::nullopt;
+#endif
+}
+
+/// VEXAFloatUtil::vexastrtodInBuffer, whose definition this is.
+[[gnu::always_inline]] inline double convertInBuffer(std::string_view text, std::size_t* length)
+{
+    if (const std::optional<double> value = shortDecimalOfBuffer(text)) {
         if (length)
             *length = text.size();
         return *value;
     }
-#endif
     return VEXAFloatUtil::vexastrtod(text, length);
 }
 

@@ -2,6 +2,7 @@
 
 #include "entities/EntityType.h"
 #include "file/Export.h"
+#include "file/iges_pd_record.h"
 #include "toolkit/base/FunctionRef.h"
 #include "toolkit/base/VEXAHandle.h"
 
@@ -256,6 +257,15 @@ protected:
     /// Reads the directory entry. The entity is still invalid.
     iges_base_entity(int de, iges_scan& scan);
 
+    /// False when a getter of `record` met a number too large to be read. The entry is then marked,
+    /// and the entity made invalid, whatever its reader has found so far.
+    [[nodiscard]] bool took_every_number(const iges_pd_record& record, iges_scan& scan)
+    {
+        return !record.foundNumberTooLarge() || refuse_for_lost_number(scan);
+    }
+    /// The rest of took_every_number, which it answers.
+    bool refuse_for_lost_number(iges_scan& scan);
+
     /// Gives a copy the directory entry of a new entity; its validity stays.
     void reset_directory_entry();
 
@@ -284,5 +294,5 @@ private:
     bool attributes_set_ : 1 = false;
     // Named and set, so that a new entity's flags take one store. With bits left unset, its
     // constructor would first load the byte, from memory that the cache seldom holds yet.
-    std::uint8_t unused_flags_ : 4 = 0;
+    [[maybe_unused]] std::uint8_t unused_flags_ : 4 = 0;
 };

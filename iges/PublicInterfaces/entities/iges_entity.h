@@ -64,10 +64,12 @@ protected:
     iges_entity(int de, iges_scan& scan) : iges_base_entity(de, scan) {}
 
     /// The frame of every reading constructor. Opens the record, reads the matrix and the colour, and
-    /// calls `parse`; if that answers true, marks the entry read and the entity valid.
+    /// calls `parse`; if that answers true, and `parse` met no number too large to be read, marks the
+    /// entry read and the entity valid.
     bool read_entity(iges_scan& scan, vexa::FunctionRef<bool(iges_pd_record&)> parse);
     /// Two pieces of that frame, for the readers that depart from it. The first opens the record and
-    /// gives the answer of `parse`; the second reads the matrix and the colour.
+    /// gives the answer of `parse`, false when it met a number too large; the second reads the matrix
+    /// and the colour.
     bool read_parameters(iges_scan& scan, vexa::FunctionRef<bool(iges_pd_record&)> parse);
     void read_links(iges_scan& scan);
     /// The frame of every writer. Writes the matrix and the colour, lets `print` add the parameters

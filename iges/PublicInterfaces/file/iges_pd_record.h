@@ -63,6 +63,11 @@ public:
     /// The checking getReal over a run of parameters; true when all of them pass.
     [[nodiscard]] bool getReals(int first, std::span<double> values) const;
 
+    /// True once a getter has met a real too large for a double, such as 1E400, which it gave as 0.
+    /// The file's value is lost, so an entity that has read one is invalid. (An integer beyond an int
+    /// is cut to +-INT_MAX, which every count and pointer refuses as it would any other too large.)
+    [[nodiscard]] bool foundNumberTooLarge() const { return foundNumberTooLarge_; }
+
 private:
     struct Buffers;
     /// Where a parameter lies: its first character and the delimiter after it, counted from `base_`.
@@ -95,6 +100,12 @@ private:
     [[nodiscard]] int toLongerInteger(std::string_view text) const;
     /// Converts a parameter, reading whole words where the record's memory allows.
     [[nodiscard]] double toReal(std::string_view text, std::size_t* length) const;
+    /// The first step of toReal: a plain short decimal at once; none for any other text.
+    [[nodiscard]] std::optional<double> shortDecimalInRecord(std::string_view text) const;
+    /// The rest of getReal, which notes a number too large.
+    [[nodiscard]] double toRarerReal(std::string_view text) const;
+    /// For a parameter of which toReal took nothing: it may have been too large.
+    void noteIfTooLarge(std::string_view text) const;
     /// Whether the type number is `type`.
     [[nodiscard]] bool namesType(int type) const;
 
@@ -113,5 +124,7 @@ private:
     std::unique_ptr<Buffers> buffers_;
     int lastIndex_ = -1;
     char delimiter_;
+    /// The getters are const, as they leave the parameters as they are; this notes what they met.
+    mutable bool foundNumberTooLarge_ = false;
     std::array<Bounds, kInlineParameters> inlineBounds_;
 };

@@ -132,6 +132,14 @@ public:
         if (hasEntry(de))
             entry(de).isRead = true;
     }
+    /// An entry is marked when its record holds a real too large for a double, such as 1E400. Its
+    /// entity is invalid for that, and not for what its geometry is.
+    [[nodiscard]] bool holdsNumberTooLarge(int de) const
+    {
+        return hasEntry(de) && entry(de).holdsNumberTooLarge;
+    }
+    /// Marks the entry, and warns of it once.
+    void markNumberTooLarge(int de);
     /// The entity cached for an entry, or null.
     [[nodiscard]] iges_entityHandle IsAlreadyRead(int de) const
     {
@@ -228,6 +236,7 @@ private:
         bool hasRefusedUse : 1 = false;
         bool isRead : 1 = false;
         bool isBeingRead : 1 = false;
+        bool holdsNumberTooLarge : 1 = false;
     };
 
     /// Sound files read some records again, such as a note that many dimensions share.

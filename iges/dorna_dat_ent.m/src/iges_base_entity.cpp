@@ -6,6 +6,7 @@
 #include "PrivateInterfaces/ParameterWriter.h"
 #include "PrivateInterfaces/ReadAhead.h"
 #include "file/iges_options.h"
+#include "file/iges_scan.h"
 
 #include <algorithm>
 #include <atomic>
@@ -179,6 +180,13 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
     set_entity_use(static_cast<Entity_Use_Status>(use));
     root_ = independent() && entity_use() != Entity_Use_Status::Annotation;
     ++iges_options::n_entities_processed;
+}
+
+bool iges_base_entity::refuse_for_lost_number(iges_scan& scan)
+{
+    scan.markNumberTooLarge(DE_line());
+    setValidity(false);
+    return false;
 }
 
 void iges_base_entity::reset_directory_entry()

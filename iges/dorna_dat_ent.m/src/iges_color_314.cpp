@@ -44,6 +44,8 @@ iges_color_314::iges_color_314(int de, iges_scan& scan) : iges_base_entity(de, s
     if (!opened)
         return;
     rgb_ = {record.getReal(1), record.getReal(2), record.getReal(3)};
+    if (!took_every_number(record, scan))
+        return;
     name_ = record.getString(4);
     scan.markRead(de);
     setValidity(true);

@@ -13,7 +13,10 @@ bool iges_entity::read_parameters(iges_scan& scan, vexa::FunctionRef<bool(iges_p
 {
     int opened = 0;
     iges_pd_record record(scan, pd_pointer_, pd_line_count_, DE_line(), &opened);
-    return opened && parse(record);
+    if (!opened)
+        return false;
+    const bool parsed = parse(record);
+    return took_every_number(record, scan) && parsed;
 }
 
 void iges_entity::read_links(iges_scan& scan)
@@ -32,7 +35,9 @@ bool iges_entity::read_entity(iges_scan& scan, vexa::FunctionRef<bool(iges_pd_re
     if (!opened)
         return false;
     read_links(scan);
-    if (!parse(record))
+    // Asked also when `parse` refuses, since a number lost can make the entity look degenerate.
+    const bool parsed = parse(record);
+    if (!took_every_number(record, scan) || !parsed)
         return false;
     scan.markRead(DE_line());
     setValidity(true);

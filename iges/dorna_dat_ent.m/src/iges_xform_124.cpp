@@ -61,6 +61,8 @@ iges_xform_124::iges_xform_124(int de, iges_scan& scan) : iges_base_entity(de, s
                 element = 0;
         }
     }
+    if (!took_every_number(record, scan))
+        return;
     set(rows);
     scan.markRead(de);
     setValidity(true);

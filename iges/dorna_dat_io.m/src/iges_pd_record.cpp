@@ -294,18 +294,49 @@ int iges_pd_record::toLongerInteger(std::string_view text) const
     return number ? *number : toInteger(text);
 }
 
+[[gnu::always_inline]] inline std::optional<double>
+iges_pd_record::shortDecimalInRecord(std::string_view text) const
+{
+    // A parameter lies between the readable bounds, unless it is an empty one of no record.
+    if (text.empty() || std::cmp_less(text.data() + text.size() - readableStart_, VEXAFloatUtil::bufferReach))
+        return std::nullopt;
+    return vexa::decimal::shortDecimalOfBuffer(text);
+}
+
+// A number too large is told apart only where nothing was taken of a parameter. The checking form
+// asks that anyway; this one converts a short decimal as toReal does, without asking, and the rest
+// apart, so that the short ones need no room on the stack.
 double iges_pd_record::getReal(int index) const
 {
-    return toReal(parameter(index), nullptr);
+    const std::string_view text = parameter(index);
+    const std::optional<double> value = shortDecimalInRecord(text);
+    return value ? *value : toRarerReal(text);
 }
 
 double iges_pd_record::toReal(std::string_view text, std::size_t* length) const
 {
-    // A parameter lies between the readable bounds, unless it is an empty one of no record.
-    return !text.empty() && std::cmp_greater_equal(text.data() + text.size() - readableStart_,
-                                                   VEXAFloatUtil::bufferReach)
-               ? vexa::decimal::convertInBuffer(text, length)
-               : VEXAFloatUtil::vexastrtod(text, length);
+    if (const std::optional<double> value = shortDecimalInRecord(text)) {
+        if (length)
+            *length = text.size();
+        return *value;
+    }
+    return VEXAFloatUtil::vexastrtod(text, length);
+}
+
+[[gnu::noinline]] double iges_pd_record::toRarerReal(std::string_view text) const
+{
+    std::size_t length = 0;
+    const double value = VEXAFloatUtil::vexastrtod(text, &length);
+    if (length == 0 && !text.empty())
+        noteIfTooLarge(text);
+    return value;
+}
+
+// Nothing is taken of an empty parameter, of a text that is no number, and of a number too large;
+// only the last is a value lost. The three are rare, so they are told apart only here.
+void iges_pd_record::noteIfTooLarge(std::string_view text) const
+{
+    foundNumberTooLarge_ |= VEXAFloatUtil::isTooLarge(text);
 }
 
 bool iges_pd_record::getInt(int index, int& value) const
@@ -329,6 +360,8 @@ bool iges_pd_record::getReals(int first, std::span<double> values) const
         std::size_t length = 0;
         value = toReal(text, &length);
         if (length == 0) {
+            if (!text.empty())
+                noteIfTooLarge(text);
             const bool isPresent = index >= 0 && index <= lastIndex_;
             allPass &=
                 isPresent && (withoutLeadingBlanks(text).empty() || (index == lastIndex_ && text == "."));

@@ -13,6 +13,7 @@
 #include "file/verev_MesgMgr.h"
 #include "toolkit/base/Gk_ErrMgr.h"
 #include "toolkit/base/LargeBlock.h"
+#include "toolkit/base/VEXAWarningEvent.h"
 
 #include <bitset>
 #include <numeric>
@@ -471,6 +472,14 @@ iges_scan_infoHandle iges_scan::make_scan_list() const
         head = std::move(link);
     }
     return head;
+}
+
+void iges_scan::markNumberTooLarge(int de)
+{
+    if (!hasEntry(de) || entry(de).holdsNumberTooLarge)
+        return;
+    entry(de).holdsNumberTooLarge = true;
+    VEXAWarningEvent::Fire("Entity holds a number too large to be read. DE: %d", de);
 }
 
 void iges_scan::cacheEntity(int de, iges_entityHandle entity)

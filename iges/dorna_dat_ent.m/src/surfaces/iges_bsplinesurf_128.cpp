@@ -86,8 +86,9 @@ iges_bsplinesurf_128::iges_bsplinesurf_128(int de, iges_scan& scan) : EntityOf(d
         // Some systems let the end of a line stand for a delimiter.
         int opened = 0;
         const iges_pd_record repaired(scan, pd_pointer_, pd_line_count_, de, &opened, 1);
-        return opened && readHeader(repaired, data) == Header::Complete &&
-               read_net(repaired, std::move(data));
+        const bool parsed =
+            opened && readHeader(repaired, data) == Header::Complete && read_net(repaired, std::move(data));
+        return took_every_number(repaired, scan) && parsed;
     });
 }
 
