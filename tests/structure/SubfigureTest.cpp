@@ -130,6 +130,20 @@ TEST_F(Subfigure, AnInstanceOfSomethingElseIsReportedAndLeavesThatAlone)
     EXPECT_THAT(reports.lostDEs, ElementsAre(instance));
 }
 
+TEST_F(Subfigure, AnInstancePlacedByANumberTooLargeForADoubleIsLeftOutAndReported)
+{
+    IgesFile file;
+    const int definition = file.addChild(definitionOf({file.addChild(lineFrom(0, 0, 0))}));
+    const int sound = file.add(record(408, definition, "1,0,0,2"));
+    const int shifted = file.add(record(408, definition, "1E400,0,0,2"));
+    const int scaled = file.add(record(408, definition, "1,0,0,2D999"));
+    EXPECT_THAT(desOf(readEntities(file)), ElementsAre(sound));
+    EXPECT_THAT(reports.lostDEs, ElementsAre(shifted, scaled));
+    EXPECT_THAT(reports.warnings,
+                ElementsAre("Entity holds a number too large to be read. DE: " + std::to_string(shifted),
+                            "Entity holds a number too large to be read. DE: " + std::to_string(scaled)));
+}
+
 TEST_F(Subfigure, ArraysBecomeInstances)
 {
     const double quarter = std::numbers::pi / 2;

@@ -11,7 +11,7 @@
 
 iges_subfiginst_408::iges_subfiginst_408(int de, iges_scan& scan) : EntityOf(de, scan)
 {
-    read_entity(scan, [&](iges_pd_record& in) {
+    const bool read = read_entity(scan, [&](iges_pd_record& in) {
         if (!scan.IsValidDE(in.getInt(1)))
             return false;
         definition_ = readSubfigDef(in.getInt(1), scan);
@@ -20,9 +20,10 @@ iges_subfiginst_408::iges_subfiginst_408(int de, iges_scan& scan) : EntityOf(de,
         iges::readNameProperty(in, 6, scan, name_);
         return true;
     });
-    if (!definition_)
+    // The pass of instances leaves an invalid one out without a word.
+    if (!read || !definition_)
         iges::reportUnreadable(de);
-    setValidity(definition_ && definition_->is_Valid());
+    setValidity(read && definition_ && definition_->is_Valid());
 }
 
 iges_subfiginst_408::iges_subfiginst_408(iges_subfigdef_308Handle definition, double x, double y, double z,
