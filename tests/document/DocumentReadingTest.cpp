@@ -77,33 +77,37 @@ TEST_F(DocumentReading, RunningOutOfMemoryNeverLeavesHalfAFile)
     }
 }
 
-TEST_F(DocumentReading, AFaceThatTheFileMarksDependentWithNothingAboveItIsASheet)
+TEST_F(DocumentReading, AFaceWithNothingAboveItIsASheetWhetherTheFileMarksItDependentOrNot)
 {
-    // A unit square at (4, 0, 0) within its four sides, all dependent, and no shell.
-    IgesFile file;
-    const Points corners = {{4, 0, 0}, {5, 0, 0}, {5, 1, 0}, {4, 1, 0}};
-    const int surface = addSquareFrom(file, 4, 0, 0, {.status = kDependent});
-    const int vertices = file.addChild(record(502, corners.size(), corners), {.form = 1});
-    std::vector<int> sides;
-    for (int start = 0; start < 4; ++start) {
-        const int end = (start + 1) % 4;
-        sides.insert(sides.end(), {file.addChild(record(110, corners[start], corners[end])), vertices,
-                                   start + 1, vertices, end + 1});
-    }
-    const int edges = file.addChild(record(504, 4, sides), {.form = 1});
-    const int loop = file.addChild(
-        record(508, 4, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0, 0, edges, 3, 1, 0, 0, edges, 4, 1, 0),
-        {.form = 1});
-    file.addChild(record(510, surface, 1, 1, loop), {.form = 1});
+    // A unit square at (4, 0, 0) within its four sides, and no shell; all but the face dependent.
+    for (const bool independent : {false, true}) {
+        SCOPED_TRACE(independent ? "independent" : "dependent");
+        IgesFile file;
+        const Points corners = {{4, 0, 0}, {5, 0, 0}, {5, 1, 0}, {4, 1, 0}};
+        const int surface = addSquareFrom(file, 4, 0, 0, {.status = kDependent});
+        const int vertices = file.addChild(record(502, corners.size(), corners), {.form = 1});
+        std::vector<int> sides;
+        for (int start = 0; start < 4; ++start) {
+            const int end = (start + 1) % 4;
+            sides.insert(sides.end(), {file.addChild(record(110, corners[start], corners[end])), vertices,
+                                       start + 1, vertices, end + 1});
+        }
+        const int edges = file.addChild(record(504, 4, sides), {.form = 1});
+        const int loop = file.addChild(
+            record(508, 4, 0, edges, 1, 1, 0, 0, edges, 2, 1, 0, 0, edges, 3, 1, 0, 0, edges, 4, 1, 0),
+            {.form = 1});
+        const std::string face = record(510, surface, 1, 1, loop);
+        static_cast<void>(independent ? file.add(face, {.form = 1}) : file.addChild(face, {.form = 1}));
 
-    const auto reader = load(file);
-    ASSERT_EQ(reader->GetNumberOfSolids(), 1);
-    const IGES_BodyTagHandle body = reader->GetSolidAt(0);
-    body->Preprocess();
-    EXPECT_TRUE(body->IsSheetBody());
-    EXPECT_EQ(body->getNumberOfTrimFaces(), 1);
-    EXPECT_THAT(placedMarkers(*reader), AreAt({{4, 0, 0}}));
-    EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
+        const auto reader = load(file);
+        ASSERT_EQ(reader->GetNumberOfSolids(), 1);
+        const IGES_BodyTagHandle body = reader->GetSolidAt(0);
+        body->Preprocess();
+        EXPECT_TRUE(body->IsSheetBody());
+        EXPECT_EQ(body->getNumberOfTrimFaces(), 1);
+        EXPECT_THAT(placedMarkers(*reader), AreAt({{4, 0, 0}}));
+        EXPECT_THAT(reports.lostDEs, testing::IsEmpty());
+    }
 }
 
 TEST_F(DocumentReading, TheUnitComesFromTheFlagOrTheNameItPointsTo)

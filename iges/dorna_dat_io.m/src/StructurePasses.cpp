@@ -1,8 +1,10 @@
+#include "PrivateInterfaces/DirectoryFields.h"
 #include "PrivateInterfaces/ReadPass.h"
 #include "PrivateInterfaces/ReadScope.h"
 #include "entities/Containers.h"
 #include "entities/SubfigureArrays.h"
 #include "entities/iges_associate_402.h"
+#include "entities/iges_face_510.h"
 #include "entities/iges_msbo_186.h"
 #include "entities/iges_subfiginst_408.h"
 #include "entities/iges_view_entity_410.h"
@@ -161,6 +163,23 @@ int iges_read_loose_shells(iges_scan& scan, EntityList& result)
         if (!shell->is_Valid())
             reportUnreadable(de);
         append(result, isOrphan ? withMatrixBaked(shell) : solidOf(shell));
+    });
+
+    // Some writers store a lone face with no shell above it. No solid reads it, so it is a sheet of its
+    // own, as an orphan shell's faces are. A dependent one is left unread, for the dependents that
+    // nothing uses.
+    forEachUnreadEntry(scan, isOneOf(EntityType::Face), [&](int de) {
+        if (!iges_scan::isRoot(scan.directoryField(de, DirectoryField::Status)))
+            return;
+        const auto face = read_as<iges_face_510>(de, scan, false);
+        if (!face)
+            return;
+        countIfBlanked(*face);
+        if (!Options::ir_read_MSBO || face->isInList() || !isWantedRoot(*face, scan, de))
+            return;
+        if (!face->is_Valid())
+            return reportUnreadable(de);
+        append(result, face);
     });
     return 1;
 }
