@@ -21,15 +21,17 @@ constexpr const char* kIntoXZ = "124,1,0,0,0,0,0,1,0,0,-1,0,0;";
 /// Turns a circle 100 over, so that it runs clockwise about z: a half turn about x.
 constexpr const char* kOver = "124,1,0,0,0,0,-1,0,0,0,0,-1,0;";
 
-/// |1 + 2 cos t| integrated from `from` to `to`, where the circle of radius 2 about (1, 0) is that far
-/// from the axis it turns about. It crosses the axis at 2 pi / 3 and 4 pi / 3.
-double reachBetween(double from, double to)
+/// |major + minor cos t| integrated from `from` to `to`, where the circle of radius `minor` about
+/// (major, 0) is that far from the axis it turns about. The circle of radius 2 about (1, 0) crosses the
+/// axis at 2 pi / 3 and 4 pi / 3.
+double reachBetween(double from, double to, double major = 1, double minor = 2)
 {
-    const auto integral = [](double t) { return t + 2 * std::sin(t); };
+    const auto integral = [&](double t) { return major * t + minor * std::sin(t); };
+    const double crossing = std::acos(-major / minor);
     std::vector<double> ends{from};
-    for (const double crossing : {2 * kPi / 3, 4 * kPi / 3, 2 * kPi + 2 * kPi / 3})
-        if (from < crossing && crossing < to)
-            ends.push_back(crossing);
+    for (const double at : {crossing, 2 * kPi - crossing, 2 * kPi + crossing})
+        if (from < at && at < to)
+            ends.push_back(at);
     ends.push_back(to);
     double sum = 0;
     for (std::size_t i = 1; i < ends.size(); ++i)
@@ -184,31 +186,37 @@ TEST_F(TorusFaces, ABandBetweenTwoCirclesIsTheOneOnTheLeftOfItsFirstBoundary)
 
 TEST_F(TorusFaces, AFaceAcrossTheAxisOfASpindleTorusKeepsAllOfItAndSoWhenItIsWrittenAndReadAgain)
 {
-    // The circle of radius 2 about (1, 0) spins into an apple and a lemon; at angle t from its point
-    // furthest out it lies 1 + 2 cos t from the axis, and from 2 pi / 3 to 4 pi / 3 on the other side. A
-    // full turn of it from `from` to `to` has an area of 4 pi reachBetween(from, to). The first band crosses
-    // the axis and the circle's start, the second the axis twice. The spun circle 120 runs along the circle
-    // in u, from (3, 0, 0) down z; the torus 198 of radii 1 and 2 in v, up z, and the toolkit's torus of it
-    // is the apple alone. A written face spans its generatrix exactly, and has curves in space alone.
+    // The circle of radius 2 about (R, 0), R = 1 unless said, spins into an apple and a lemon; at angle t
+    // from its point furthest out it lies R + 2 cos t from the axis, and for R = 1 from 2 pi / 3 to
+    // 4 pi / 3 on the other side. A full turn of it from `from` to `to` has an area of
+    // 4 pi reachBetween(from, to, R). The first band crosses the axis and the circle's start, the second
+    // the axis twice; the third and the fourth do too, from circles that both lie on the apple. The last
+    // holds a lemon so narrow, from 2.82 to 3.46, that a few points along a side can miss it. The spun
+    // circle 120 runs along the circle in u, from (R + 2, 0, 0) down z; the torus 198 of radii R and 2
+    // in v, up z, and the toolkit's torus of it is the apple alone. A written face spans its generatrix
+    // exactly, and has curves in space alone.
     const struct {
         const char* name;
-        double from, to;
+        double from, to, major = 1;
     } bands[] = {{"across the start and the lower crossing", -1, 2.5},
-                 {"across both crossings", 2.5, 2 * kPi - 1}};
+                 {"across both crossings", 2.5, 2 * kPi - 1},
+                 {"from the apple through the lemon to the apple", 1.5, 4.5},
+                 {"from the apple through the lemon to the equator", 1.3, 2 * kPi},
+                 {"through a narrow lemon", 1.3, 2 * kPi, 1.9}};
     for (const bool spun : {true, false})
         for (const auto& band : bands) {
-            const double area = 4 * kPi * reachBetween(band.from, band.to);
+            const double area = 4 * kPi * reachBetween(band.from, band.to, band.major);
             // Both normals point out of the apple, and a band lies on the left of its circle at `from`: below
             // it on the 120, which it runs clockwise round, and above it on the 198.
             const double up = spun ? -1 : 1;
             const auto circleAt = [&](double t, bool clockwise) {
-                return addCircle(up * 2 * std::sin(t), std::abs(1 + 2 * std::cos(t)), clockwise);
+                return addCircle(up * 2 * std::sin(t), std::abs(band.major + 2 * std::cos(t)), clockwise);
             };
             for (const bool inParameters : {true, false}) {
                 SCOPED_TRACE(testing::Message() << (spun ? "spun circle, " : "torus, ") << band.name
                                                 << (inParameters ? ", in parameters" : ", in space"));
                 file = {};
-                const int surface = spun ? addSpunCircle(1, 2) : addTorus(1, 2);
+                const int surface = spun ? addSpunCircle(band.major, 2) : addTorus(band.major, 2);
                 if (inParameters && spun)
                     addRectangle(surface, band.from, band.to, 0, 2 * kPi);
                 else if (inParameters)

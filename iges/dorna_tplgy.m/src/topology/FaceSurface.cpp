@@ -185,9 +185,73 @@ Gk_SpunSurface3Def spunCircleOf(const Gk_Torus3Def& torus)
             Gk_Domain::fullTurn()};
 }
 
+/// The least of cos v for v in the range: -1 where it holds an odd multiple of pi, else at an end.
+double leastCosineOver(const Gk_Domain& range)
+{
+    const double nextHalfTurn =
+        Gk_Def::VEXAPI + Gk_Def::TwoPi * std::ceil((range.low() - Gk_Def::VEXAPI) / Gk_Def::TwoPi);
+    if (nextHalfTurn <= range.high())
+        return -1;
+    return std::min(std::cos(range.low()), std::cos(range.high()));
+}
+
+/// The v range of a trimming curve, of which a few points could miss a narrow part of the surface.
+std::optional<Gk_Domain> vExtentOf(const IGES_PCurveTag& curve)
+{
+    VEXABox2D box;
+    if (!curve.GetBoundingBox(curve.getDomain(), box).IsSuccess())
+        return std::nullopt;
+    return Gk_Domain(box.minimum().y(), box.maximum().y());
+}
+
+/// The loop's curves in space, taken into the torus's parameters, each from its start to its end. A point
+/// on the axis has no u, and is passed over.
+std::vector<VEXAPoint2D> parametersAlong(const IGES_LoopTag& loop, const Gk_Torus3Def& torus)
+{
+    constexpr int kSteps = 32;
+    std::vector<VEXAPoint2D> points;
+    for (const IGES_CoedgeTagHandle& coedge : loop.getCoedges()) {
+        const IGES_CurveTag* curve = coedge->getEdge() ? coedge->getEdge()->curveTag() : nullptr;
+        if (!curve || !curve->getGkCurve())
+            continue;
+        for (int step = 0; step <= kSteps; ++step) {
+            const double fraction = static_cast<double>(step) / kSteps;
+            const VEXAPoint3D point =
+                curve->eval(curve->getDomain().at(coedge->isForward() ? fraction : 1 - fraction));
+            if (torus.axis().VectorProduct(point - torus.base().center()).Length() > IGES_Def::tolerance)
+                points.push_back(torus.invert(point));
+        }
+    }
+    return points;
+}
+
+/// True when the face's loops in space alone, taken into the torus's parameters, leave it on the side of
+/// both of its points on the axis, where its u lines close up: a face bounded so holds the apple's two
+/// caps, which meet only past the axis. Round the u period its loops then turn no net turn, and the area
+/// that they bound by -v du, which is the face's less the whole rectangle of the parameters, is negative.
+bool holdsBothPoles(const IGES_FaceTag::Loops& loops, const Gk_Torus3Def& torus)
+{
+    double turned = 0, area = 0;
+    for (const IGES_LoopTagHandle& loop : loops) {
+        if (std::ranges::any_of(loop->getCoedges(), [](const auto& coedge) { return coedge->pcurveTag(); }))
+            return false;
+        const std::vector<VEXAPoint2D> points = parametersAlong(*loop, torus);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const VEXAPoint2D& from = points[i];
+            const VEXAPoint2D& to = points[(i + 1) % points.size()];
+            const double du = std::remainder(to.x() - from.x(), Gk_Def::TwoPi);
+            turned += du;
+            area -= du * (from.y() + to.y()) / 2;
+        }
+    }
+    return std::abs(turned) < Gk_Def::VEXAPI && area < 0;
+}
+
 /// True when a face on a spindle torus runs past its axis, onto the part that the toolkit's torus leaves
-/// out: where its trimming curves put the tube's circle on the other side of the axis, or where its edges
-/// lie on the spun circle but off the torus. The torus runs as its entity 198 does.
+/// out: where its trimming curves reach into the v range of the tube's circle on the other side of the
+/// axis, where its edges lie on the spun circle but off the torus, or where its edges in space alone
+/// lie on the torus but leave the face on the side of both of its points on the axis. The torus runs as
+/// its entity 198 does.
 bool runsPastTheAxis(const IGES_FaceTag::Loops& loops, const Gk_Torus3Def& torus,
                      const Gk_SpunSurface3Def& spun)
 {
@@ -200,17 +264,16 @@ bool runsPastTheAxis(const IGES_FaceTag::Loops& loops, const Gk_Torus3Def& torus
     for (const IGES_LoopTagHandle& loop : loops)
         for (const IGES_CoedgeTagHandle& coedge : loop->getCoedges()) {
             if (const IGES_PCurveTag* pcurve = coedge->pcurveTag(); pcurve && pcurve->getGkCurve())
-                for (const double fraction : kSampleFractions)
-                    if (const double v = pcurve->eval(pcurve->getDomain().at(fraction)).y();
-                        major + torus.minorRadius() * std::cos(v) < -tolerance)
-                        return true;
+                if (const auto extent = vExtentOf(*pcurve);
+                    extent && major + torus.minorRadius() * leastCosineOver(*extent) < -tolerance)
+                    return true;
             const IGES_CurveTag* curve = coedge->getEdge() ? coedge->getEdge()->curveTag() : nullptr;
             if (curve && curve->getGkCurve())
                 for (const double fraction : kSampleFractions)
                     if (isOnlyOnSpun(curve->eval(curve->getDomain().at(fraction))))
                         return true;
         }
-    return false;
+    return holdsBothPoles(loops, torus);
 }
 
 } // namespace
