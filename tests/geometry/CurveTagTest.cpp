@@ -1,5 +1,6 @@
 #include "entities/iges_entity_attribs.h"
 #include "entities/iges_line_110.h"
+#include "entities/iges_offsetcrv_130.h"
 #include "file/IGES_Def.h"
 #include "geometry/GeometryUtil.h"
 #include "geometry/IGES_CurveTag.h"
@@ -7,6 +8,7 @@
 #include "support/Matchers.h"
 #include "support/Records.h"
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -21,12 +23,13 @@ IGES_CurveTag tagOf(const Source& source, int form = 0)
     return IGES_CurveTag(readFrom<iges_curve>(source, {.form = form}));
 }
 
-/// Counter-clockwise about z, so the offset of a positive distance lies to the left.
-Source offset(Source base, int flag, double startDistance, double endDistance)
+/// Counter-clockwise about z, so the offset of a positive distance lies to the left. Over the base curve's
+/// range, which is [0, 1] but for an arc.
+Source offset(Source base, int flag, double startDistance, double endDistance, Gk_Domain range = {0, 1})
 {
     return [=](IgesFile& file) {
         return record(130, file.addChild(base(file)), flag, 0, 0, 0, startDistance, 0, endDistance, 1, 0, 0,
-                      1, 0, 1);
+                      1, range.start(), range.end());
     };
 }
 
@@ -144,7 +147,7 @@ std::vector<Case> everyKindOfCurve()
          {0, 1},
          [](double t) { return Point(2 * t, 0, 0); }},
         {"offset of an arc",
-         offset(quarter, 1, 0.5, 0),
+         offset(quarter, 1, 0.5, 0, {0, kPi / 2}),
          Ellipse,
          {0, kPi / 2},
          [](double t) { return onCircle(1.5, t); }},
@@ -233,6 +236,97 @@ TEST_F(CurveTag, WhileWritingTheEntityMovesWithItsTag)
     }
 }
 
+TEST_F(CurveTag, AnOffsetRunsOverThePartOfItsBaseThatItStates)
+{
+    // The quarter circle of radius 2 as a rational Bezier: its angle at t is that of (1 + (h - 1) t, ...).
+    const double h = std::sqrt(0.5);
+    const SplineRecord rationalQuarter{2, {0, 0, 0, 1, 1, 1}, {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {1, h, 1}};
+    const auto onRationalQuarter = [h](double radius, double t) {
+        const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * h, c = t * t;
+        return radius * Point(a + b, b + c, 0) / (a + b + c);
+    };
+    const struct {
+        const char* name;
+        Source source;
+        Gk_Domain domain;
+        Point start, end;
+        double tolerance = 1e-12;
+    } cases[] = {
+        // D1 at the base's start turns into D2 at its end: 1 + 2 t here.
+        {"tapered offset of a line",
+         offset(text("110,0,0,0,2,0,0;"), 2, 1, 3, {0.25, 0.75}),
+         {0.25, 0.75},
+         Point(0.5, 1.5, 0),
+         Point(1.5, 2.5, 0)},
+        {"offset of an arc",
+         offset(text("100,0,0,0,2,0,0,2;"), 1, 0.5, 0, {kPi / 8, 3 * kPi / 8}),
+         {kPi / 8, 3 * kPi / 8},
+         onCircle(1.5, kPi / 8),
+         onCircle(1.5, 3 * kPi / 8)},
+        {"offset of an arc by its angles a turn on",
+         offset(text("100,0,0,0,0,-2,2,0;"), 1, 0.5, 0, {13 * kPi / 8, 15 * kPi / 8}),
+         {-3 * kPi / 8, -kPi / 8},
+         onCircle(1.5, -3 * kPi / 8),
+         onCircle(1.5, -kPi / 8)},
+        {"offset of a spline",
+         offset(rationalQuarter, 1, -1, 0, {0.2, 0.6}),
+         {0, 1},
+         onRationalQuarter(3, 0.2),
+         onRationalQuarter(3, 0.6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IGES_CurveTag tag = tagOf(c.source);
+        ASSERT_TRUE(tag.getGkCurve());
+        // An angle may be a whole turn on.
+        EXPECT_NEAR(std::remainder(tag.getDomain().start() - c.domain.start(), 2 * kPi), 0, 1e-12);
+        EXPECT_NEAR(tag.getDomain().length(), c.domain.length(), 1e-12);
+        EXPECT_THAT(tag.eval(tag.getDomain().start()), IsNear(c.start, c.tolerance));
+        EXPECT_THAT(tag.eval(tag.getDomain().end()), IsNear(c.end, c.tolerance));
+    }
+    EXPECT_THAT(reports.warnings, IsEmpty());
+}
+
+TEST_F(CurveTag, AnOffsetWhoseRangeIsNotFollowedRunsOverItsWholeBaseAndWarns)
+{
+    const Source quarter = text("100,0,0,0,2,0,0,2;");
+    const struct {
+        const char* name;
+        Source source;
+        bool warns;
+    } cases[] = {
+        {"the whole range", offset(quarter, 1, 0.5, 0, {0, kPi / 2}), false},
+        {"the whole range, its ends rounded", offset(quarter, 1, 0.5, 0, {0, 1.57}), false},
+        {"the whole range a turn on", offset(quarter, 1, 0.5, 0, {2 * kPi, 5 * kPi / 2}), false},
+        {"reversed", offset(quarter, 1, 0.5, 0, {kPi / 2, 0}), true},
+        {"past the end", offset(quarter, 1, 0.5, 0, {0.5, 2}), true},
+        {"before the start", offset(quarter, 1, 0.5, 0, {-0.5, 1}), true},
+        {"along a composite curve", offset(chain({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), 1, 0.5, 0, {0, 0.5}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        const auto entity = readFrom<iges_offsetcrv_130>(c.source);
+        ASSERT_TRUE(entity);
+        const IGES_CurveTag tag(entity);
+        const iges_offsetcrv_130* offsetCurve = entity.get();
+        // The base curves have their ends 2 from the origin, and the offset moves them towards it.
+        EXPECT_THAT(tag.eval(tag.getDomain().start()),
+                    IsNear(0.75 * offsetCurve->getStartPoint().coordinates()));
+        EXPECT_THAT(tag.eval(tag.getDomain().end()), IsNear(0.75 * offsetCurve->getEndPoint().coordinates()));
+        if (c.warns) {
+            EXPECT_THAT(reports.warnings,
+                        ElementsAre("Offset curve's range T1 to T2 is not followed: the whole base curve is "
+                                    "offset. DE: " +
+                                    std::to_string(entity->DE_line())));
+            EXPECT_THAT(reports.warnedEntities, ElementsAre(entity->DE_line()));
+        } else {
+            EXPECT_THAT(reports.warnings, IsEmpty());
+        }
+    }
+}
+
 TEST_F(CurveTag, BadDataGiveNoToolkitCurve)
 {
     const std::tuple<const char*, Source, int, const char*> cases[] = {
@@ -246,7 +340,7 @@ TEST_F(CurveTag, BadDataGiveNoToolkitCurve)
         {"too few points", SplineRecord{3, {0, 0, 0, 0, 1, 1, 1}, {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}}, 0, ""},
         {"no domain", SplineRecord{1, {0, 1, 1, 2}, {{0, 0, 0}, {1, 0, 0}}}, 0, ""},
         {"no base curve", text("130,0,1,0,0,0,1,0,1,1,0,0,1,0,1;"), 0, ""},
-        {"offset onto the centre", offset(text("100,0,0,0,2,0,0,2;"), 1, 2, 0), 0, ""},
+        {"offset onto the centre", offset(text("100,0,0,0,2,0,0,2;"), 1, 2, 0, {0, kPi / 2}), 0, ""},
     };
     for (const auto& [name, source, form, message] : cases) {
         SCOPED_TRACE(name);

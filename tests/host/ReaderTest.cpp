@@ -312,8 +312,9 @@ std::vector<PlaneCurve> curvesInTheirOwnParameters()
         return s * s * s * bezier[0] + 3 * s * s * t * bezier[1] + 3 * s * t * t * bezier[2] +
                t * t * t * bezier[3];
     };
-    const auto offsetOf = [](int base, double distance, IgesFile& file) {
-        return file.addChild(record(130, base, 1, 0, 0, 0, distance, 0, distance, 0, "0,0,1", 0, 1));
+    const auto offsetOf = [](int base, double distance, IgesFile& file, Gk_Domain range = {0, 1}) {
+        return file.addChild(
+            record(130, base, 1, 0, 0, 0, distance, 0, distance, 0, "0,0,1", range.start(), range.end()));
     };
     return {
         {"parabola", addParabola, parabola, {.5, 2}},
@@ -339,11 +340,72 @@ std::vector<PlaneCurve> curvesInTheirOwnParameters()
          },
          movedLeft(spline, -.25),
          {0, 1}},
+        {"offset of a part of a spline",
+         [=](IgesFile& file) {
+             return offsetOf(file.addChild(SplineRecord{3, {0, 0, 0, 0, 1, 1, 1, 1}, bezier}(file)), -.25,
+                             file, {.3, .8});
+         },
+         movedLeft(spline, -.25),
+         {.3, .8}},
         {"offset of a parabola",
          [=](IgesFile& file) { return offsetOf(addParabola(file), .2, file); },
          movedLeft(parabola, .2),
          {.5, 2}},
     };
+}
+
+TEST_F(Reader, AnOffsetCurveRunsOverItsOwnRangeAsAWireAndAsADirectrix)
+{
+    // Each offset runs over a part of its base, at 1 to the left of a line along x and at 1 outside a
+    // quarter circle of radius 2 about z, which the spline is too.
+    const double h = std::sqrt(0.5);
+    const auto angleOnSpline = [h](double t) {
+        const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t) * h, c = t * t;
+        return std::atan2(b + c, a + b);
+    };
+    const auto onCircle = [](double angle) {
+        return VEXAPoint3D(3 * std::cos(angle), 3 * std::sin(angle), 0);
+    };
+    const double pi = Gk_Def::VEXAPI;
+    const struct {
+        const char* name;
+        std::function<int(IgesFile&)> base;
+        double distance;
+        Gk_Domain range;
+        VEXAPoint3D start;
+        double length;
+    } cases[] = {
+        {"line", [](IgesFile& f) { return f.addChild("110,0,0,0,4,0,0;"); }, 1, {.25, .5}, {1, 1, 0}, 1},
+        {"arc",
+         [](IgesFile& f) { return f.addChild("100,0,0,0,2,0,0,2;"); },
+         -1,
+         {pi / 6, pi / 3},
+         onCircle(pi / 6),
+         pi / 2},
+        {"spline",
+         [h](IgesFile& f) {
+             return f.addChild(
+                 SplineRecord{2, {0, 0, 0, 1, 1, 1}, {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {1, h, 1}}(f));
+         },
+         -1,
+         {.2, .6},
+         onCircle(angleOnSpline(.2)),
+         3 * (angleOnSpline(.6) - angleOnSpline(.2))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto addOffset = [&] {
+            return record(130, c.base(file), 1, 0, 0, 0, c.distance, 0, 0, 0, "0,0,1", c.range.start(),
+                          c.range.end());
+        };
+        file = {};
+        file.add(addOffset());
+        EXPECT_NEAR(measure(read(file)).wireLength, c.length, 1e-6);
+        file = {};
+        file.add(record(122, file.addChild(addOffset()), c.start + VEXAPoint3D(0, 0, 2)));
+        EXPECT_NEAR(measure(read(file)).area, 2 * c.length, 1e-6);
+    }
+    EXPECT_THAT(reports.warnings, IsEmpty());
 }
 
 TEST_F(Reader, FacesInParametersOnSurfacesSweptFromConicsAndOffsetsLieWhereIgesPutsThem)

@@ -2,10 +2,13 @@
 
 #include "entities/iges_curve.h"
 
+#include <optional>
+
 class iges_offsetcrv_130;
 using iges_offsetcrv_130Handle = VEXAHandle<iges_offsetcrv_130>;
 
-/// A planar base curve, offset within its plane. Its ends and parameters are those of the base curve.
+/// A planar base curve, offset within its plane, over the part T1 to T2 of the base curve's parameter. Its
+/// ends and parameters, as the entity answers them, are those of the base curve.
 class VEXAIGES_API iges_offsetcrv_130 final
     : public iges::EntityOf<iges_offsetcrv_130, iges_curve, iges::EntityType::OffsetCurve> {
 public:
@@ -26,6 +29,21 @@ public:
     [[nodiscard]] double get_end_distance() const { return end_distance_; }
     /// Of the curve's plane, as read.
     [[nodiscard]] iges_genpoint3 get_normal() const { return iges_genpoint3(normal_); }
+    /// T1 and T2, as read: where the offset starts and ends, in the base curve's parameter.
+    [[nodiscard]] double get_start_parameter() const { return start_; }
+    [[nodiscard]] double get_end_parameter() const { return end_; }
+
+    /// The start and end parameter of the part of the base curve that is offset.
+    struct Part {
+        double start;
+        double end;
+    };
+    /// T1 and T2 where they are a part of a line's, an arc's or a spline's range that differs from it by
+    /// more than the rounding of its ends (a thousandth of its length): an arc's angles brought a whole
+    /// number of turns on, to start within it. Nothing where they state the whole range, and where they
+    /// are not followed: reversed, outside the range, or along any other base curve. Then the whole base
+    /// curve is offset, and the reader has warned of it, naming the entity.
+    [[nodiscard]] std::optional<Part> part_of_base() const;
 
     [[nodiscard]] iges_genpoint3 getStartPoint() const override;
     [[nodiscard]] iges_genpoint3 getEndPoint() const override;

@@ -4,6 +4,58 @@
 #include "PrivateInterfaces/Placement.h"
 #include "file/iges_entity_factory.h"
 #include "file/iges_pd_record.h"
+#include "toolkit/base/Gk_Def.h"
+#include "toolkit/base/VEXAWarningEvent.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+/// How T1 and T2 stand to the base curve's range.
+struct StatedRange {
+    enum Kind { Whole, Part, NotFollowed } kind = Whole;
+    iges_offsetcrv_130::Part part{};
+};
+
+/// The bases along which IGES's parameter is the one that the entity answers.
+bool followsParameters(const iges_curve& base)
+{
+    using iges::EntityType;
+    switch (base.entity_id()) {
+    case EntityType::Line:
+    case EntityType::CircularArc:
+    case EntityType::ParametricSplineCurve:
+    case EntityType::BSplineCurve: return true;
+    default: return false;
+    }
+}
+
+StatedRange rangeAlong(const iges_curve& base, iges_offsetcrv_130::Part stated)
+{
+    const double low = base.getStartParam(), high = base.getEndParam();
+    // Files round the ends of a range, an angle of pi to 3.14 among them.
+    const double rounding = 1e-3 * std::abs(high - low);
+    const auto near = [rounding](double a, double b) { return std::abs(a - b) <= rounding; };
+    if (near(stated.start, low) && near(stated.end, high))
+        return {};
+    if (!followsParameters(base))
+        return {StatedRange::NotFollowed};
+    if (base.entity_id() == iges::EntityType::CircularArc) {
+        const double turns = std::floor((stated.start - (low - rounding)) / Gk_Def::TwoPi);
+        stated.start -= turns * Gk_Def::TwoPi;
+        stated.end -= turns * Gk_Def::TwoPi;
+        if (near(stated.start, low) && near(stated.end, high))
+            return {};
+    }
+    const bool within = stated.start >= low - rounding && stated.end <= high + rounding &&
+                        stated.end - stated.start > rounding;
+    if (!within)
+        return {StatedRange::NotFollowed};
+    return {StatedRange::Part, {std::max(stated.start, low), std::min(stated.end, high)}};
+}
+
+} // namespace
 
 iges_offsetcrv_130::iges_offsetcrv_130(int de, iges_scan& scan) : EntityOf(de, scan)
 {
@@ -22,6 +74,19 @@ iges_offsetcrv_130::iges_offsetcrv_130(int de, iges_scan& scan) : EntityOf(de, s
         end_ = in.getReal(14);
         return base_.IsValid();
     });
+    if (is_Valid() && rangeAlong(*base_, {start_, end_}).kind == StatedRange::NotFollowed)
+        VEXCEventBus::Fire(VEXAWarningEvent(
+            "Offset curve's range T1 to T2 is not followed: the whole base curve is offset. DE: " +
+                std::to_string(de),
+            de));
+}
+
+std::optional<iges_offsetcrv_130::Part> iges_offsetcrv_130::part_of_base() const
+{
+    if (!base_)
+        return std::nullopt;
+    const StatedRange range = rangeAlong(*base_, {start_, end_});
+    return range.kind == StatedRange::Part ? std::optional(range.part) : std::nullopt;
 }
 
 int iges_offsetcrv_130::write_to_iges_file(FILE* directory, FILE* parameters)

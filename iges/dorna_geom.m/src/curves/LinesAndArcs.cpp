@@ -85,6 +85,11 @@ public:
 
     [[nodiscard]] VEXAPoint3D atStart(const VEXAPoint3D& tangent) const { return atStart_ * side(tangent); }
     [[nodiscard]] VEXAPoint3D atEnd(const VEXAPoint3D& tangent) const { return atEnd_ * side(tangent); }
+    /// At a fraction of the base curve's range, over which D1 turns into D2.
+    [[nodiscard]] VEXAPoint3D at(double fraction, const VEXAPoint3D& tangent) const
+    {
+        return ((1 - fraction) * atStart_ + fraction * atEnd_) * side(tangent);
+    }
 
 private:
     [[nodiscard]] VEXAPoint3D side(const VEXAPoint3D& tangent) const
@@ -104,6 +109,14 @@ IGES_CurveTag tagOfAnyCurve(const iges_curveHandle& curve)
     const VEXABSplineDef3D merged = iges::mergedBSpline(curve);
     return {merged.isDefined() ? VEXACurve3D::Create(vexa::make<VEXABSCurve3D>(merged)) : nullptr,
             merged.domain()};
+}
+
+/// The part T1 to T2 of a spline's whole range where the offset states one within it; else the whole.
+Gk_Domain partAlong(const iges_offsetcrv_130& entity, const Gk_Domain& whole)
+{
+    const auto part = entity.part_of_base();
+    const Gk_Domain stated = part ? Gk_Domain(part->start, part->end) : whole;
+    return whole.isContained(stated) ? stated : whole;
 }
 
 /// Over [0, 1], with the points spaced by their chords. Undefined when all of them coincide.
@@ -188,9 +201,18 @@ VEXALineDef3D IGES_CurveTag::getOffsetLine()
     const VEXAPoint3D start = placed(base->getStartPoint().coordinates(), *base);
     const VEXAPoint3D end = placed(base->getEndPoint().coordinates(), *base);
     const Offset offset(*entity);
-    domain_ = {0, 1};
-    return placed(lineBetween(start + offset.atStart(end - start), end + offset.atEnd(end - start), *base),
-                  *entity);
+    const VEXAPoint3D along = end - start;
+    const auto part = entity->part_of_base();
+    if (!part) {
+        domain_ = {0, 1};
+        return placed(lineBetween(start + offset.atStart(along), end + offset.atEnd(along), *base), *entity);
+    }
+    // Over T1 to T2, at the base line's own parameter.
+    const VEXALineDef3D chord = lineBetween(start + part->start * along + offset.at(part->start, along),
+                                            start + part->end * along + offset.at(part->end, along), *base);
+    const VEXAPoint3D direction = chord.direction() / (part->end - part->start);
+    domain_ = {part->start, part->end};
+    return placed(VEXALineDef3D(chord.rootPoint() - part->start * direction, direction), *entity);
 }
 
 VEXAEllipseDef3D IGES_CurveTag::getOffsetArc()
@@ -203,12 +225,19 @@ VEXAEllipseDef3D IGES_CurveTag::getOffsetArc()
     if (!base.isDefined())
         return {};
 
+    // The toolkit's angle is the arc's own, less a whole number of turns.
+    const Gk_Domain whole = baseTag.domain_;
+    const double turns = whole.low() - entity->get_base_curve()->getStartParam();
+    const auto part = entity->part_of_base();
+    const Gk_Domain along = part ? Gk_Domain(part->start + turns, part->end + turns) : whole;
     const Offset offset(*entity);
     VEXACurveDerivatives3D first, last;
-    base.eval(baseTag.domain_.low(), &first);
-    base.eval(baseTag.domain_.high(), &last);
-    const VEXAPoint3D start = first.location + offset.atStart(first.first);
-    const VEXAPoint3D end = last.location + offset.atEnd(last.first);
+    base.eval(along.low(), &first);
+    base.eval(along.high(), &last);
+    // Exactly 0 and 1 over the whole arc.
+    const auto fraction = [&whole](double t) { return (t - whole.low()) / whole.length(); };
+    const VEXAPoint3D start = first.location + offset.at(fraction(along.low()), first.first);
+    const VEXAPoint3D end = last.location + offset.at(fraction(along.high()), last.first);
 
     const double growth = start.DistanceTo(base.center()) / base.majorRadius();
     const VEXAEllipseDef3D circle(base.center(), growth * base.majorAxis(), growth * base.minorAxis());
@@ -227,12 +256,14 @@ VEXABSplineDef3D IGES_CurveTag::getOffsetSpline()
     if (!base.curve_)
         return {};
 
+    // A spline's own parameter is IGES's.
+    const Gk_Domain along = partAlong(*entity, base.domain_);
     constexpr int steps = 20;
     const Offset offset(*entity);
     VEXAPolygonWeight3D points;
     for (int step = 0; step <= steps; ++step) {
         VEXACurveDerivatives3D at;
-        base.eval(base.domain_.at(static_cast<double>(step) / steps), &at);
+        base.eval(along.at(static_cast<double>(step) / steps), &at);
         points.emplace_back(at.location + offset.atStart(at.first));
     }
     domain_ = {0, 1};
@@ -302,7 +333,7 @@ std::optional<iges::CurvePoints> offsetPointsOf(const iges_curveHandle& curve)
         return std::nullopt;
     // The copy of the handle holds the offset curve.
     const Offset offset(*entity);
-    const Gk_Domain domain = known->along.domain;
+    const Gk_Domain domain = partAlong(*entity, known->along.domain);
     auto at = [curve, entity, offset, baseTag = known->tag,
                baseAt = std::move(known->along.toolkitAt)](double t) {
         VEXACurveDerivatives3D point;
