@@ -33,9 +33,10 @@ bool followsParameters(const iges_curve& base)
 
 StatedRange rangeAlong(const iges_curve& base, iges_offsetcrv_130::Part stated)
 {
+    // Files round the ends of a range, an angle of pi to 3.14 among them: by 5e-4 of a half turn.
+    constexpr double roundingOfEnds = 1e-3;
     const double low = base.getStartParam(), high = base.getEndParam();
-    // Files round the ends of a range, an angle of pi to 3.14 among them.
-    const double rounding = 1e-3 * std::abs(high - low);
+    const double rounding = roundingOfEnds * std::abs(high - low);
     const auto near = [rounding](double a, double b) { return std::abs(a - b) <= rounding; };
     if (near(stated.start, low) && near(stated.end, high))
         return {};
