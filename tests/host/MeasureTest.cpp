@@ -49,40 +49,81 @@ double standardArea(const iges_surfaceHandle& surface, const std::array<Reals, 2
     return area;
 }
 
+/// A wing panel as one writer leaves them: linear across between a bent leading line and a swept, tapering
+/// trailing one, cubic along, with its interior knots along at `breaks` taken `multiplicity` times. Each
+/// knot vector ends one knot past its clamped end, and the stated range runs to that last knot: 0 to 2
+/// across, where the knots define 0 to 1, and one past the last break along. `wobble` moves the control
+/// points up and down in turn, so that the panel bends differently on every span.
+struct WingPanel {
+    IgesFile file;
+    int net = 0;
+
+    WingPanel(const Reals& breaks, int multiplicity, double wobble = 0)
+    {
+        const Reals across = {0, 0, 1, 2};
+        Reals along = {0, 0, 0, 0};
+        for (std::size_t k = 1; k + 1 < breaks.size(); ++k)
+            along.insert(along.end(), multiplicity, breaks[k]);
+        along.insert(along.end(), {breaks.back(), breaks.back(), breaks.back(), breaks.back() + 1});
+        const int count = static_cast<int>(along.size()) - 4;
+        Points points;
+        for (int j = 0; j < count; ++j) {
+            const double t = static_cast<double>(j) / (count - 1);
+            const double height = 80 * t * t + wobble * std::sin(37.0 * j);
+            points.push_back({1200 * t, height, 0});
+            points.push_back({1300 * t, height, 650 - 250 * t});
+        }
+        net = file.add(record(128, 1, count - 1, 1, 3, 0, 0, 1, 0, 0, across, along, Reals(points.size(), 1),
+                              points, 0.0, 2.0, 0.0, breaks.back() + 1));
+    }
+
+    /// The area by the standard's definition over the range that the knots allow.
+    [[nodiscard]] double standardArea(const Reals& breaks) const
+    {
+        ScannedFile scanned(file);
+        return ::standardArea(scanned.read<iges_surface>(net), {Reals{0, 1}, breaks}, 2);
+    }
+};
+
 TEST_F(Measuring, AWingPanelWhoseKnotsEndInASingleKnotHasTheAreaOfTheRangeTheyAllow)
 {
-    // Linear across between a bent leading line and a swept, tapering trailing one, cubic along. Each
-    // knot vector ends one knot past its clamped end, and the stated range runs to that last knot:
-    // 0 to 2 across, where the knots define 0 to 1, and 0 to 49 along, where they define 0 to 48.
-    const Reals across = {0, 0, 1, 2};
-    Reals along = {0, 0, 0, 0};
-    for (int knot = 1; knot <= 47; ++knot)
-        along.push_back(knot);
-    along.insert(along.end(), {48, 48, 48, 49});
-    const int count = static_cast<int>(along.size()) - 4;
-    Points points;
-    for (int j = 0; j < count; ++j) {
-        const double t = static_cast<double>(j) / (count - 1);
-        points.push_back({1200 * t, 80 * t * t, 0});
-        points.push_back({1300 * t, 80 * t * t, 650 - 250 * t});
-    }
-    IgesFile file;
-    const int net = file.add(record(128, 1, count - 1, 1, 3, 0, 0, 1, 0, 0, across, along,
-                                    Reals(points.size(), 1), points, 0.0, 2.0, 0.0, 49.0));
+    Reals breaks;
+    for (int knot = 0; knot <= 48; ++knot)
+        breaks.push_back(knot);
+    const WingPanel panel(breaks, 1);
 
-    const host::Model model = read(file);
+    const host::Model model = read(panel.file);
     ASSERT_EQ(model.bodies.size(), 1u);
     const host::Face& face = model.bodies[0].sheets.at(0).faces.at(0);
     EXPECT_NEAR(face.span.u().low(), 0, 1e-9);
     EXPECT_NEAR(face.span.u().high(), 1, 1e-9);
     EXPECT_NEAR(face.span.v().low(), 0, 1e-9);
     EXPECT_NEAR(face.span.v().high(), 48, 1e-9);
-    Reals breaks;
-    for (int knot = 0; knot <= 48; ++knot)
-        breaks.push_back(knot);
-    ScannedFile scanned(file);
-    const double area = standardArea(scanned.read<iges_surface>(net), {Reals{0, 1}, breaks}, 2);
+    const double area = panel.standardArea(breaks);
     EXPECT_NEAR(measure(model).area, area, 1e-5 * area);
+}
+
+TEST_F(Measuring, AWingPanelOnManyUnevenKnotsHasItsAreaToTheLastKnot)
+{
+    // Spans that grow along the panel, so that the knots fall nowhere near an even division of the
+    // range, and more of them than a face's outline crosses in a few cuts. Triple knots leave the
+    // surface only continuous there, so that a rule across one is far off.
+    const struct {
+        int spans;
+        int multiplicity;
+        double wobble;
+    } kPanels[] = {{40, 1, 0}, {70, 1, 20}, {40, 3, 0}, {70, 3, 20}};
+    for (const auto& [spans, multiplicity, wobble] : kPanels) {
+        SCOPED_TRACE(testing::Message()
+                     << spans << " spans, knots taken " << multiplicity << " times, wobble " << wobble);
+        Reals breaks;
+        for (int k = 0; k <= spans; ++k)
+            breaks.push_back(spans * std::pow(static_cast<double>(k) / spans, 1.5));
+        const WingPanel panel(breaks, multiplicity, wobble);
+        const double area = panel.standardArea(breaks);
+        const Measures measures = measure(read(panel.file));
+        EXPECT_NEAR(measures.area, area, 1e-5 * area);
+    }
 }
 
 TEST_F(Measuring, ASphereAsARationalNetHasTheAreaOfItsClosedForm)

@@ -105,11 +105,11 @@ std::vector<double> foldsOf(const Gk_BaseSurface3& surface, const Gk_Span& span,
     return folds;
 }
 
-/// Parameters that cut the range into pieces on which the surface is smooth: enough, and not too many.
+/// Parameters that cut the range into pieces on which the surface is smooth: every break of its knots,
+/// since a rule across one sees a bend, and at least a few.
 std::vector<double> coarseGridOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
 {
     constexpr std::size_t kFewest = 4;
-    constexpr std::size_t kMost = 32;
     const Gk_Domain& range = span[axis];
     const auto curve = surface.isoCurve(axis == 0, span[1 - axis].at(0.43), range);
     std::vector<double> breaks =
@@ -124,9 +124,8 @@ std::vector<double> coarseGridOf(const Gk_BaseSurface3& surface, const Gk_Span& 
         breaks = {range.low(), range.high()};
     const std::size_t pieces = breaks.size() - 1;
     const std::size_t parts = (kFewest + pieces - 1) / pieces;
-    const std::size_t stride = (pieces + kMost - 1) / kMost;
     std::vector<double> grid;
-    for (std::size_t i = 0; i < pieces; i += stride)
+    for (std::size_t i = 0; i < pieces; ++i)
         for (std::size_t k = 0; k < parts; ++k)
             grid.push_back(std::lerp(breaks[i], breaks[i + 1], static_cast<double>(k) / parts));
     grid.push_back(breaks.back());
@@ -187,47 +186,60 @@ private:
         for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
             const Gk_Domain piece(breaks[i], breaks[i + 1]);
             for (int k = 0; k < parts; ++k)
-                addPart(curve, piece.at(static_cast<double>(k) / parts), piece.at((k + 1.0) / parts), 0);
+                addPart(curve, piece.at(static_cast<double>(k) / parts), piece.at((k + 1.0) / parts));
         }
     }
 
-    /// The surface may bend sharply at a line of the grid, where its knots lie, so a part of the curve
-    /// that crosses one is cut there, and the rule taken on each side.
-    void addPart(const VEXABSplineDef2D& curve, double from, double to, int depth)
+    /// The surface may bend sharply at a line of the grid, where its knots lie, so a part of the curve is
+    /// cut at every line that it crosses, and the rule taken on each piece between.
+    void addPart(const VEXABSplineDef2D& curve, double from, double to)
     {
-        constexpr int kDeepest = 24;
+        const std::vector<double> cuts = cutsOf(curve, from, to);
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+            gauss(
+                cuts[i], cuts[i + 1],
+                [&](double t, double weight) {
+                    VEXACurveDerivatives2D derivatives;
+                    const VEXAPoint2D uv = curve.eval(t, &derivatives);
+                    addStrip(uv, weight * derivatives.first.y());
+                },
+                fineness_.rule);
+    }
+
+    /// `from`, `to` and between them, in order, where the curve crosses the lines of the grid that lie
+    /// clearly between the values at its ends. The curve meets them in the order of their values from
+    /// its start, so each is sought beyond the last; where it turns back, the cuts are sorted.
+    [[nodiscard]] std::vector<double> cutsOf(const VEXABSplineDef2D& curve, double from, double to) const
+    {
+        std::vector<double> cuts{from};
         const VEXAPoint2D start = curve.eval(from);
         const VEXAPoint2D end = curve.eval(to);
         for (const int axis : kAxes) {
-            const std::optional<double> line = lineBetween(start[axis], end[axis], axis);
-            if (!line || depth == kDeepest)
-                continue;
-            const double cut = crossing(curve, axis, *line, from, to);
-            if (cut > from && cut < to) {
-                addPart(curve, from, cut, depth + 1);
-                addPart(curve, cut, to, depth + 1);
-                return;
-            }
+            const std::span<const double> lines = linesBetween(start[axis], end[axis], axis);
+            double beyond = from;
+            const auto cutAt = [&](double line) {
+                beyond = crossing(curve, axis, line, beyond, to);
+                cuts.push_back(beyond);
+            };
+            if (start[axis] < end[axis])
+                std::ranges::for_each(lines, cutAt);
+            else
+                std::for_each(lines.rbegin(), lines.rend(), cutAt);
         }
-        gauss(
-            from, to,
-            [&](double t, double weight) {
-                VEXACurveDerivatives2D derivatives;
-                const VEXAPoint2D uv = curve.eval(t, &derivatives);
-                addStrip(uv, weight * derivatives.first.y());
-            },
-            fineness_.rule);
+        cuts.push_back(to);
+        std::ranges::sort(cuts);
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        return cuts;
     }
 
-    /// A line of the grid that lies clearly between two values of the axis, if any.
-    [[nodiscard]] std::optional<double> lineBetween(double one, double other, int axis) const
+    /// The lines of the grid that lie clearly between two values of the axis, in increasing order.
+    [[nodiscard]] std::span<const double> linesBetween(double one, double other, int axis) const
     {
         const std::vector<double>& grid = grid_[axis];
         const double margin = 1e-9 * (grid.back() - grid.front());
-        const auto line = std::ranges::upper_bound(grid, std::min(one, other) + margin);
-        if (line == grid.end() || *line >= std::max(one, other) - margin)
-            return std::nullopt;
-        return *line;
+        const auto first = std::ranges::upper_bound(grid, std::min(one, other) + margin);
+        const auto last = std::ranges::lower_bound(grid, std::max(one, other) - margin);
+        return first < last ? std::span<const double>(first, last) : std::span<const double>();
     }
 
     /// Where the curve meets the line at `value` of the axis, between two parameters on either side.
