@@ -123,7 +123,31 @@ TEST_F(Measuring, AWingPanelOnManyUnevenKnotsHasItsAreaToTheLastKnot)
         const double area = panel.standardArea(breaks);
         const Measures measures = measure(read(panel.file));
         EXPECT_NEAR(measures.area, area, 1e-5 * area);
+        EXPECT_EQ(measures.unsettledFaces, 0);
     }
+}
+
+TEST_F(Measuring, ASheetFoldedOverLinesWhereItsNormalOnlyNearlyVanishesSettlesOnItsArea)
+{
+    // x = u^3 - 1.5 u^2 + 0.63 u, y = v, z = lift u: a unit strip that runs out, back and out again,
+    // folding over onto itself along u = 0.3 and u = 0.7, and lifted so little that its normal,
+    // (-lift, 0, dx/du), keeps a size of a tenth of a millionth of its largest there, as where a writer
+    // rounds the points of a fold. Its area is then that of the strip unfolded, the total variation of
+    // x, to within the square of the lift.
+    constexpr double kLift = 1e-7;
+    const auto x = [](double u) { return ((u - 1.5) * u + 0.63) * u; };
+    const double xs[] = {0, 0.21, -0.08, 0.13};
+    Points points;
+    for (const double v : {0.0, 1.0})
+        for (int i = 0; i < 4; ++i)
+            points.push_back({xs[i], v, kLift * i / 3});
+    IgesFile file;
+    file.add(NetRecord{3, 1, {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 1, 1}, points}(file));
+    const double area = std::abs(x(0.3) - x(0)) + std::abs(x(0.7) - x(0.3)) + std::abs(x(1) - x(0.7));
+
+    const Measures measures = measure(read(file));
+    EXPECT_NEAR(measures.area, area, 1e-5 * area);
+    EXPECT_EQ(measures.unsettledFaces, 0);
 }
 
 TEST_F(Measuring, ASphereAsARationalNetHasTheAreaOfItsClosedForm)

@@ -50,6 +50,7 @@ struct Mass {
 struct Sums {
     int solids = 0;
     int faces = 0;
+    int unsettledFaces = 0;
     double volume = 0;
     Mass area, wire, points;
     VEXAPoint3D areaVector;
@@ -59,6 +60,7 @@ struct Sums {
         const double scale = std::abs(placement.scaleFactor());
         solids += other.solids;
         faces += other.faces;
+        unsettledFaces += other.unsettledFaces;
         volume += other.volume * scale * scale * scale;
         area.add(other.area, placement, 2);
         wire.add(other.wire, placement, 1);
@@ -69,12 +71,13 @@ struct Sums {
 
 /// Where the surface folds over a line across `axis`, as a circle spun across its axis does there: its
 /// normal vanishes, and the area about the line grows as the distance from it, not smoothly. A rule that
-/// spans such a line converges slowly, so the grid is cut there.
+/// spans such a line converges slowly, so the grid is cut there. Points written to six or so digits leave
+/// the line a little bent and the normal only nearly vanishing along it, which makes as sharp a bend.
 std::vector<double> foldsOf(const Gk_BaseSurface3& surface, const Gk_Span& span, int axis)
 {
     constexpr int kSamples = 128;
     constexpr int kNarrowings = 60;
-    constexpr double kVanishing = 1e-9;
+    constexpr double kVanishing = 1e-6;
     const Gk_Domain& range = span[axis];
     const double across = span[1 - axis].at(0.43);
     const auto normalAt = [&](double t) {
@@ -299,23 +302,23 @@ bool agree(const Sums& one, const Sums& other, double tolerance)
 /// A face's sums on ever finer grids, until two in a row agree on its area. Where the surface is smooth on
 /// each piece, the rule is exact to a high degree, and one of a lower degree agrees with it at once; where
 /// it is not, as at a pole or where a trimming curve bends, halving the parts leaves half of the error or
-/// less, so that the last difference bounds what is left. A face that never settles, as where its surface
-/// folds over, stops at the finest grid.
+/// less, so that the last difference bounds what is left. A face that has not settled on the finest grid
+/// is counted, so that its estimate is never taken for a measure.
 Sums integrateFace(const FaceOutline& outline, double side, const VEXAPoint3D* apex)
 {
     constexpr double kSmooth = 5e-7;
     constexpr double kAgreement = 5e-6;
-    constexpr int kFinest = 4;
+    constexpr int kFinest = 32;
     Sums coarse = integrate(outline, side, apex, {});
     if (agree(integrate(outline, side, apex, {.rule = kThreePoints}), coarse, kSmooth))
         return coarse;
     for (int parts = 2; parts <= kFinest; parts *= 2) {
         Sums fine = integrate(outline, side, apex, {.parts = parts});
-        const bool settled = agree(coarse, fine, kAgreement);
+        if (agree(coarse, fine, kAgreement))
+            return fine;
         coarse = std::move(fine);
-        if (settled)
-            break;
     }
+    coarse.unsettledFaces = 1;
     return coarse;
 }
 
@@ -391,7 +394,8 @@ Measures measuresOf(const Sums& sums)
             sums.volume,
             sums.wire.amount,
             mass.amount != 0 ? mass.moment / mass.amount : VEXAPoint3D(),
-            sums.areaVector};
+            sums.areaVector,
+            sums.unsettledFaces};
 }
 
 } // namespace

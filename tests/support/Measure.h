@@ -14,10 +14,14 @@ struct Measures {
     VEXAPoint3D centre;
     /// The integral of the faces' unit normal: zero over a closed shell, negated when faces turn over.
     VEXAPoint3D areaVector;
+    /// Faces whose area still changed by more than 5e-6 of itself on the finest grid: their share of
+    /// `area` is only an estimate.
+    int unsettledFaces = 0;
 };
 
 /// Integrates along each face's loops in parameter space, by Green's theorem, on grids that are made finer
-/// until a face's area changes by less than 5e-6 of itself.
+/// until a face's area changes by less than 5e-6 of itself, up to 32 times as fine as the grid of the
+/// surface's knots; a face that is still changing there is counted in `unsettledFaces`.
 [[nodiscard]] Measures measure(const host::Model& model);
 /// The same for one body in millimetres.
 [[nodiscard]] Measures measure(const host::Body& body);
