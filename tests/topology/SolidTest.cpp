@@ -306,68 +306,6 @@ TEST_F(Solid, AnEdgeListedAgainstTheCurveThatItsLoopsFollowTakesItsVerticesInThe
     }
 }
 
-/// A cylinder of radius 1 from z = 0 to 1, each circle cut into two half circles at x = +-1, with its
-/// faces in the shell bottom first or sides first. `against` lists the bottom circle's two edges from
-/// their curves' ends to their starts, with loops that follow the curves.
-Source halvedCylinder(bool against, bool sidesFirst)
-{
-    return [=](IgesFile& file) {
-        const int vertices =
-            file.addChild(record(502, 4, Points{{1, 0, 0}, {-1, 0, 0}, {1, 0, 1}, {-1, 0, 1}}), {.form = 1});
-        const int front = file.addChild(record(100, 0, 0, 0, 1, 0, -1, 0));
-        const int back = file.addChild(record(100, 0, 0, 0, -1, 0, 1, 0));
-        const int topFront = file.addChild(record(100, 1, 0, 0, 1, 0, -1, 0));
-        const int topBack = file.addChild(record(100, 1, 0, 0, -1, 0, 1, 0));
-        const int right = file.addChild(line({1, 0, 0}, {1, 0, 1}));
-        const int left = file.addChild(line({-1, 0, 0}, {-1, 0, 1}));
-        const int from = against ? 2 : 1, to = against ? 1 : 2;
-        const int edges =
-            file.addChild(record(504, 6, front, vertices, from, vertices, to, back, vertices, to, vertices,
-                                 from, topFront, vertices, 3, vertices, 4, topBack, vertices, 4, vertices, 3,
-                                 right, vertices, 1, vertices, 3, left, vertices, 2, vertices, 4),
-                          {.form = 1});
-        const auto loop = [&](std::vector<std::pair<int, int>> uses) {
-            std::string text = "508," + std::to_string(uses.size());
-            for (const auto& [edge, forward] : uses)
-                text += ",0," + std::to_string(edges) + ',' + std::to_string(edge) + ',' +
-                        std::to_string(forward) + ",0";
-            return file.addChild(text + ';', {.form = 1});
-        };
-        const auto plane = [&](double z, double normal) {
-            return file.addChild(record(190, file.addChild(record(116, 0, 0, z, 0)),
-                                        file.addChild(record(123, 0, 0, normal))));
-        };
-        const int cylinder = file.addChild(
-            record(192, file.addChild(record(116, 0, 0, 0, 0)), file.addChild(record(123, 0, 0, 1)), 1.0));
-        const int bottom =
-            file.addChild(record(510, plane(0, -1), 1, 1, loop({{2, 0}, {1, 0}})), {.form = 1});
-        const int top = file.addChild(record(510, plane(1, 1), 1, 1, loop({{3, 1}, {4, 1}})), {.form = 1});
-        const int frontSide =
-            file.addChild(record(510, cylinder, 1, 1, loop({{1, 1}, {6, 1}, {3, 0}, {5, 0}})), {.form = 1});
-        const int backSide =
-            file.addChild(record(510, cylinder, 1, 1, loop({{2, 1}, {5, 1}, {4, 0}, {6, 0}})), {.form = 1});
-        const std::string shell = sidesFirst ? record(514, 4, frontSide, 1, backSide, 1, bottom, 1, top, 1)
-                                             : record(514, 4, bottom, 1, top, 1, frontSide, 1, backSide, 1);
-        return record(186, file.addChild(shell, {.form = 1}), 1, 0);
-    };
-}
-
-TEST_F(Solid, ALoopOfTwoEdgesListedAgainstTheCurvesThatItFollowsIsToldByItsCurves)
-{
-    // Two edges join the same two vertices either way round, so only the curves, which run on from one to
-    // the next, tell the bottom loop which way its edges go; whichever face comes first, the solid closes.
-    for (const bool against : {false, true})
-        for (const bool sidesFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "against " << against << ", sides first " << sidesFirst);
-            const auto body = gathered({halvedCylinder(against, sidesFirst)});
-            reports.clear();
-            body->Preprocess();
-            EXPECT_TRUE(body->IsTopologyBody());
-            EXPECT_THAT(faultsOf(*body, IGES_Def::tolerance), IsEmpty());
-            EXPECT_EQ(countOf(reports.diagnostics(), "in the curve's order"), against ? 2 : 0);
-        }
-}
-
 TEST_F(Solid, AClosedCurveIsNotTakenForOneListedAgainstIt)
 {
     // A disk, with a spike out from the point where its circle closes and back. The circle starts at the

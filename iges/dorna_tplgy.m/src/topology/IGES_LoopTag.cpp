@@ -19,7 +19,6 @@
 #include "topology/IGES_ShellTag.h"
 #include "topology/IGES_VertexTag.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,40 +85,15 @@ void exchangeVertices(IGES_EdgeTag& edge)
     edge.setEndVertex(start);
 }
 
-/// Whether each coedge's curve, run as the coedge runs along its edge, ends where the next one's starts.
-bool followsItsCurves(std::span<const IGES_CoedgeTagHandle> ring)
-{
-    const auto endOf = [](const IGES_CoedgeTag& coedge, bool atStart) -> std::optional<VEXAPoint3D> {
-        const IGES_EdgeTag* edge = coedge.getEdge().get();
-        const IGES_CurveTag* curve = edge ? edge->curveTag() : nullptr;
-        if (!curve)
-            return std::nullopt;
-        const Gk_Domain domain = curve->getDomain();
-        return curve->eval(coedge.isForward() == atStart ? domain.low() : domain.high());
-    };
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const auto end = endOf(*ring[i], false);
-        const auto start = endOf(*ring[(i + 1) % ring.size()], true);
-        if (!end || !start || end->DistanceTo(*start) > IGES_Def::tolerance)
-            return false;
-    }
-    return true;
-}
-
 /// Some writers list an edge's vertices from its curve's end to its start, while their loops follow the
-/// curve; others reverse the curve, and their loops follow the vertices. In the first case a loop fails
-/// to run from vertex to vertex as listed, unless it has two edges, which join the same two vertices
-/// either way; such a loop is then told by its curves, which run on from each to the next. The edges that
-/// this loop made, and that are listed against their curves, then take their vertices in the curves'
-/// order, and keep it if the loop then runs from vertex to vertex. An edge that an earlier loop made keeps
-/// the vertices that that loop ran with. `entryOf(i)` is the entry that coedge i was made from. True when
-/// the loop runs from vertex to vertex, as listed or after.
+/// curve; others reverse the curve, and their loops follow the vertices. Only in the first case does such
+/// a loop fail to run from vertex to vertex as listed. The edges that this loop made, and that are listed
+/// against their curves, then take their vertices in the curves' order, and keep it if the loop then runs
+/// from vertex to vertex. An edge that an earlier loop made keeps the vertices that that loop ran with.
+/// `entryOf(i)` is the entry that coedge i was made from. True when the loop runs from vertex to vertex.
 template <class EntryOf>
 bool chainsWithEdgesInCurveOrder(std::span<const IGES_CoedgeTagHandle> ring, EntryOf entryOf)
 {
-    constexpr std::size_t kEdgesOfAnyChain = 2;
-    if (chainsVertices(ring) && (ring.size() != kEdgesOfAnyChain || !followsItsCurves(ring)))
-        return true;
     std::vector<std::size_t> exchanged;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         IGES_EdgeTag* edge = ring[i]->getEdge().get();
@@ -129,7 +103,7 @@ bool chainsWithEdgesInCurveOrder(std::span<const IGES_CoedgeTagHandle> ring, Ent
         }
     }
     if (exchanged.empty())
-        return chainsVertices(ring);
+        return false;
     if (!chainsVertices(ring)) {
         for (const std::size_t i : exchanged)
             exchangeVertices(*ring[i]->getEdge());
@@ -275,8 +249,8 @@ bool IGES_LoopTag::setMSBOCoedgeTagVector()
         return loop->edges()[turned ? count - 1 - i : i];
     };
     // Checked now, while the coedges are in the cache: nothing that builds a solid changes them later.
-    const bool chains =
-        coedges_.size() == count ? chainsWithEdgesInCurveOrder(coedges_, entryOf) : chainsVertices(coedges_);
+    const bool chains = chainsVertices(coedges_) ||
+                        (coedges_.size() == count && chainsWithEdgesInCurveOrder(coedges_, entryOf));
     const IGES_ShellTag* shell = face_ ? face_->getShell().get() : nullptr;
     if (IGES_LumpTag* lump = shell ? shell->getLump().get() : nullptr; lump && !chains)
         lump->useTally().irregular = true;
