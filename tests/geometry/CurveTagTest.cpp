@@ -301,8 +301,12 @@ TEST_F(CurveTag, AnOffsetWhoseRangeIsNotFollowedRunsOverItsWholeBaseAndWarns)
         {"reversed", offset(quarter, 1, 0.5, 0, {kPi / 2, 0}), true},
         {"past the end", offset(quarter, 1, 0.5, 0, {0.5, 2}), true},
         {"before the start", offset(quarter, 1, 0.5, 0, {-0.5, 1}), true},
-        {"along a composite curve", offset(chain({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), 1, 0.5, 0, {0, 0.5}),
-         true},
+        // The composite's parameter is not the entity's to judge: the whole of it, joined from its two
+        // members' ranges, says nothing, and neither does a part.
+        {"along a composite curve, whole",
+         offset(chain({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), 1, 0.5, 0, {0, 2}), false},
+        {"along a composite curve, in part",
+         offset(chain({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}), 1, 0.5, 0, {0, 0.5}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,8 +322,7 @@ TEST_F(CurveTag, AnOffsetWhoseRangeIsNotFollowedRunsOverItsWholeBaseAndWarns)
         if (c.warns) {
             EXPECT_THAT(reports.warnings,
                         ElementsAre("Offset curve's range T1 to T2 is not followed: the whole base curve is "
-                                    "offset. DE: " +
-                                    std::to_string(entity->DE_line())));
+                                    "offset."));
             EXPECT_THAT(reports.warnedEntities, ElementsAre(entity->DE_line()));
         } else {
             EXPECT_THAT(reports.warnings, IsEmpty());

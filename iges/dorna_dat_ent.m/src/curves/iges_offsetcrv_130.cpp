@@ -38,10 +38,10 @@ StatedRange rangeAlong(const iges_curve& base, iges_offsetcrv_130::Part stated)
     const double low = base.getStartParam(), high = base.getEndParam();
     const double rounding = roundingOfEnds * std::abs(high - low);
     const auto near = [rounding](double a, double b) { return std::abs(a - b) <= rounding; };
-    if (near(stated.start, low) && near(stated.end, high))
+    // Along another base the range is in a parameter that the entity does not know, so it cannot be
+    // judged, and the whole base is offset.
+    if (!followsParameters(base) || (near(stated.start, low) && near(stated.end, high)))
         return {};
-    if (!followsParameters(base))
-        return {StatedRange::NotFollowed};
     if (base.entity_id() == iges::EntityType::CircularArc) {
         const double turns = std::floor((stated.start - (low - rounding)) / Gk_Def::TwoPi);
         stated.start -= turns * Gk_Def::TwoPi;
@@ -77,9 +77,7 @@ iges_offsetcrv_130::iges_offsetcrv_130(int de, iges_scan& scan) : EntityOf(de, s
     });
     if (is_Valid() && rangeAlong(*base_, {start_, end_}).kind == StatedRange::NotFollowed)
         VEXCEventBus::Fire(VEXAWarningEvent(
-            "Offset curve's range T1 to T2 is not followed: the whole base curve is offset. DE: " +
-                std::to_string(de),
-            de));
+            "Offset curve's range T1 to T2 is not followed: the whole base curve is offset.", de));
 }
 
 std::optional<iges_offsetcrv_130::Part> iges_offsetcrv_130::part_of_base() const
