@@ -45,8 +45,9 @@ namespace iges {
 }
 
 /// The decimal integer at the start of `text`, after any blanks. One that is too large is cut to
-/// +-INT_MAX, so it can be negated.
-[[nodiscard]] constexpr std::optional<int> leadingInteger(std::string_view text)
+/// +-INT_MAX, so it can be negated. Inline, as it serves every integer of a record that is not a few
+/// bare digits, whose reader then keeps nothing across a call.
+[[nodiscard]] [[gnu::always_inline]] constexpr std::optional<int> leadingInteger(std::string_view text)
 {
     // Nearly every integer of a file is a few bare digits, which cannot overflow.
     constexpr std::size_t mostSafeDigits = std::numeric_limits<int>::digits10;

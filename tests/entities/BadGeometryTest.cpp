@@ -102,11 +102,13 @@ TEST_F(BadGeometry, IsInvalid)
         entity->apply(iges_xform_124(VEXAMorph3D::scaling(2)));
         static_cast<void>(entity->copy());
     }
+    // Of the others, only the spline that holds text for a number warns: that it does.
+    const std::string invalidValues =
+        "112 enitty type having invlaid double values. Hence, ignoring this entity";
     EXPECT_THAT(
         reports.warnings,
-        testing::AllOf(testing::SizeIs(2),
-                       testing::Each(testing::StartsWith(
-                           "112 enitty type having invlaid double values. Hence, ignoring this entity"))));
+        ElementsAre(invalidValues, invalidValues,
+                    "Entity holds text where a number belongs, read as far as it is a number. DE: 11"));
 }
 
 TEST_F(BadGeometry, ANumberTooLargeForADoubleLeavesItsEntityOutWithAReport)
@@ -155,6 +157,26 @@ TEST_F(BadGeometry, ANumberTooLargeForADoubleLeavesItsEntityOutWithAReport)
         EXPECT_THAT(reports.lostDEs, IsEmpty());
         EXPECT_THAT(reports.warnings, IsEmpty());
     }
+}
+
+TEST_F(BadGeometry, TextWhereANumberBelongsIsReadAsFarAsItIsANumberAndNoted)
+{
+    IgesFile file;
+    const int noted = file.add("110,0,0,0,1.5X,x,7;");
+    const int sound = file.add("110,1.,.5,-1.5D3,1.0d0,+2E+01, 3 ;");
+    // A spline reads its weights by the checking form, which refuses a weight of no number.
+    const int refused = file.add("126,1,1,0,0,0,0,0,0,1,1,x,1,0,0,0,1,1,0,0,1,0,0,1;");
+    const Entities entities = readEntities(file);
+
+    ASSERT_THAT(desOf(entities), ElementsAre(noted, sound));
+    EXPECT_THAT(as<iges_curve>(entities[0])->getEndPoint(), IsNear(1.5, 0, 7));
+    EXPECT_THAT(as<iges_curve>(entities[1])->getEndPoint(), IsNear(1, 20, 3));
+    const auto note = [](int de) {
+        return "Entity holds text where a number belongs, read as far as it is a number. DE: " +
+               std::to_string(de);
+    };
+    EXPECT_THAT(reports.warnings, ElementsAre(note(noted), note(refused)));
+    EXPECT_THAT(reports.lostDEs, ElementsAre(refused));
 }
 
 TEST_F(BadGeometry, IsToleratedWhereSomethingCanBeMadeOfIt)

@@ -123,6 +123,25 @@ TEST_F(Factory, AMatrixThatCannotBeFollowedIsALossOfWhatItWouldHavePlaced)
                                                  " could not be read. DE: " + std::to_string(users[0])));
 }
 
+TEST_F(Factory, AColourThatHoldsTextIsReadAsFarAsItIsANumberAndOneTooLargeIsLeftOut)
+{
+    IgesFile file;
+    const int text = file.add("314,50X,0,100;");
+    const int tooLarge = file.add("314,1E400,0,0;");
+    const int first = file.add(kLine, {.color = -text});
+    const int second = file.add(kLine, {.color = -tooLarge});
+    ScannedFile in(file);
+
+    const iges_color_314Handle color = in.read(first)->get_colorEnt();
+    ASSERT_TRUE(color);
+    EXPECT_THAT(std::tuple(color->get_color_component(0), color->get_color_component(2)), FieldsAre(50, 100));
+    EXPECT_FALSE(in.read(second)->get_colorEnt());
+    EXPECT_THAT(reports.warnings,
+                ElementsAre("Entity holds text where a number belongs, read as far as it is a number. DE: " +
+                                std::to_string(text),
+                            "Entity holds a number too large to be read. DE: " + std::to_string(tooLarge)));
+}
+
 TEST_F(Factory, ADirectoryNumberIsTheIntegerAtItsStartWhateverFollows)
 {
     IgesFile file;

@@ -70,6 +70,69 @@ TEST_F(Record, NotesARealTooLargeForADoubleAndNothingElse)
     EXPECT_TRUE(point.foundNumberTooLarge());
 }
 
+TEST_F(Record, ReadsTextWhereARealBelongsAsFarAsItIsANumberAndNotesIt)
+{
+    // The value, and whether the parameter is noted, in the middle of a record.
+    const std::tuple<const char*, double, bool> cases[] = {
+        {"x", 0, true},       {"1.2.3", 1.2, true},     {"1E", 1, true},         {"1.5X", 1.5, true},
+        {"--1", 0, true},     {"1 2", 1, true},         {".", 0, true},          {"1E-400X", 0, true},
+        {"", 0, false},       {"   ", 0, false},        {"1.", 1, false},        {".5", 0.5, false},
+        {"1.E5", 1e5, false}, {"-1.5D3", -1500, false}, {"1.0d0", 1, false},     {"+2E+01", 20, false},
+        {" 3 ", 3, false},    {"1E-400", 0, false},     {"-0.25", -0.25, false},
+    };
+    for (const auto& [parameter, value, isNoted] : cases) {
+        for (const bool isChecked : {false, true}) {
+            SCOPED_TRACE(std::string(parameter) + (isChecked ? ", checked" : ""));
+            const iges_pd_record& in = open(std::string("110,") + parameter + ",5;");
+            double read = -1;
+            if (isChecked)
+                (void)in.getReal(1, read);
+            else
+                read = in.getReal(1);
+            EXPECT_EQ(read, value);
+            EXPECT_EQ(in.foundTextForNumber(), isNoted);
+            EXPECT_FALSE(in.foundNumberTooLarge());
+        }
+    }
+    // A lone point may end a record; a number too large is not text.
+    const iges_pd_record& in = open("110,1E400,.;");
+    EXPECT_EQ(in.getReal(2), 0.0);
+    EXPECT_EQ(in.getReal(1), 0.0);
+    EXPECT_FALSE(in.foundTextForNumber());
+    EXPECT_TRUE(in.foundNumberTooLarge());
+}
+
+TEST_F(Record, NotesTextWhereAnIntegerBelongsOnlyWhenNoIntegerBeginsIt)
+{
+    // What follows the integer is not looked at: a string's count, or a real written for an integer.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"x", 0, true},
+        {"--1", 0, true},
+        {".5", 0, true},
+        {"+", 0, true},
+        {"", 0, false},
+        {"  ", 0, false},
+        {"3HABC", 3, false},
+        {"2.", 2, false},
+        {" -12", -12, false},
+        {"7", 7, false},
+        {"123456789", 123456789, false},
+    };
+    for (const auto& [parameter, value, isNoted] : cases) {
+        for (const bool isChecked : {false, true}) {
+            SCOPED_TRACE(std::string(parameter) + (isChecked ? ", checked" : ""));
+            const iges_pd_record& in = open(std::string("110,") + parameter + ",5;");
+            int read = -1;
+            if (isChecked)
+                (void)in.getInt(1, read);
+            else
+                read = in.getInt(1);
+            EXPECT_EQ(read, value);
+            EXPECT_EQ(in.foundTextForNumber(), isNoted);
+        }
+    }
+}
+
 TEST_F(Record, AParameterOfOneCharacterIsADigitOrNoInteger)
 {
     // The characters next to the digits, '/' and ':', are the ones a wrong bound would take.

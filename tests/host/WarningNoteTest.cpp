@@ -122,4 +122,15 @@ TEST(WarningNote, EachWarningIsNotedOnceInItsOrderAndBeforeTheLostGeometry)
     EXPECT_EQ(result.err, expected);
 }
 
+TEST(WarningNote, TextWhereANumberBelongsIsNotedAndTheLineKept)
+{
+    IgesFile file;
+    file.add("110,0,0,0,1,x,0;");
+    const ScratchFolder folder;
+    EXPECT_THAT(runCommand({"inspect", folder.write("in.igs", file.text())}),
+                FieldsAre(0, HasSubstr("wire_edges              1\n"),
+                          "vexa-iges: note: Entity holds text where a number belongs, read as far as it is a "
+                          "number. DE: 1\n"));
+}
+
 } // namespace

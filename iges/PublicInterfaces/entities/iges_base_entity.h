@@ -258,13 +258,15 @@ protected:
     iges_base_entity(int de, iges_scan& scan);
 
     /// False when a getter of `record` met a number too large to be read. The entry is then marked,
-    /// and the entity made invalid, whatever its reader has found so far.
+    /// and the entity made invalid, whatever its reader has found so far. Text where a number belongs,
+    /// which the getters read as far as it is a number, marks the entry too, and leaves the answer.
     [[nodiscard]] bool took_every_number(const iges_pd_record& record, iges_scan& scan)
     {
-        return !record.foundNumberTooLarge() || refuse_for_lost_number(scan);
+        return !(record.foundNumberTooLarge() || record.foundTextForNumber()) ||
+               answer_for_numbers(record, scan);
     }
     /// The rest of took_every_number, which it answers.
-    bool refuse_for_lost_number(iges_scan& scan);
+    bool answer_for_numbers(const iges_pd_record& record, iges_scan& scan);
 
     /// Gives a copy the directory entry of a new entity; its validity stays.
     void reset_directory_entry();

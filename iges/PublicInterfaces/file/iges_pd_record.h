@@ -67,6 +67,10 @@ public:
     /// The file's value is lost, so an entity that has read one is invalid. (An integer beyond an int
     /// is cut to +-INT_MAX, which every count and pointer refuses as it would any other too large.)
     [[nodiscard]] bool foundNumberTooLarge() const { return foundNumberTooLarge_; }
+    /// True once a getter has met text where a number belongs: a real of which less than the whole
+    /// parameter is a number, such as x, 1.2.3 or 1E, or an integer of which none is. The getter has
+    /// read it as far as it is a number, 0 where none is; blanks around a number are no such text.
+    [[nodiscard]] bool foundTextForNumber() const { return foundTextForNumber_; }
 
 private:
     struct Buffers;
@@ -98,14 +102,27 @@ private:
     [[nodiscard]] std::string_view textFrom(int index) const;
     /// getInt of a parameter that is not a single digit.
     [[nodiscard]] int toLongerInteger(std::string_view text) const;
+    /// The integer that a parameter begins with; none, noted, for text that begins with none.
+    [[nodiscard]] std::optional<int> takeInteger(std::string_view text) const;
+    /// For an integer parameter of which nothing could be taken.
+    void noteUntakenInteger(std::string_view text) const;
+    /// A value, and the number of characters that it was read from: 0 when no number stands there.
+    struct Conversion {
+        double value;
+        std::size_t length;
+    };
     /// Converts a parameter, reading whole words where the record's memory allows.
-    [[nodiscard]] double toReal(std::string_view text, std::size_t* length) const;
+    [[nodiscard]] Conversion toReal(std::string_view text) const;
     /// The first step of toReal: a plain short decimal at once; none for any other text.
     [[nodiscard]] std::optional<double> shortDecimalInRecord(std::string_view text) const;
-    /// The rest of getReal, which notes a number too large.
+    /// The rest of getReal, which notes what it cannot take whole.
     [[nodiscard]] double toRarerReal(std::string_view text) const;
-    /// For a parameter of which toReal took nothing: it may have been too large.
-    void noteIfTooLarge(std::string_view text) const;
+    /// For a real parameter of which a conversion took `taken` characters, fewer than all.
+    void noteUntakenReal(std::string_view text, std::size_t taken) const;
+    /// Whether the checking getReal passes such a parameter; notes it too.
+    [[nodiscard]] bool passesUntaken(std::int64_t index, std::size_t taken) const;
+    /// Whether a parameter is the lone "." that may end a record, and stands for 0 there.
+    [[nodiscard]] bool isFinalPoint(std::string_view text) const;
     /// Whether the type number is `type`.
     [[nodiscard]] bool namesType(int type) const;
 
@@ -126,5 +143,6 @@ private:
     char delimiter_;
     /// The getters are const, as they leave the parameters as they are; this notes what they met.
     mutable bool foundNumberTooLarge_ = false;
+    mutable bool foundTextForNumber_ = false;
     std::array<Bounds, kInlineParameters> inlineBounds_;
 };

@@ -140,6 +140,9 @@ public:
     }
     /// Marks the entry, and warns of it once.
     void markNumberTooLarge(int de);
+    /// Warns once of an entry whose record holds text where a number belongs, such as x or 1.5X, which
+    /// is read as far as it is a number.
+    void markTextForNumber(int de);
     /// The entity cached for an entry, or null.
     [[nodiscard]] iges_entityHandle IsAlreadyRead(int de) const
     {
@@ -237,6 +240,7 @@ private:
         bool isRead : 1 = false;
         bool isBeingRead : 1 = false;
         bool holdsNumberTooLarge : 1 = false;
+        bool holdsTextForNumber : 1 = false;
     };
 
     /// Sound files read some records again, such as a note that many dimensions share.

@@ -182,8 +182,12 @@ iges_base_entity::iges_base_entity(int de, iges_scan& scan)
     ++iges_options::n_entities_processed;
 }
 
-bool iges_base_entity::refuse_for_lost_number(iges_scan& scan)
+bool iges_base_entity::answer_for_numbers(const iges_pd_record& record, iges_scan& scan)
 {
+    if (record.foundTextForNumber())
+        scan.markTextForNumber(DE_line());
+    if (!record.foundNumberTooLarge())
+        return true;
     scan.markNumberTooLarge(DE_line());
     setValidity(false);
     return false;

@@ -285,13 +285,28 @@ bool iges_pd_record::namesType(int type) const
     const std::string_view text = parameter(0);
     if (text.size() == 3 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2]))
         return 100 * (text[0] - '0') + 10 * (text[1] - '0') + (text[2] - '0') == type;
-    return toReal(text, nullptr) == static_cast<double>(type);
+    return toReal(text).value == static_cast<double>(type);
+}
+
+// What follows the integer that a parameter begins with is not noted: the count of a string and a
+// real written for an integer, such as 2., read as the integers that they begin with.
+[[gnu::always_inline]] inline std::optional<int> iges_pd_record::takeInteger(std::string_view text) const
+{
+    const std::optional<int> number = leadingInteger(text);
+    if (!number && !text.empty()) [[unlikely]]
+        noteUntakenInteger(text);
+    return number;
+}
+
+[[gnu::cold]] void iges_pd_record::noteUntakenInteger(std::string_view text) const
+{
+    foundTextForNumber_ |= !withoutLeadingBlanks(text).empty();
 }
 
 int iges_pd_record::toLongerInteger(std::string_view text) const
 {
     const std::optional<int> number = bareDigits(text, readableEnd_);
-    return number ? *number : toInteger(text);
+    return number ? *number : takeInteger(text).value_or(0);
 }
 
 [[gnu::always_inline]] inline std::optional<double>
@@ -303,9 +318,9 @@ iges_pd_record::shortDecimalInRecord(std::string_view text) const
     return vexa::decimal::shortDecimalOfBuffer(text);
 }
 
-// A number too large is told apart only where nothing was taken of a parameter. The checking form
-// asks that anyway; this one converts a short decimal as toReal does, without asking, and the rest
-// apart, so that the short ones need no room on the stack.
+// What a conversion leaves of a parameter is looked at only where it leaves something. The checking
+// form asks that anyway; this one converts a short decimal as toReal does, without asking, and the
+// rest apart, so that the short ones need no room on the stack.
 double iges_pd_record::getReal(int index) const
 {
     const std::string_view text = parameter(index);
@@ -313,35 +328,44 @@ double iges_pd_record::getReal(int index) const
     return value ? *value : toRarerReal(text);
 }
 
-double iges_pd_record::toReal(std::string_view text, std::size_t* length) const
+iges_pd_record::Conversion iges_pd_record::toReal(std::string_view text) const
 {
-    if (const std::optional<double> value = shortDecimalInRecord(text)) {
-        if (length)
-            *length = text.size();
-        return *value;
-    }
-    return VEXAFloatUtil::vexastrtod(text, length);
+    if (const std::optional<double> value = shortDecimalInRecord(text))
+        return {*value, text.size()};
+    std::size_t length = 0;
+    const double value = VEXAFloatUtil::vexastrtod(text, &length);
+    return {value, length};
 }
 
 [[gnu::noinline]] double iges_pd_record::toRarerReal(std::string_view text) const
 {
     std::size_t length = 0;
     const double value = VEXAFloatUtil::vexastrtod(text, &length);
-    if (length == 0 && !text.empty())
-        noteIfTooLarge(text);
+    if (length != text.size())
+        noteUntakenReal(text, length);
     return value;
 }
 
-// Nothing is taken of an empty parameter, of a text that is no number, and of a number too large;
-// only the last is a value lost. The three are rare, so they are told apart only here.
-void iges_pd_record::noteIfTooLarge(std::string_view text) const
+// Blanks may follow a number. Nothing is taken of a number too large for a double either, but that
+// is a value lost rather than text; both are rare, so they are told apart only here.
+[[gnu::cold]] void iges_pd_record::noteUntakenReal(std::string_view text, std::size_t taken) const
 {
-    foundNumberTooLarge_ |= VEXAFloatUtil::isTooLarge(text);
+    if (withoutLeadingBlanks(from(text, taken)).empty() || isFinalPoint(text))
+        return;
+    if (taken == 0 && VEXAFloatUtil::isTooLarge(text))
+        foundNumberTooLarge_ = true;
+    else
+        foundTextForNumber_ = true;
+}
+
+bool iges_pd_record::isFinalPoint(std::string_view text) const
+{
+    return text == "." && lastIndex_ >= 0 && text.data() == base_ + bounds_[lastIndex_].start;
 }
 
 bool iges_pd_record::getInt(int index, int& value) const
 {
-    const std::optional<int> number = leadingInteger(parameter(index));
+    const std::optional<int> number = takeInteger(parameter(index));
     value = number.value_or(0);
     return number.has_value();
 }
@@ -351,24 +375,31 @@ bool iges_pd_record::getReal(int index, double& value) const
     return getReals(index, {&value, 1});
 }
 
+// An absent parameter reads as an empty one, which passes, so the range is asked after the loop,
+// which then keeps nothing but what converting takes.
 bool iges_pd_record::getReals(int first, std::span<double> values) const
 {
     bool allPass = true;
     std::int64_t index = first;
     for (double& value : values) {
         const std::string_view text = parameter(index);
-        std::size_t length = 0;
-        value = toReal(text, &length);
-        if (length == 0) {
-            if (!text.empty())
-                noteIfTooLarge(text);
-            const bool isPresent = index >= 0 && index <= lastIndex_;
-            allPass &=
-                isPresent && (withoutLeadingBlanks(text).empty() || (index == lastIndex_ && text == "."));
-        }
+        const Conversion conversion = toReal(text);
+        value = conversion.value;
+        if (conversion.length != text.size() || conversion.length == 0) [[unlikely]]
+            allPass &= passesUntaken(index, conversion.length);
         ++index;
     }
     return allPass;
+}
+
+// A number followed by text passes, as far as it is one; a parameter of which nothing is taken passes
+// only as blanks or as the point that may end a record.
+[[gnu::cold]] bool iges_pd_record::passesUntaken(std::int64_t index, std::size_t taken) const
+{
+    const std::string_view text = parameter(index);
+    noteUntakenReal(text, taken);
+    const bool isPresent = index >= 0 && index <= lastIndex_;
+    return isPresent && (taken > 0 || withoutLeadingBlanks(text).empty() || isFinalPoint(text));
 }
 
 std::string iges_pd_record::getString(int index) const

@@ -482,6 +482,15 @@ void iges_scan::markNumberTooLarge(int de)
     VEXAWarningEvent::Fire("Entity holds a number too large to be read. DE: %d", de);
 }
 
+void iges_scan::markTextForNumber(int de)
+{
+    if (!hasEntry(de) || entry(de).holdsTextForNumber)
+        return;
+    entry(de).holdsTextForNumber = true;
+    VEXAWarningEvent::Fire("Entity holds text where a number belongs, read as far as it is a number. DE: %d",
+                           de);
+}
+
 void iges_scan::cacheEntity(int de, iges_entityHandle entity)
 {
     if (!hasEntry(de))
