@@ -377,6 +377,41 @@ TEST_F(Scanner, GlobalStringsMayHoldDelimitersAndRealsMayHaveADExponent)
     EXPECT_EQ(iges_options::ir_start_section_str, "Test file" + std::string(63, ' '));
 }
 
+TEST_F(Scanner, AGlobalNumberThatCannotBeReadIsReadAsFarAsItIsOneAndSaid)
+{
+    IgesFile file = threeLines();
+    file.setGlobal(13, "x")
+        .setGlobal(14, "MM")
+        .setGlobal(19, "1E400")
+        .setGlobal(20, "1.5X ")
+        .setGlobal(23, "V5");
+    const VEXAIgesHeaderInfo header = ScannedFile(file).header;
+    // A units flag of 0 is no unit given, which is taken for inches.
+    EXPECT_THAT(std::tuple(header.GetModelScale(), header.GetUnitId(), header.GetResolution(),
+                           header.GetMaxCoord(), header.GetSpecVersion()),
+                FieldsAre(0.0, 1, 0.0, 1.5, 0));
+    EXPECT_THAT(reports.problemIds(), ElementsAre(861, 861, 861, 861, 861));
+    const std::string ending = " in Global Section is not a number that can be read. Read as ";
+    EXPECT_THAT(reports.log(),
+                AllOf(HasSubstr("Model Scale" + ending + "0."), HasSubstr("Units Flag" + ending + "0."),
+                      HasSubstr("Minimum Resolution" + ending + "0."),
+                      HasSubstr("Maximum Coordinate" + ending + "1.5."),
+                      HasSubstr("IGES Specifications Version" + ending + "0.")));
+
+    // Blanks around a number, and the integer that a parameter begins with, are read without a word.
+    reports.clear();
+    file.setGlobal(13, " 2. ")
+        .setGlobal(14, "2.")
+        .setGlobal(19, "1.0D-4")
+        .setGlobal(20, "+1E3")
+        .setGlobal(23, "11");
+    const VEXAIgesHeaderInfo sound = ScannedFile(file).header;
+    EXPECT_THAT(
+        std::tuple(sound.GetModelScale(), sound.GetUnitId(), sound.GetResolution(), sound.GetMaxCoord()),
+        FieldsAre(2.0, 2, 1e-4, 1000.0));
+    EXPECT_THAT(reports.problemIds(), IsEmpty());
+}
+
 TEST_F(Scanner, AShortGlobalSectionMeansInchesAndDefaults)
 {
     const VEXAIgesHeaderInfo header = ScannedFile(threeLines().setGlobal(12, "1HX;")).header;

@@ -80,7 +80,8 @@ public:
         return std::nullopt;
     }
 
-    [[nodiscard]] int integer(std::size_t number) const { return toInteger(values_.at(number)); }
+    /// Empty for a parameter that is empty or missing.
+    [[nodiscard]] std::string_view parameter(std::size_t number) const { return values_.at(number); }
 
 private:
     /// A string's count is believed only when a delimiter follows where it says.
@@ -114,17 +115,38 @@ void readTexts(const GlobalParameters& global, Header& header)
     }
 }
 
+/// A real as far as it is a number, as an entity's are read. A parameter that is more than a number,
+/// or none that a double holds, is said, as its value then stands where the file gives another.
+double readReal(std::string_view text, const char* name)
+{
+    std::size_t length = 0;
+    const double value = VEXAFloatUtil::vexastrtod(text, &length);
+    if (!withoutLeadingBlanks(from(text, length)).empty())
+        verev_MesgMgr::PrintMesg(Message::UnreadableGlobalNumber, name, value);
+    return value;
+}
+
+/// An integer as an entity's are read: what follows the integer that a parameter begins with is not
+/// looked at, and a parameter that begins with none is said.
+int readInteger(std::string_view text, const char* name)
+{
+    const std::optional<int> number = leadingInteger(text);
+    if (!number && !withoutLeadingBlanks(text).empty())
+        verev_MesgMgr::PrintMesg(Message::UnreadableGlobalNumber, name, 0.0);
+    return number.value_or(0);
+}
+
 void readNumbers(const GlobalParameters& global, Header& header)
 {
     if (const auto scale = global.number(13, Message::NoModelScale))
-        header.SetModelScale(VEXAFloatUtil::vexastrtod(*scale));
-    header.SetUnitId(global.integer(14));
+        header.SetModelScale(readReal(*scale, "Model Scale"));
+    header.SetUnitId(readInteger(global.parameter(14), "Units Flag"));
     if (const auto resolution = global.number(19, Message::NoResolution))
-        header.SetResolution(VEXAFloatUtil::vexastrtod(*resolution));
+        header.SetResolution(readReal(*resolution, "Minimum Resolution"));
     if (const auto coordinate = global.number(20, Message::NoMaximumCoordinate))
-        header.SetMaxCoord(VEXAFloatUtil::vexastrtod(*coordinate));
+        header.SetMaxCoord(readReal(*coordinate, "Maximum Coordinate"));
     if (const auto version = global.number(23, Message::NoVersionFlag))
-        header.SetSpecVersion(toInteger(*version));
+        header.SetSpecVersion(readInteger(*version, "IGES Specifications Version"));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ constexpr BuiltInMessage kMessages[] = {
     {858, Warning, "Minimum Resolution Not Specified."},
     {859, Warning, "Maximum Coordinate Not Specified."},
     {860, Warning, "IGES Specifications Version Not Specified. Assumed 5.2."},
+    {861, Warning, "%s in Global Section is not a number that can be read. Read as %g."},
     {874, Informative, "File check sucessful: %s"},
     {870, Informative, "Reading IGES File: %s"},
     {872, Informative, "Writing IGES File: %s"},
