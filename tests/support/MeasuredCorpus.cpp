@@ -48,8 +48,9 @@ void expectAgreement(const std::string& file, const Measures& measures, bool sol
     expect("faces", measures.faces, 0);
     expect("points", measures.points, 0);
     expect("area", measures.area, 0.002);
-    if (expectation(file, "area"))
+    if (expectation(file, "area")) {
         EXPECT_EQ(measures.unsettledFaces, 0) << "faces whose area did not settle in " << file;
+    }
     expect("wire_length", measures.wireLength, 0.002);
     const double distance = std::max(0.001 * expectation(file, "size").value_or(0), 1e-6);
     expect("centre_x", measures.centre.x(), 0, distance);
