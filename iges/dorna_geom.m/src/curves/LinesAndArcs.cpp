@@ -296,14 +296,21 @@ struct KnownParameters {
     std::shared_ptr<const IGES_CurveTag> tag;
 };
 
+/// The curve's tag, shared by the functions that evaluate it; null where the curve has no geometry.
+std::shared_ptr<const IGES_CurveTag> tagWithGeometry(const iges_curveHandle& curve)
+{
+    auto tag = std::make_shared<const IGES_CurveTag>(curve);
+    return tag->getGkCurve() ? tag : nullptr;
+}
+
 /// Nothing where `baseParametersOf` gives nothing, or the curve has no geometry.
 std::optional<KnownParameters> knownParametersOf(const iges_curveHandle& curve)
 {
     auto along = baseParametersOf(curve);
     if (!along)
         return std::nullopt;
-    auto tag = std::make_shared<const IGES_CurveTag>(curve);
-    if (!tag->getGkCurve())
+    auto tag = tagWithGeometry(curve);
+    if (!tag)
         return std::nullopt;
     return KnownParameters{std::move(*along), std::move(tag)};
 }
@@ -375,10 +382,8 @@ std::optional<iges::CurvePoints> iges::igesPointsOf(const iges_curveHandle& curv
 std::optional<iges::CurveParameters> iges::offsetParametersOf(const iges_curveHandle& curve)
 {
     auto points = offsetPointsOf(curve);
-    if (!points)
-        return std::nullopt;
-    auto tag = std::make_shared<const IGES_CurveTag>(curve);
-    if (!tag->getGkCurve())
+    auto tag = points ? tagWithGeometry(curve) : nullptr;
+    if (!tag)
         return std::nullopt;
     auto toolkitAt = [tag, at = std::move(points->at)](double t) { return tag->invert(at(t)); };
     return CurveParameters{std::move(toolkitAt), points->domain};
